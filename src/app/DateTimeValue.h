@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+
+// A local date and time as a count of days since 1899-12-30, the fraction
+// being the time of day. Targets and due times compare on the whole value.
+class DateTimeValue {
+public:
+    constexpr DateTimeValue() = default;
+    constexpr explicit DateTimeValue(double days) : m_days(days) {}
+
+    static DateTimeValue fromQDateTime(const QDateTime& dt);
+    // Fails with AppError when a field is out of range.
+    static DateTimeValue encode(const QDate& date, int hour, int minute, int second, int msec = 0);
+
+    QDateTime toQDateTime() const;
+    QDate date() const;
+    QTime time() const;
+    constexpr double days() const { return m_days; }
+
+    constexpr DateTimeValue addMinutes(int minutes) const {
+        return DateTimeValue(m_days + minutes / (24.0 * 60.0));
+    }
+
+    friend constexpr auto operator<=>(DateTimeValue a, DateTimeValue b) = default;
+
+private:
+    double m_days = 0.0;
+};

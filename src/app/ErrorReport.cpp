@@ -1,0 +1,32 @@
+#include "app/ErrorReport.h"
+
+#include "app/AppError.h"
+#include "app/Texts.h"
+#include "platform/Dialogs.h"
+
+#include <exception>
+
+namespace ErrorReport {
+
+QString text(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void run(Dialogs& dialogs, const std::function<void()>& handler) {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const AppError& e) {
+        message = e.message();
+    } catch (const std::exception& e) {
+        message = Texts::UnexpectedError.arg(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        message = Texts::UnexpectedError.arg(QStringLiteral("?"));
+    }
+    dialogs.errorReport(text(message));
+}
+
+} // namespace ErrorReport

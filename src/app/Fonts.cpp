@@ -1,0 +1,35 @@
+#include "app/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace Fonts {
+
+QFont face(const QString& name, int pixelSize) {
+    const QString sans = QStringLiteral("Noto Sans CJK TC");
+    const QString ming = QStringLiteral("AR PL UMing TW");
+    const QString kai = QStringLiteral("AR PL UKai TW");
+    QStringList families;
+    if (name == QStringLiteral("細明體"))
+        families = {ming, sans};
+    else if (name == QStringLiteral("標楷體"))
+        families = {kai, ming, sans};
+    else if (name == QStringLiteral("Tahoma"))
+        families = {QStringLiteral("DejaVu Sans"), sans};
+    else
+        families = {sans, ming};
+    // The face itself first, where a machine happens to have it. One family,
+    // not a list: style sheets pass on only the first family of a font.
+    families.prepend(name);
+    QFont font;
+    for (const QString& family : std::as_const(families)) {
+        if (QFontDatabase::hasFamily(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace Fonts

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+
+// The face names the windows ask for ("MS Sans Serif", "細明體", "標楷體",
+// "Tahoma") as installed fonts that carry Traditional Chinese.
+namespace Fonts {
+QFont face(const QString& name, int pixelSize);
+}

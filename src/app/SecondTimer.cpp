@@ -1,0 +1,46 @@
+#include "app/SecondTimer.h"
+
+#include "platform/Clock.h"
+
+namespace {
+// Land this long after the second turns, so the tick never reads the clock a
+// hair before it.
+constexpr int kLandAfterMs = 2;
+} // namespace
+
+SecondTimer::SecondTimer(const Clock& clock, const QString& name, QObject* parent)
+    : QObject(parent), m_clock(clock) {
+    setObjectName(name);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &SecondTimer::fire);
+}
+
+void SecondTimer::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (enabled)
+        arm(true);
+    else
+        m_timer.stop();
+}
+
+int SecondTimer::nextInterval(bool first) const {
+    const int msec = m_clock.now().time().msec();
+    const int toNextSecond = 1000 - msec + kLandAfterMs;
+    if (!first)
+        return toNextSecond;
+    return toNextSecond < 1000 ? toNextSecond + 1000 : toNextSecond;
+}
+
+void SecondTimer::arm(bool first) {
+    m_timer.start(nextInterval(first));
+}
+
+void SecondTimer::fire() {
+    // Re-arm before the handler runs: a handler that waits in a message box
+    // must not hold up the following ticks.
+    arm(false);
+    Q_EMIT timeout();
+}

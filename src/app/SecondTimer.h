@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class Clock;
+
+// A one-second timer whose ticks land just after whole wall-clock seconds, so
+// that an action due at a given second happens a few milliseconds after it
+// rather than up to a second late. The first tick comes no sooner than one
+// second after the timer is enabled.
+class SecondTimer : public QObject {
+    Q_OBJECT
+public:
+    SecondTimer(const Clock& clock, const QString& name, QObject* parent);
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    // Milliseconds until the next tick as the timer would arm it now.
+    int nextInterval(bool first) const;
+
+Q_SIGNALS:
+    void timeout();
+
+private:
+    void arm(bool first);
+    void fire();
+
+    const Clock& m_clock;
+    QTimer m_timer;
+    bool m_enabled = false;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+// Every text the program shows, in one place. Traditional Chinese texts are
+// the program's own; the few English ones are the texts users of the
+// original program saw from its framework.
+namespace Texts {
+
+inline const QString AppTitle = QStringLiteral("定時關機程式");
+
+// Main window
+inline const QString MainCaption = QStringLiteral("定時關機");
+inline const QString GroupCaption = QStringLiteral("關機設置");
+inline const QString TimeCkBox = QStringLiteral("定時關機");
+inline const QString MusicCkbox = QStringLiteral("音樂鬧鐘");
+inline const QString CheckBox3 = QStringLiteral("關機前五分鐘提示!!");
+inline const QString NoteCbk = QStringLiteral("便箋提示");
+inline const QString ImgBtn4Hint = QStringLiteral("建立提醒事項清單表...");
+inline const QString Recbk = QStringLiteral("音樂Repeat  ");
+inline const QString MRand = QStringLiteral("隨機播放");
+inline const QString MRandHint = QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!");
+inline const QString MListCbx = QStringLiteral("音樂清單  ");
+inline const QString MListCbxHint = QStringLiteral("以音樂清單的方式播放音樂...");
+inline const QString ImgBtn3Hint = QStringLiteral("建立音樂播放清單...");
+inline const QString Button1 = QStringLiteral("迴圈測試");
+inline const QString ImgBtn1 = QStringLiteral("讀檔");
+inline const QString ImgBtn1Hint = QStringLiteral("開啟音樂檔...");
+inline const QString Start = QStringLiteral("開始");
+inline const QString Stop = QStringLiteral("停止");
+inline const QString OpenDialogFilter = QStringLiteral(".mp3,*.wma|*.mp3;*.wma");
+inline const QString OpenFileTitle = QStringLiteral("開啟舊檔");
+
+// Window frame
+inline const QString SystemMenuMinimise = QStringLiteral("最小化(&N)");
+inline const QString SystemMenuClose = QStringLiteral("關閉(&C)");
+
+// Tray and context menu
+inline const QString MenuShow = QStringLiteral("顯示");
+inline const QString MenuHide = QStringLiteral("隱藏");
+inline const QString MenuAnimate = QStringLiteral("動畫");
+inline const QString MenuShutDownNow = QStringLiteral("立即關機");
+inline const QString MenuExit = QStringLiteral("離開");
+
+// Close query
+inline const QString CloseQuery = QStringLiteral("是否確定離開?");
+inline const QString CloseQueryTitle = QStringLiteral("關閉程式");
+
+// Schedule
+inline const QString NoModeTicked = QStringLiteral("定時關機 或 音樂鬧鐘沒有勾選喔");
+inline const QString NoPlaylist = QStringLiteral("沒有音樂清單檔案或者清單檔案錯誤");
+
+// Power-off that did not happen; %1 is the reason the system gave
+inline const QString PowerOffFailed =
+    QStringLiteral("無法關機, 電腦沒有關閉!!\r\n定時關機已經停止。\r\n\r\n原因: %1");
+inline const QString PowerOffNoBus = QStringLiteral("無法連接系統的 D-Bus (%1)");
+inline const QString PowerOffCanPowerOff = QStringLiteral("系統回報 CanPowerOff = %1");
+inline const QString PowerActionFailed = QStringLiteral("無法執行: %1");
+
+// Our own shut-down dialog, used where the desktop offers none
+inline const QString ShutDownTitle = QStringLiteral("關閉電腦");
+inline const QString ShutDownPrompt = QStringLiteral("您要電腦執行什麼動作?");
+inline const QString ShutDownPowerOff = QStringLiteral("關機");
+inline const QString ShutDownReboot = QStringLiteral("重新開機");
+inline const QString ShutDownLogOut = QStringLiteral("登出");
+inline const QString ShutDownCancel = QStringLiteral("取消");
+
+// Message box buttons: framework boxes speak English, system boxes Chinese
+inline const QString ButtonOk = QStringLiteral("OK");
+inline const QString ButtonYes = QStringLiteral("Yes");
+inline const QString ButtonNo = QStringLiteral("No");
+inline const QString QuestionTitle = QStringLiteral("Information");
+inline const QString SystemOk = QStringLiteral("確定");
+inline const QString SystemCancel = QStringLiteral("取消");
+
+// Framework errors
+inline const QString NotAnInteger = QStringLiteral("'%1' is not a valid integer value");
+inline const QString ListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
+inline const QString UnexpectedError = QStringLiteral("Unexpected error: %1");
+
+} // namespace Texts

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "widgets/ImageList.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class ImgBtn;
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class SecondTimer;
+class SkinForm;
+class StatusBar;
+class TShutDownDialog;
+class UpDown;
+
+// The main window: every setting of the shutdown schedule and of the music
+// alarm, the player's buttons, the status bar and the two one-second timers.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(const Platform& platform, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // State the other windows reach through the main window.
+    QStringList PlayList;
+    int PlayIndex = 0;
+    bool WarningShown = false;
+    bool NoteAlertArmed = false;
+    QStringList NoteDueList;
+    QStringList NoteTitleList;
+    QStringList NoteContentList;
+
+    // Controls, named as their objectName.
+    SkinForm* SkinForm1;
+    QGroupBox* GroupBox1;
+    QCheckBox* TimeCkBox;
+    QCheckBox* MusicCkbox;
+    QDateEdit* DateTimePicker1;
+    QLineEdit* Edit1;
+    UpDown* UpDown1;
+    QLineEdit* Edit2;
+    UpDown* UpDown2;
+    QLineEdit* Edit3;
+    UpDown* UpDown3;
+    QFrame* Bevel1;
+    QCheckBox* CheckBox3;
+    QPushButton* Button1;
+    QCheckBox* NoteCbk;
+    ImgBtn* ImgBtn4;
+    QCheckBox* Recbk;
+    QCheckBox* MRand;
+    QCheckBox* MListCbx;
+    ImgBtn* ImgBtn3;
+    ImgBtn* mp1;
+    ImgBtn* mp2;
+    ImgBtn* mp3;
+    ImgBtn* ImgBtn1;
+    ImgBtn* ImgBtn2;
+    StatusBar* StatusBar1;
+
+    // Components.
+    SecondTimer* Timer1;
+    SecondTimer* Timer2;
+    QMenu* PopupMenu1;
+    QAction* N2;
+    QAction* N1;
+    QAction* N8;
+    QAction* N3;
+    QAction* N5;
+    QAction* N6;
+    QAction* N4;
+    TShutDownDialog* ShutDownDialog1;
+    const ImageList ImageList1;
+    const ImageList ImageList2;
+
+    // Handlers.
+    void FormCreate();
+    void FormCloseQuery(bool& CanClose);
+    void Edit1KeyPress(QChar& Key);
+    void Edit2KeyPress(QChar& Key);
+    void Edit3KeyPress(QChar& Key);
+    void TimeCkBoxClick();
+    void MusicCkboxClick();
+    void ImgBtn2Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void AdjustToken();
+    void PowerOffNow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void setTabOrder();
+    void wireEvents();
+    void reportPowerOffFailure(const QString& error);
+
+    const Platform m_platform;
+    QString m_canPowerOffAnswer;
+};

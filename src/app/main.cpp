@@ -1,0 +1,56 @@
+#include "app/AppWindows.h"
+#include "app/Texts.h"
+#include "app/Unit1.h"
+#include "platform/SystemClock.h"
+#include "platform/linux/DesktopShutdownPrompt.h"
+#include "platform/linux/LogindPower.h"
+#include "platform/qt/QtDialogs.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStyleFactory>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("timed-shutdown"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A Traditional Chinese program: calendars and Qt's own dialogs speak it
+    // whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    SystemClock clock;
+    QtDialogs dialogs;
+    LogindPower power(QDBusConnection::systemBus());
+    DesktopShutdownPrompt shutdownPrompt(QDBusConnection::sessionBus(), power, dialogs);
+    const Platform platform{clock, dialogs, power, shutdownPrompt, AppDir::ofExecutable()};
+
+    AppWindows windows(platform);
+    TForm1& form1 = windows.form1();
+
+    // The desktop asks before it logs off or shuts down; the close query may
+    // refuse.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form1,
+                     [&form1](QSessionManager& manager) {
+                         if (!manager.allowsInteraction())
+                             return;
+                         bool canClose = true;
+                         form1.FormCloseQuery(canClose);
+                         manager.release();
+                         if (!canClose)
+                             manager.cancel();
+                     });
+
+    form1.show();
+    const QRect screen = form1.screen()->availableGeometry();
+    form1.move(screen.center() - form1.rect().center());
+    return QApplication::exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class ShutdownPrompt;
+
+// Opens the system's own shut-down dialog; what the user picks there is the
+// system's business.
+class TShutDownDialog : public QObject {
+    Q_OBJECT
+public:
+    TShutDownDialog(ShutdownPrompt& prompt, std::function<bool()> mayEndSession,
+                    QObject* parent);
+
+    int DefaultShutDown = 0;
+    void Execute();
+
+private:
+    ShutdownPrompt& m_prompt;
+    std::function<bool()> m_mayEndSession;
+};

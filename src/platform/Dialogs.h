@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The program's message boxes and its file-open dialog.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Text, one OK button, the application title, no icon.
+    virtual void notice(const QString& text) = 0;
+    // Information icon, title "Information", Yes and No; true for Yes.
+    virtual bool question(const QString& text) = 0;
+    // Caller's text and title, OK and Cancel, no icon; true for OK.
+    virtual bool systemBox(const QString& text, const QString& title) = 0;
+    // The application's error report: stop icon, the application title, OK.
+    virtual void errorReport(const QString& message) = 0;
+    // A file-open dialog; filter in the "description|patterns" form. Returns
+    // the chosen path, or an empty string when the choice was cancelled.
+    virtual QString openFile(const QString& filter) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/AppDir.h"
+
+class Clock;
+class Dialogs;
+class Power;
+class ShutdownPrompt;
+
+// The services the windows reach the outside world through. main() hands in
+// the real backends, tests hand in fakes.
+struct Platform {
+    Clock& clock;
+    Dialogs& dialogs;
+    Power& power;
+    ShutdownPrompt& shutdownPrompt;
+    AppDir appDir;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+// The system's own shut-down dialog: what the user picks there is carried
+// out by the system. mayEndSession is asked before this program itself acts
+// on a choice; it returns false to refuse.
+class ShutdownPrompt {
+public:
+    virtual ~ShutdownPrompt() = default;
+    virtual void show(int defaultChoice, const std::function<bool()>& mayEndSession) = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ShutdownPrompt.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <optional>
+
+class Dialogs;
+class Power;
+enum class PowerAction;
+
+// The desktop's own shut-down dialog, asked for over the session bus (GNOME,
+// KDE, XFCE, MATE). Where the desktop has none, a small dialog of ours offers
+// the same choices and hands them to the login manager.
+class DesktopShutdownPrompt : public QObject, public ShutdownPrompt {
+    Q_OBJECT
+public:
+    DesktopShutdownPrompt(const QDBusConnection& sessionBus, Power& power, Dialogs& dialogs,
+                          QObject* parent = nullptr);
+
+    void show(int defaultChoice, const std::function<bool()>& mayEndSession) override;
+
+    // Our own dialog; nullopt when cancelled. Separate so it can be tested.
+    static std::optional<PowerAction> askChoice();
+
+private:
+    bool showDesktopDialog(const std::function<void()>& onFailure);
+    void showOwnDialog(const std::function<bool()>& mayEndSession);
+
+    QDBusConnection m_bus;
+    Power& m_power;
+    Dialogs& m_dialogs;
+};

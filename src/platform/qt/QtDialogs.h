@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+// Message boxes and the file-open dialog as Qt widgets, modal over the
+// active window.
+class QtDialogs : public Dialogs {
+public:
+    void notice(const QString& text) override;
+    bool question(const QString& text) override;
+    bool systemBox(const QString& text, const QString& title) override;
+    void errorReport(const QString& message) override;
+    QString openFile(const QString& filter) override;
+
+    // "desc|pat;pat|..." as Qt's "desc (pat pat);;..."
+    static QString qtFilter(const QString& filter);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+
+// Pictures of one size, addressed by index, drawn from SVG resources.
+class ImageList {
+public:
+    ImageList(QSize size, const QStringList& svgResources);
+
+    QSize size() const { return m_size; }
+    qsizetype count() const { return m_pictures.size(); }
+    // An empty icon for an index outside the list.
+    QIcon icon(int index) const;
+
+private:
+    QSize m_size;
+    QList<QPixmap> m_pictures;
+};

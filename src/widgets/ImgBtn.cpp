@@ -1,0 +1,25 @@
+#include "widgets/ImgBtn.h"
+
+#include "widgets/ImageList.h"
+
+ImgBtn::ImgBtn(const QString& name, QWidget* parent) : QPushButton(parent) {
+    setObjectName(name);
+    setStyleSheet(QStringLiteral(
+        "ImgBtn { background: #fcfcfc; border: 1px solid #a8a8b8; border-radius: 2px; padding: 1px; }"
+        "ImgBtn:hover { background: #ffffff; border-color: #7f6fb0; }"
+        "ImgBtn:pressed { background: #ece8f6; }"
+        "ImgBtn:disabled { color: #a0a0a0; }"));
+}
+
+void ImgBtn::setImages(const ImageList* images) {
+    m_images = images;
+    if (m_images) {
+        setIconSize(m_images->size());
+        setIcon(m_images->icon(m_imageIndex));
+    }
+}
+
+void ImgBtn::setImageIndex(int index) {
+    m_imageIndex = index;
+    setIcon(m_images ? m_images->icon(index) : QIcon());
+}

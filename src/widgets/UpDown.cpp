@@ -1,0 +1,62 @@
+#include "widgets/UpDown.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
+               QWidget* parent)
+    : QWidget(parent), m_associate(associate), m_up(new QToolButton(this)),
+      m_down(new QToolButton(this)), m_min(min), m_max(max), m_position(position) {
+    setObjectName(name);
+    setFocusPolicy(Qt::TabFocus);
+    for (QToolButton* b : {m_up, m_down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(7, 4));
+    }
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+    m_associate->installEventFilter(this);
+    setPosition(position);
+}
+
+void UpDown::setPosition(int position) {
+    m_position = qBound(m_min, position, m_max);
+    m_associate->setText(QString::number(m_position));
+}
+
+void UpDown::step(int delta) {
+    int next = m_position + delta;
+    if (next > m_max)
+        next = m_min;
+    else if (next < m_min)
+        next = m_max;
+    setPosition(next);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_associate && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        step(event->key() == Qt::Key_Up ? +1 : -1);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+    const int half = height() / 2;
+    m_up->setGeometry(0, 0, width(), half);
+    m_down->setGeometry(0, half, width(), height() - half);
+}

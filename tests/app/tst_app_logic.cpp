@@ -1,0 +1,176 @@
+#include "FakeClock.h"
+#include "FakeDialogs.h"
+#include "app/AppError.h"
+#include "app/DateText.h"
+#include "app/DateTimeValue.h"
+#include "app/ErrorReport.h"
+#include "app/SecondTimer.h"
+
+#include <QtTest>
+
+class TestAppLogic : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dateTimeValue_data();
+    void dateTimeValue();
+    void dateTimeValueComparesWholeValue();
+    void dateTimeValueRejectsBadFields();
+    void dateTextFormat_data();
+    void dateTextFormat();
+    void dateTextParse_data();
+    void dateTextParse();
+    void errorReportText_data();
+    void errorReportText();
+    void errorReportRun();
+    void secondTimerInterval_data();
+    void secondTimerInterval();
+};
+
+void TestAppLogic::dateTimeValue_data() {
+    QTest::addColumn<QDateTime>("dt");
+    QTest::addColumn<double>("days");
+    QTest::newRow("epoch") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
+    QTest::newRow("1900-01-01") << QDateTime(QDate(1900, 1, 1), QTime(0, 0)) << 2.0;
+    QTest::newRow("2000-01-01 noon") << QDateTime(QDate(2000, 1, 1), QTime(12, 0)) << 36526.5;
+    QTest::newRow("6 am") << QDateTime(QDate(2000, 1, 1), QTime(6, 0)) << 36526.25;
+    QTest::newRow("before epoch") << QDateTime(QDate(1899, 12, 29), QTime(18, 0)) << -0.25;
+}
+
+void TestAppLogic::dateTimeValue() {
+    QFETCH(QDateTime, dt);
+    QFETCH(double, days);
+    const DateTimeValue v = DateTimeValue::fromQDateTime(dt);
+    QCOMPARE(v.days(), days);
+    QCOMPARE(v.toQDateTime(), dt);
+    QCOMPARE(DateTimeValue::encode(dt.date(), dt.time().hour(), dt.time().minute(),
+                                   dt.time().second()),
+             v);
+}
+
+void TestAppLogic::dateTimeValueComparesWholeValue() {
+    const QDate d(2026, 12, 12);
+    const DateTimeValue target = DateTimeValue::encode(d, 23, 55, 55, 0);
+    const auto at = [&](int h, int m, int s, int ms) {
+        return DateTimeValue::fromQDateTime(QDateTime(d, QTime(h, m, s, ms)));
+    };
+    QVERIFY(at(23, 55, 54, 999) < target);
+    QVERIFY(at(23, 55, 55, 0) >= target);
+    QVERIFY(at(23, 55, 55, 1) > target);
+    // A day later at an earlier hour is still later.
+    QVERIFY(DateTimeValue::encode(d.addDays(1), 0, 0, 0) > target);
+    QCOMPARE(target.addMinutes(-5), DateTimeValue::encode(d, 23, 50, 55, 0));
+    QVERIFY(qAbs(target.addMinutes(-5).days() - DateTimeValue::encode(d, 23, 50, 55).days()) <
+            1e-9);
+}
+
+void TestAppLogic::dateTimeValueRejectsBadFields() {
+    QVERIFY_THROWS_EXCEPTION(AppError, DateTimeValue::encode(QDate(2026, 1, 1), 24, 0, 0));
+    QVERIFY_THROWS_EXCEPTION(AppError, DateTimeValue::encode(QDate(), 1, 0, 0));
+}
+
+void TestAppLogic::dateTextFormat_data() {
+    QTest::addColumn<QDateTime>("dt");
+    QTest::addColumn<QChar>("sep");
+    QTest::addColumn<QString>("text");
+    const QDate d(2026, 3, 7);
+    QTest::newRow("slash") << QDateTime(d, QTime(9, 5, 3)) << QChar(u'/')
+                           << QStringLiteral("2026/03/07 09:05:03");
+    QTest::newRow("dash") << QDateTime(d, QTime(23, 0, 0)) << QChar(u'-')
+                          << QStringLiteral("2026-03-07 23:00:00");
+    QTest::newRow("midnight is date only")
+        << QDateTime(d, QTime(0, 0, 0)) << QChar(u'/') << QStringLiteral("2026/03/07");
+    QTest::newRow("one second past midnight")
+        << QDateTime(d, QTime(0, 0, 1)) << QChar(u'/') << QStringLiteral("2026/03/07 00:00:01");
+}
+
+void TestAppLogic::dateTextFormat() {
+    QFETCH(QDateTime, dt);
+    QFETCH(QChar, sep);
+    QFETCH(QString, text);
+    const DateTimeValue v = DateTimeValue::fromQDateTime(dt);
+    QCOMPARE(DateText::format(v, sep), text);
+    DateText::setSeparator(sep);
+    QCOMPARE(DateText::format(v), text);
+    QCOMPARE(DateText::parse(text, sep), std::optional<DateTimeValue>(v));
+}
+
+void TestAppLogic::dateTextParse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("no leading zeros") << QStringLiteral("2026/3/7 9:05:03") << true;
+    QTest::newRow("blanks around") << QStringLiteral(" 2026/03/07 ") << true;
+    QTest::newRow("wrong separator") << QStringLiteral("2026-03-07 09:05:03") << false;
+    QTest::newRow("no such day") << QStringLiteral("2026/02/30") << false;
+    QTest::newRow("hour 24") << QStringLiteral("2026/02/03 24:00:00") << false;
+    QTest::newRow("trailing text") << QStringLiteral("2026/02/03 10:00:00x") << false;
+    QTest::newRow("time cut short") << QStringLiteral("2026/02/03 10:00") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestAppLogic::dateTextParse() {
+    QFETCH(QString, text);
+    QFETCH(bool, reads);
+    QCOMPARE(DateText::parse(text, u'/').has_value(), reads);
+}
+
+void TestAppLogic::errorReportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << QStringLiteral("No MCI device open")
+                            << QStringLiteral("No MCI device open.");
+    QTest::newRow("parenthesis") << QStringLiteral("List index out of bounds (0)")
+                                 << QStringLiteral("List index out of bounds (0)");
+    QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("Chinese") << QStringLiteral("錯誤") << QStringLiteral("錯誤.");
+    QTest::newRow("slash") << QStringLiteral("Cannot open file /tmp/")
+                           << QStringLiteral("Cannot open file /tmp/.");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAppLogic::errorReportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorReport::text(message), shown);
+}
+
+void TestAppLogic::errorReportRun() {
+    FakeDialogs dialogs;
+    bool after = false;
+    ErrorReport::run(dialogs, [&] {
+        throw AppError(QStringLiteral("No MCI device open"));
+        after = true; // NOLINT: never reached
+    });
+    QVERIFY(!after);
+    ErrorReport::run(dialogs, [] { throw std::runtime_error("boom"); });
+    ErrorReport::run(dialogs, [] {});
+    QCOMPARE(dialogs.errors(), QStringList({QStringLiteral("No MCI device open."),
+                                            QStringLiteral("Unexpected error: boom.")}));
+}
+
+void TestAppLogic::secondTimerInterval_data() {
+    QTest::addColumn<int>("msec");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("first, mid-second") << 300 << true << 1702;
+    QTest::newRow("first, on the second") << 0 << true << 1002;
+    QTest::newRow("first, late in the second") << 998 << true << 1004;
+    QTest::newRow("next, just landed") << 2 << false << 1000;
+    QTest::newRow("next, woke early") << 997 << false << 5;
+    QTest::newRow("next, late") << 400 << false << 602;
+}
+
+void TestAppLogic::secondTimerInterval() {
+    QFETCH(int, msec);
+    QFETCH(bool, first);
+    QFETCH(int, interval);
+    FakeClock clock;
+    clock.set(QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0, msec)));
+    SecondTimer timer(clock, QStringLiteral("t"), nullptr);
+    QCOMPARE(timer.nextInterval(first), interval);
+    // The first tick never comes sooner than one second after the start.
+    if (first)
+        QVERIFY(interval >= 1000);
+}
+
+QTEST_GUILESS_MAIN(TestAppLogic)
+#include "tst_app_logic.moc"

@@ -1,0 +1,427 @@
+#include "FakePlatform.h"
+#include "app/DateText.h"
+#include "app/SecondTimer.h"
+#include "app/Texts.h"
+#include "app/Unit1.h"
+#include "app/ushldlg.h"
+#include "widgets/ImgBtn.h"
+#include "widgets/StatusBar.h"
+#include "widgets/UpDown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QDate kToday(2026, 12, 12);
+
+// The main window over fake services, the clock at `now` today.
+struct Main {
+    explicit Main(QTime now = QTime(12, 0, 0)) {
+        fake.clock.set(QDateTime(kToday, now));
+        form = std::make_unique<TForm1>(fake.platform());
+    }
+    void at(QTime t, QDate d = kToday) { fake.clock.set(QDateTime(d, t)); }
+    void setTarget(int h, int m, int s) {
+        form->UpDown1->setPosition(h);
+        form->UpDown2->setPosition(m);
+        form->UpDown3->setPosition(s);
+    }
+    bool running() const { return form->Timer1->isEnabled(); }
+
+    FakePlatform fake;
+    std::unique_ptr<TForm1> form;
+};
+} // namespace
+
+class TestUnit1 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void defaults();
+    void tabOrder();
+    void popupMenu();
+    void upDownWraps_data();
+    void upDownWraps();
+    void timeBoxKeyFilter_data();
+    void timeBoxKeyFilter();
+    void modeBoxesExcludeEachOtherAndClearWarning();
+    void startAndStopNeedAMode();
+    void shutdownTick_data();
+    void shutdownTick();
+    void tickReadsControlsAfresh();
+    void alarmModeNeverPowersOff();
+    void powerOffRefusalIsReported_data();
+    void powerOffRefusalIsReported();
+    void closeQuery_data();
+    void closeQuery();
+    void shutDownDialogAsksCloseQuery();
+};
+
+void TestUnit1::defaults() {
+    Main m(QTime(23, 59, 59));
+    TForm1& f = *m.form;
+    QCOMPARE(f.size(), QSize(227, 244));
+    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QCOMPARE(f.windowTitle(), QStringLiteral("定時關機"));
+    QCOMPARE(f.GroupBox1->title(), QStringLiteral("關機設置"));
+    QCOMPARE(f.DateTimePicker1->date(), kToday);
+    QCOMPARE(f.DateTimePicker1->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+    QCOMPARE(f.Edit1->text(), QStringLiteral("23"));
+    QCOMPARE(f.Edit2->text(), QStringLiteral("55"));
+    QCOMPARE(f.Edit3->text(), QStringLiteral("55"));
+    for (QLineEdit* e : {f.Edit1, f.Edit2, f.Edit3}) {
+        QVERIFY(e->isReadOnly());
+        QCOMPARE(e->maxLength(), 2);
+    }
+    QVERIFY(!f.TimeCkBox->isChecked());
+    QVERIFY(!f.MusicCkbox->isChecked());
+    QVERIFY(!f.CheckBox3->isChecked());
+    QVERIFY(!f.NoteCbk->isChecked());
+    QVERIFY(f.Recbk->isChecked());
+    QVERIFY(!f.MRand->isChecked());
+    QVERIFY(!f.MListCbx->isChecked());
+    QCOMPARE(f.Recbk->text(), QStringLiteral("音樂Repeat  "));
+    QCOMPARE(f.MListCbx->text(), QStringLiteral("音樂清單  "));
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
+    QCOMPARE(f.ImgBtn1->text(), QStringLiteral("讀檔"));
+    QVERIFY(!f.Button1->isVisibleTo(&f));
+    QCOMPARE(f.Button1->text(), QStringLiteral("迴圈測試"));
+    QCOMPARE(f.MRand->toolTip(), QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!"));
+    QCOMPARE(f.ImgBtn4->toolTip(), QStringLiteral("建立提醒事項清單表..."));
+    QCOMPARE(f.ImgBtn3->toolTip(), QStringLiteral("建立音樂播放清單..."));
+    QCOMPARE(f.ImgBtn1->toolTip(), QStringLiteral("開啟音樂檔..."));
+    QCOMPARE(f.MListCbx->toolTip(), QStringLiteral("以音樂清單的方式播放音樂..."));
+    QCOMPARE(f.mp1->imageIndex(), 0);
+    QCOMPARE(f.mp2->imageIndex(), 3);
+    QCOMPARE(f.mp3->imageIndex(), 5);
+    QCOMPARE(f.ImgBtn4->imageIndex(), 3);
+    QCOMPARE(f.ImgBtn3->imageIndex(), 1);
+    for (ImgBtn* b : {f.mp1, f.mp2, f.mp3}) {
+        QVERIFY(b->isEnabled());
+        QCOMPARE(b->size(), QSize(25, 25));
+    }
+    QCOMPARE(f.ImageList1.count(), 10);
+    QCOMPARE(f.ImageList2.count(), 9);
+    QCOMPARE(f.StatusBar1->panelText(0), QString());
+    QVERIFY(!f.Timer1->isEnabled());
+    QVERIFY(f.Timer2->isEnabled());
+    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.NoteAlertArmed);
+    QVERIFY(f.PlayList.isEmpty());
+    QCOMPARE(f.PlayIndex, 0);
+    QVERIFY(f.NoteDueList.isEmpty() && f.NoteTitleList.isEmpty() && f.NoteContentList.isEmpty());
+    QCOMPARE(f.ShutDownDialog1->DefaultShutDown, 0);
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+    // Every control is found by its name.
+    for (const char* name : {"TimeCkBox", "MusicCkbox", "DateTimePicker1", "Edit1", "UpDown1",
+                             "Edit2", "UpDown2", "Edit3", "UpDown3", "Bevel1", "CheckBox3",
+                             "Button1", "NoteCbk", "ImgBtn4", "Recbk", "MRand", "MListCbx",
+                             "ImgBtn3", "mp1", "mp2", "mp3", "ImgBtn1", "ImgBtn2", "StatusBar1"})
+        QVERIFY2(f.GroupBox1->findChild<QWidget*>(QString::fromLatin1(name)), name);
+}
+
+void TestUnit1::tabOrder() {
+    Main m;
+    TForm1& f = *m.form;
+    const QList<QWidget*> expected = {f.Edit1,    f.Edit2,   f.Edit3,   f.CheckBox3, f.TimeCkBox,
+                                      f.UpDown1,  f.UpDown2, f.UpDown3, f.DateTimePicker1,
+                                      f.MusicCkbox, f.ImgBtn1, f.ImgBtn2, f.mp1, f.mp2, f.mp3,
+                                      f.Recbk,    f.NoteCbk, f.MRand,   f.MListCbx, f.ImgBtn3,
+                                      f.ImgBtn4};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        // Skip the focus proxies and inner widgets between two controls.
+        QWidget* w = expected[i - 1]->nextInFocusChain();
+        while (w != expected[i] && w != expected[i - 1] && !expected.contains(w))
+            w = w->nextInFocusChain();
+        QCOMPARE(w, expected[i]);
+    }
+}
+
+void TestUnit1::popupMenu() {
+    Main m;
+    TForm1& f = *m.form;
+    const QList<QAction*> actions = f.PopupMenu1->actions();
+    QCOMPARE(actions.size(), 7);
+    const QStringList names = {"N2", "N1", "N8", "N3", "N5", "N6", "N4"};
+    const QStringList captions = {"顯示", "隱藏", "動畫", "", "立即關機", "", "離開"};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(actions[i]->objectName(), names[i]);
+        QCOMPARE(actions[i]->isSeparator(), captions[i].isEmpty());
+        if (!captions[i].isEmpty())
+            QCOMPARE(actions[i]->text(), captions[i]);
+    }
+    QVERIFY(f.N8->isCheckable() && !f.N8->isChecked());
+    QCOMPARE(f.GroupBox1->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void TestUnit1::upDownWraps_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hour up from 23") << "1" << 23 << 1 << "0";
+    QTest::newRow("hour down from 0") << "1" << 0 << -1 << "23";
+    QTest::newRow("minute down from 0") << "2" << 0 << -1 << "59";
+    QTest::newRow("minute up from 59") << "2" << 59 << 1 << "0";
+    QTest::newRow("second down from 0") << "3" << 0 << -1 << "59";
+    QTest::newRow("second up from 8") << "3" << 8 << 1 << "9";
+}
+
+void TestUnit1::upDownWraps() {
+    QFETCH(QString, box);
+    QFETCH(int, from);
+    QFETCH(int, delta);
+    QFETCH(QString, text);
+    Main m;
+    auto* upDown = m.form->findChild<UpDown*>(QStringLiteral("UpDown") + box);
+    auto* edit = m.form->findChild<QLineEdit*>(QStringLiteral("Edit") + box);
+    upDown->setPosition(from);
+    // The arrow keys in the box step it like the arrow buttons.
+    QTest::keyClick(edit, delta > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(upDown->position(), text.toInt());
+}
+
+void TestUnit1::timeBoxKeyFilter_data() {
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("digit 0") << QChar(u'0') << true;
+    QTest::newRow("digit 9") << QChar(u'9') << true;
+    QTest::newRow("backspace") << QChar(8) << true;
+    QTest::newRow("letter") << QChar(u'a') << false;
+    QTest::newRow("blank") << QChar(u' ') << false;
+    QTest::newRow("minus") << QChar(u'-') << false;
+    QTest::newRow("full-width digit") << QChar(u'１') << false;
+}
+
+void TestUnit1::timeBoxKeyFilter() {
+    QFETCH(QChar, key);
+    QFETCH(bool, passes);
+    Main m;
+    for (auto handler : {&TForm1::Edit1KeyPress, &TForm1::Edit2KeyPress, &TForm1::Edit3KeyPress}) {
+        QChar k = key;
+        (m.form.get()->*handler)(k);
+        QCOMPARE(k, passes ? key : QChar(0));
+    }
+    // Typed into the read-only box, nothing changes either way.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(m.form->Edit2, &press);
+    QCOMPARE(m.form->Edit2->text(), QStringLiteral("55"));
+}
+
+void TestUnit1::modeBoxesExcludeEachOtherAndClearWarning() {
+    Main m;
+    TForm1& f = *m.form;
+    f.TimeCkBox->setChecked(true);
+    f.WarningShown = true;
+    f.MusicCkbox->setChecked(true);
+    QVERIFY(!f.TimeCkBox->isChecked());
+    QVERIFY(!f.WarningShown);
+
+    f.WarningShown = true;
+    f.MusicCkbox->setChecked(false); // unticking the alarm changes nothing else
+    QVERIFY(f.WarningShown);
+    f.TimeCkBox->setChecked(true);
+    QVERIFY(!f.WarningShown);
+    f.MusicCkbox->setChecked(true);
+    f.TimeCkBox->setChecked(true);
+    QVERIFY(!f.MusicCkbox->isChecked());
+
+    // A user's click runs the same handler.
+    f.WarningShown = true;
+    QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
+    QVERIFY(!f.TimeCkBox->isChecked());
+    QVERIFY(!f.WarningShown);
+}
+
+void TestUnit1::startAndStopNeedAMode() {
+    Main m;
+    TForm1& f = *m.form;
+    f.PlayIndex = 3;
+    f.ImgBtn2Click();
+    QCOMPARE(m.fake.dialogs.notices(), QStringList{Texts::NoModeTicked});
+    QVERIFY(!m.running());
+    QCOMPARE(f.PlayIndex, 3);
+
+    f.TimeCkBox->setChecked(true);
+    QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
+    QVERIFY(m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
+    QCOMPARE(f.PlayIndex, 0);
+
+    // With the mode box unticked during the run, Stop is refused and the
+    // schedule keeps running idle.
+    f.TimeCkBox->setChecked(false);
+    f.ImgBtn2Click();
+    QVERIFY(m.running());
+    QCOMPARE(m.fake.dialogs.notices().size(), 2);
+    m.at(QTime(23, 59, 0));
+    f.Timer1Timer();
+    QVERIFY(m.running());
+    QVERIFY(m.fake.power.requests.isEmpty());
+
+    f.MusicCkbox->setChecked(true);
+    f.ImgBtn2Click();
+    QVERIFY(!m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
+}
+
+void TestUnit1::shutdownTick_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<bool>("fires");
+    const QDate today = kToday;
+    QTest::newRow("a second early") << QTime(23, 55, 54, 999) << today << false;
+    QTest::newRow("at the target second") << QTime(23, 55, 55, 2) << today << true;
+    QTest::newRow("exactly at the target") << QTime(23, 55, 55, 0) << today << true;
+    QTest::newRow("target long past") << QTime(8, 0, 0) << today.addDays(1) << true;
+    QTest::newRow("a day early") << QTime(23, 55, 56) << today.addDays(-1) << false;
+}
+
+void TestUnit1::shutdownTick() {
+    QFETCH(QTime, now);
+    QFETCH(QDate, day);
+    QFETCH(bool, fires);
+    Main m(QTime(23, 50, 0));
+    TForm1& f = *m.form;
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+    QVERIFY(m.running());
+    DateText::setSeparator(u'/');
+
+    m.at(now, day);
+    f.Timer1Timer();
+    QCOMPARE(DateText::separator(), QChar(u'-'));
+    if (!fires) {
+        QVERIFY(m.running());
+        QVERIFY(m.fake.power.requests.isEmpty());
+        QCOMPARE(m.fake.power.canPowerOffCalls, 0);
+        return;
+    }
+    // The tick stopped the schedule, asked whether it may, then asked for a
+    // forced power-off, once.
+    QVERIFY(!m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
+    QCOMPARE(m.fake.power.canPowerOffCalls, 1);
+    QCOMPARE(m.fake.power.requests.size(), 1);
+    QCOMPARE(m.fake.power.requests[0].action, PowerAction::PowerOff);
+    QCOMPARE(m.fake.power.requests[0].interactive, false);
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+}
+
+void TestUnit1::tickReadsControlsAfresh() {
+    Main m(QTime(10, 0, 0));
+    TForm1& f = *m.form;
+    f.TimeCkBox->setChecked(true);
+    m.setTarget(10, 0, 30);
+    f.ImgBtn2Click();
+    m.at(QTime(10, 0, 10));
+    f.Timer1Timer();
+    QVERIFY(m.fake.power.requests.isEmpty());
+    // Moving the target while running takes effect at the next tick.
+    m.setTarget(10, 0, 5);
+    f.Timer1Timer();
+    QCOMPARE(m.fake.power.requests.size(), 1);
+    // A moved date does too.
+    f.ImgBtn2Click();
+    f.DateTimePicker1->setDate(kToday.addDays(1));
+    f.Timer1Timer();
+    QCOMPARE(m.fake.power.requests.size(), 1);
+}
+
+void TestUnit1::alarmModeNeverPowersOff() {
+    Main m(QTime(23, 0, 0));
+    TForm1& f = *m.form;
+    f.MusicCkbox->setChecked(true);
+    f.ImgBtn2Click();
+    m.at(QTime(23, 56, 0));
+    f.Timer1Timer();
+    QVERIFY(m.fake.power.requests.isEmpty());
+    QCOMPARE(m.fake.power.canPowerOffCalls, 0);
+}
+
+void TestUnit1::powerOffRefusalIsReported_data() {
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("canPowerOff");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("refused")
+        << "org.freedesktop.DBus.Error.AccessDenied: Permission denied"
+        << "no" << QStringList{"Permission denied", "CanPowerOff = no"};
+    QTest::newRow("no logind")
+        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
+        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
+        << QStringList{"ServiceUnknown"};
+    QTest::newRow("allowed but failed") << "org.freedesktop.login1.Error: busy"
+                                        << "yes" << QStringList{"busy", "CanPowerOff = yes"};
+}
+
+void TestUnit1::powerOffRefusalIsReported() {
+    QFETCH(QString, error);
+    QFETCH(QString, canPowerOff);
+    QFETCH(QStringList, mentions);
+    Main m(QTime(23, 55, 0));
+    TForm1& f = *m.form;
+    m.fake.power.result = {false, error};
+    m.fake.power.canPowerOffAnswer = canPowerOff;
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+    m.at(QTime(23, 56, 0));
+    f.Timer1Timer();
+    QVERIFY(!m.running());
+    const QStringList notices = m.fake.dialogs.notices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].startsWith(QStringLiteral("無法關機")));
+    for (const QString& part : mentions)
+        QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
+    QCOMPARE(m.fake.power.requests.size(), 1);
+}
+
+void TestUnit1::closeQuery_data() {
+    QTest::addColumn<bool>("answerOk");
+    QTest::newRow("OK closes") << true;
+    QTest::newRow("Cancel keeps running") << false;
+}
+
+void TestUnit1::closeQuery() {
+    QFETCH(bool, answerOk);
+    Main m;
+    TForm1& f = *m.form;
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+    f.show();
+    m.fake.dialogs.answers = {answerOk};
+    QCOMPARE(f.close(), answerOk);
+    QCOMPARE(f.isVisible(), !answerOk);
+    QCOMPARE(m.fake.dialogs.shown.size(), 1);
+    QCOMPARE(m.fake.dialogs.shown[0].kind, FakeDialogs::Kind::SystemBox);
+    QCOMPARE(m.fake.dialogs.shown[0].text, QStringLiteral("是否確定離開?"));
+    QCOMPARE(m.fake.dialogs.shown[0].title, QStringLiteral("關閉程式"));
+    if (!answerOk)
+        QVERIFY(m.running());
+
+    // The same query answers the desktop's log-off question.
+    bool canClose = true;
+    m.fake.dialogs.answers = {answerOk};
+    f.FormCloseQuery(canClose);
+    QCOMPARE(canClose, answerOk);
+}
+
+void TestUnit1::shutDownDialogAsksCloseQuery() {
+    Main m;
+    TForm1& f = *m.form;
+    f.ShutDownDialog1->Execute();
+    QCOMPARE(m.fake.shutdownPrompt.shows, 1);
+    QCOMPARE(m.fake.shutdownPrompt.lastDefault, 0);
+    QVERIFY(m.fake.power.requests.isEmpty());
+    m.fake.dialogs.answers = {false};
+    QVERIFY(!m.fake.shutdownPrompt.lastMayEndSession());
+    QCOMPARE(m.fake.dialogs.shown.last().text, QStringLiteral("是否確定離開?"));
+}
+
+QTEST_MAIN(TestUnit1)
+#include "tst_unit1.moc"

@@ -1,0 +1,41 @@
+#include "FakeDialogs.h"
+
+void FakeDialogs::record(const Shown& s) {
+    shown << s;
+    if (whileOpen)
+        whileOpen(s);
+}
+
+bool FakeDialogs::answer(const Shown& s) {
+    record(s);
+    return answers.isEmpty() ? true : answers.takeFirst();
+}
+
+void FakeDialogs::notice(const QString& text) {
+    record({Kind::Notice, text, {}});
+}
+
+bool FakeDialogs::question(const QString& text) {
+    return answer({Kind::Question, text, {}});
+}
+
+bool FakeDialogs::systemBox(const QString& text, const QString& title) {
+    return answer({Kind::SystemBox, text, title});
+}
+
+void FakeDialogs::errorReport(const QString& message) {
+    record({Kind::ErrorReport, message, {}});
+}
+
+QString FakeDialogs::openFile(const QString& filter) {
+    record({Kind::OpenFile, filter, {}});
+    return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+}
+
+QStringList FakeDialogs::texts(Kind kind) const {
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind == kind)
+            out << s.text;
+    return out;
+}

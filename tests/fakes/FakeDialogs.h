@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+// Records every box the program shows and answers from a script, like a
+// pre-answered message box. Unscripted questions and system boxes answer
+// Yes/OK; unscripted file dialogs are cancelled.
+class FakeDialogs : public Dialogs {
+public:
+    enum class Kind { Notice, Question, SystemBox, ErrorReport, OpenFile };
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString title;
+    };
+
+    void notice(const QString& text) override;
+    bool question(const QString& text) override;
+    bool systemBox(const QString& text, const QString& title) override;
+    void errorReport(const QString& message) override;
+    QString openFile(const QString& filter) override;
+
+    QList<Shown> shown;
+    QList<bool> answers;        // for question() and systemBox(), in order
+    QStringList chosenFiles;    // for openFile(), in order
+    // Runs while a box is "open", to act as the event loop would meanwhile.
+    std::function<void(const Shown&)> whileOpen;
+
+    QStringList texts(Kind kind) const;
+    QStringList notices() const { return texts(Kind::Notice); }
+    QStringList errors() const { return texts(Kind::ErrorReport); }
+    void clear() { shown.clear(); }
+
+private:
+    bool answer(const Shown& s);
+    void record(const Shown& s);
+};

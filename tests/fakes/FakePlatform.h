@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeDialogs.h"
+#include "FakePower.h"
+#include "FakeShutdownPrompt.h"
+#include "platform/Platform.h"
+
+#include <QTemporaryDir>
+
+// Every fake service in one place, with a fresh temporary AppDir.
+struct FakePlatform {
+    FakeClock clock;
+    FakeDialogs dialogs;
+    FakePower power;
+    FakeShutdownPrompt shutdownPrompt;
+    QTemporaryDir dir;
+
+    Platform platform() { return Platform{clock, dialogs, power, shutdownPrompt, AppDir(dir.path())}; }
+    QString file(const QString& name) const { return dir.filePath(name); }
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ShutdownPrompt.h"
+
+class FakeShutdownPrompt : public ShutdownPrompt {
+public:
+    void show(int defaultChoice, const std::function<bool()>& mayEndSession) override {
+        ++shows;
+        lastDefault = defaultChoice;
+        lastMayEndSession = mayEndSession;
+    }
+    int shows = 0;
+    int lastDefault = -1;
+    std::function<bool()> lastMayEndSession;
+};
