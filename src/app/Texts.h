@@ -50,6 +50,10 @@ inline const QString CloseQueryTitle = QStringLiteral("關閉程式");
 inline const QString NoModeTicked = QStringLiteral("定時關機 或 音樂鬧鐘沒有勾選喔");
 inline const QString NoPlaylist = QStringLiteral("沒有音樂清單檔案或者清單檔案錯誤");
 
+// Alarm player and playlist file
+
+// Notes and reminders
+
 // Power-off that did not happen; %1 is the reason the system gave
 inline const QString PowerOffFailed =
     QStringLiteral("無法關機, 電腦沒有關閉!!\r\n定時關機已經停止。\r\n\r\n原因: %1");

@@ -351,8 +351,6 @@ void TForm1::Timer1Timer() {
     }
 }
 
-void TForm1::Timer2Timer() {}
-
 void TForm1::AdjustToken() {
     // The system's answer is kept to explain a refusal that may follow.
     m_canPowerOffAnswer.clear();

@@ -95,6 +95,10 @@ public:
     void AdjustToken();
     void PowerOffNow();
 
+    // Alarm player (Unit1Player.cpp).
+
+    // Notes and reminders (Unit1Notes.cpp).
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
