@@ -1,9 +1,20 @@
 #include "app/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace Fonts {
+
+namespace {
+QString firstInstalled(const QStringList& families) {
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    }
+    return {};
+}
+} // namespace
 
 QFont face(const QString& name, int pixelSize) {
     const QString sans = QStringLiteral("Noto Sans CJK TC");
@@ -22,14 +33,20 @@ QFont face(const QString& name, int pixelSize) {
     // not a list: style sheets pass on only the first family of a font.
     families.prepend(name);
     QFont font;
-    for (const QString& family : std::as_const(families)) {
-        if (QFontDatabase::hasFamily(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
+    const QString family = firstInstalled(families);
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+void installDefault() {
+    QFont font = QApplication::font();
+    const QString family = firstInstalled(
+        {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")});
+    if (!family.isEmpty())
+        font.setFamily(family);
+    QApplication::setFont(font);
 }
 
 } // namespace Fonts

@@ -6,4 +6,7 @@
 // "Tahoma") as installed fonts that carry Traditional Chinese.
 namespace Fonts {
 QFont face(const QString& name, int pixelSize);
-}
+// The program's default font: the desktop's size, a face that has the
+// program's Chinese texts.
+void installDefault();
+} // namespace Fonts

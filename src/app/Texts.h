@@ -57,7 +57,6 @@ inline const QString NoPlaylist = QStringLiteral("沒有音樂清單檔案或者
 // Power-off that did not happen; %1 is the reason the system gave
 inline const QString PowerOffFailed =
     QStringLiteral("無法關機, 電腦沒有關閉!!\r\n定時關機已經停止。\r\n\r\n原因: %1");
-inline const QString PowerOffNoBus = QStringLiteral("無法連接系統的 D-Bus (%1)");
 inline const QString PowerOffCanPowerOff = QStringLiteral("系統回報 CanPowerOff = %1");
 inline const QString PowerActionFailed = QStringLiteral("無法執行: %1");
 

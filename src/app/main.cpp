@@ -1,4 +1,5 @@
 #include "app/AppWindows.h"
+#include "app/Fonts.h"
 #include "app/Texts.h"
 #include "app/Unit1.h"
 #include "platform/SystemClock.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    Fonts::installDefault();
 
     SystemClock clock;
     QtDialogs dialogs;

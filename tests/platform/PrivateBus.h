@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+// A D-Bus daemon of the test's own, with python-dbusmock serving a mock on
+// it. Nothing here can reach the machine's real buses.
+class PrivateBus {
+public:
+    enum class Type { System, Session };
+    explicit PrivateBus(Type type);
+    ~PrivateBus();
+
+    bool isUp() const { return m_connection.isConnected(); }
+    QString address() const { return m_address; }
+    QDBusConnection connection() const { return m_connection; }
+
+    // Starts `python3 -m dbusmock` with the given arguments and waits until
+    // `service` is on the bus.
+    bool startMock(const QStringList& arguments, const QString& service);
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    std::unique_ptr<QProcess> m_mock;
+    QString m_address;
+    QDBusConnection m_connection{QString()};
+    QString m_name;
+};

@@ -1,0 +1,138 @@
+#include "MockCalls.h"
+#include "PrivateBus.h"
+#include "platform/linux/LogindPower.h"
+
+#include <QtTest>
+
+namespace {
+const QString kLogin = QStringLiteral("org.freedesktop.login1");
+const QString kPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+} // namespace
+
+// LogindPower against a mock logind on a private system bus.
+class TestLogind : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void canPowerOffAnswers();
+    void requestsReachLogind_data();
+    void requestsReachLogind();
+    void refusalCarriesLogindsError();
+    void noLogindOnTheBus();
+    void noBusAtAll();
+
+private:
+    PowerResult requestAndWait(LogindPower& power, PowerAction action, bool interactive);
+
+    std::unique_ptr<PrivateBus> m_bus;
+};
+
+void TestLogind::initTestCase() {
+    m_bus = std::make_unique<PrivateBus>(PrivateBus::Type::System);
+    QVERIFY2(m_bus->isUp(), "private dbus-daemon did not start");
+    QVERIFY2(m_bus->startMock({QStringLiteral("--system"), QStringLiteral("-t"),
+                               QStringLiteral("logind"), QStringLiteral("-p"),
+                               QStringLiteral("{\"CanPowerOff\": \"challenge\"}")},
+                              kLogin),
+             "dbusmock logind did not start");
+}
+
+void TestLogind::cleanupTestCase() {
+    m_bus.reset();
+}
+
+void TestLogind::init() {
+    mockControl(m_bus->connection(), kLogin, kPath, QStringLiteral("ClearCalls"));
+}
+
+PowerResult TestLogind::requestAndWait(LogindPower& power, PowerAction action, bool interactive) {
+    std::optional<PowerResult> result;
+    power.request(action, interactive, [&](const PowerResult& r) { result = r; });
+    // The answer comes from the event loop, never inside the call.
+    if (result)
+        return {false, QStringLiteral("answered synchronously")};
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
+        return {false, QStringLiteral("no answer")};
+    return *result;
+}
+
+void TestLogind::canPowerOffAnswers() {
+    LogindPower power(m_bus->connection());
+    QString answer;
+    power.canPowerOff([&](const QString& a) { answer = a; });
+    QTRY_COMPARE_WITH_TIMEOUT(answer, QStringLiteral("challenge"), 10000);
+}
+
+void TestLogind::requestsReachLogind_data() {
+    QTest::addColumn<PowerAction>("action");
+    QTest::addColumn<bool>("interactive");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariant>("argument");
+    QTest::newRow("forced power-off") << PowerAction::PowerOff << false << "PowerOff"
+                                      << QVariant(false);
+    QTest::newRow("power-off from the dialog")
+        << PowerAction::PowerOff << true << "PowerOff" << QVariant(true);
+    QTest::newRow("reboot") << PowerAction::Reboot << true << "Reboot" << QVariant(true);
+    QTest::newRow("log out") << PowerAction::LogOut << true << "TerminateSession"
+                             << QVariant(QStringLiteral("auto"));
+}
+
+void TestLogind::requestsReachLogind() {
+    QFETCH(PowerAction, action);
+    QFETCH(bool, interactive);
+    QFETCH(QString, method);
+    QFETCH(QVariant, argument);
+    LogindPower power(m_bus->connection());
+    const PowerResult r = requestAndWait(power, action, interactive);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const QList<MockCall> calls = mockCalls(m_bus->connection(), kLogin, kPath);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].method, method);
+    QCOMPARE(calls[0].args, QVariantList{argument});
+}
+
+void TestLogind::refusalCarriesLogindsError() {
+    const QDBusMessage added = mockControl(
+        m_bus->connection(), kLogin, kPath, QStringLiteral("AddMethod"),
+        {kManager, QStringLiteral("PowerOff"), QStringLiteral("b"), QString(),
+         QStringLiteral("raise dbus.exceptions.DBusException('Permission denied', "
+                        "name='org.freedesktop.DBus.Error.AccessDenied')")});
+    QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
+    LogindPower power(m_bus->connection());
+    const PowerResult r = requestAndWait(power, PowerAction::PowerOff, false);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")),
+             qPrintable(r.error));
+    QVERIFY2(r.error.contains(QStringLiteral("Permission denied")), qPrintable(r.error));
+    // Put the working method back for the other tests.
+    mockControl(m_bus->connection(), kLogin, kPath, QStringLiteral("AddMethod"),
+                {kManager, QStringLiteral("PowerOff"), QStringLiteral("b"), QString(), QString()});
+}
+
+void TestLogind::noLogindOnTheBus() {
+    PrivateBus empty(PrivateBus::Type::System);
+    QVERIFY(empty.isUp());
+    LogindPower power(empty.connection());
+    const PowerResult r = requestAndWait(power, PowerAction::PowerOff, false);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("ServiceUnknown")), qPrintable(r.error));
+    QString answer;
+    power.canPowerOff([&](const QString& a) { answer = a; });
+    QTRY_VERIFY_WITH_TIMEOUT(answer.contains(QStringLiteral("ServiceUnknown")), 10000);
+}
+
+void TestLogind::noBusAtAll() {
+    const QDBusConnection dead = QDBusConnection::connectToBus(
+        QStringLiteral("unix:path=/nonexistent/ts-no-bus"), QStringLiteral("dead"));
+    QVERIFY(!dead.isConnected());
+    LogindPower power(dead);
+    const PowerResult r = requestAndWait(power, PowerAction::PowerOff, false);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLogind)
+#include "tst_logind.moc"
