@@ -55,9 +55,25 @@ QList<NoteColumn> NoteStore::noteColumns() {
 }
 
 template <typename Change> void NoteStore::changeRows(Change change) {
+    if (m_batches > 0) {
+        change();
+        return;
+    }
     Q_EMIT aboutToChangeRows();
     change();
     Q_EMIT rowsChanged();
+}
+
+NoteStore::Batch::Batch(NoteStore& store) : m_store(store) {
+    if (m_store.m_batches++ == 0)
+        Q_EMIT m_store.aboutToChangeRows();
+}
+
+NoteStore::Batch::~Batch() {
+    if (--m_store.m_batches == 0) {
+        Q_EMIT m_store.rowsChanged();
+        Q_EMIT m_store.cursorMoved();
+    }
 }
 
 void NoteStore::load(const QString& path) {
@@ -122,7 +138,8 @@ void NoteStore::setCursor(int row, bool bof, bool eof) {
     m_cur = row;
     m_bof = bof;
     m_eof = eof;
-    Q_EMIT cursorMoved();
+    if (m_batches == 0)
+        Q_EMIT cursorMoved();
 }
 
 void NoteStore::first() {
@@ -178,9 +195,7 @@ void NoteStore::append() {
     m_savedEof = m_eof;
     m_pending = QList<QVariant>(m_rows.columns.size());
     m_state = State::Insert;
-    m_bof = false;
-    m_eof = false;
-    Q_EMIT cursorMoved();
+    setCursor(m_cur, false, false);
 }
 
 void NoteStore::edit() {

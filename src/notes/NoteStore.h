@@ -73,6 +73,19 @@ public:
     DateTimeValue dateTimeAt(int row, int column) const;
     QString textAt(int row, int column) const;
 
+    // Groups changes: while one lives, listeners hear nothing; they hear of
+    // the whole group once it ends (a grid then redraws once, not per row).
+    class Batch {
+    public:
+        explicit Batch(NoteStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        NoteStore& m_store;
+    };
+
     // Runs inside a save's transaction once every record is written, before
     // the commit. Lets tests cut a save short.
     void setBeforeCommit(std::function<void()> hook) { m_beforeCommit = std::move(hook); }
@@ -105,4 +118,5 @@ private:
     bool m_savedBof = true;
     bool m_savedEof = true;
     std::function<void()> m_beforeCommit;
+    int m_batches = 0;
 };

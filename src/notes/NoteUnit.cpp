@@ -226,6 +226,7 @@ void TNoteForm::ImgBtn4Click() {
         return;
     if (!m_platform.dialogs.systemBox(Texts::NoteClearAllQuestion, Texts::NoteClearAllTitle))
         return;
+    const NoteStore::Batch oneRedraw(NoteTable1);
     NoteTable1.first();
     while (!NoteTable1.eof())
         NoteTable1.remove();

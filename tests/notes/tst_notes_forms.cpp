@@ -554,6 +554,8 @@ void TestNotesForms::clearAll() {
     p.nb().ImgBtn4Click();
     QCOMPARE(p.store().recordCount(), 0);
     QVERIFY(p.store().bof() && p.store().eof());
+    QCOMPARE(p.nb().NoteGrid1->model()->rowCount(), 0);
+    QVERIFY(!p.nb().NoteGrid1->currentIndex().isValid());
 
     // Left with "離開": the file is unchanged and the next opening shows all.
     p.fake.dialogs.answers = {true};

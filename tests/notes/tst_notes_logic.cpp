@@ -90,6 +90,7 @@ private Q_SLOTS:
     void killedSaveLeavesOldNotebook();
     void diskFullMidSaveLeavesOldNotebook();
     void gridModel();
+    void batchTellsListenersOnce();
     void emptyNotebookIsShipped();
 };
 
@@ -613,6 +614,40 @@ void TestNotesLogic::gridModel() {
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("new"));
     store.close();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestNotesLogic::batchTellsListenersOnce() {
+    QTemporaryDir dir;
+    NoteStore store;
+    makeNotebook(store, dir.filePath(QStringLiteral("note.dat")), 4);
+    NoteTableModel model(store);
+    QSignalSpy before(&store, &NoteStore::aboutToChangeRows);
+    QSignalSpy after(&store, &NoteStore::rowsChanged);
+    QSignalSpy moved(&store, &NoteStore::cursorMoved);
+    {
+        const NoteStore::Batch outer(store);
+        QCOMPARE(before.size(), 1);
+        {
+            const NoteStore::Batch inner(store);
+            store.remove();
+            store.next();
+            store.remove();
+        }
+        store.last();
+        store.remove();
+        QCOMPARE(after.size(), 0);
+        QCOMPARE(moved.size(), 0);
+    }
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(titles(store), QStringList{"t1"});
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("t1"));
+    // Outside a batch every change is told at once.
+    store.remove();
+    QCOMPARE(after.size(), 2);
     QCOMPARE(model.rowCount(), 0);
 }
 
