@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/AppError.h"
 #include "app/DateText.h"
 #include "app/Texts.h"
 #include "notes/NoteShow.h"
@@ -9,6 +10,15 @@
 #include "widgets/StatusBar.h"
 
 #include <QCheckBox>
+
+namespace {
+// A reminder list's entry; outside the list, the string list's error.
+const QString& entry(const QStringList& list, qsizetype i) {
+    if (i < 0 || i >= list.size())
+        throw AppError(Texts::ListIndexOutOfBounds.arg(i));
+    return list[i];
+}
+} // namespace
 
 void TForm1::setNoteWindows(TNoteForm* notebook, TNoteShForm* reminder) {
     m_noteForm = notebook;
@@ -35,7 +45,7 @@ void TForm1::Timer2Timer() {
     // ends showing the last of them in store order: find that one. A due
     // text that does not read back is passed over.
     const DateTimeValue moment = DateTimeValue::fromQDateTime(now);
-    const qsizetype n = NoteDueList.size();
+    const qsizetype n = qMin(NoteDueList.size(), NoteDueValues.size());
     qsizetype shown = -1;
     for (qsizetype i = 0; i < n; ++i) {
         const std::optional<DateTimeValue>& due = NoteDueValues[i];
@@ -46,7 +56,8 @@ void TForm1::Timer2Timer() {
         return;
     NoteAlertArmed = false;
     NoteCbk->setChecked(false);
-    m_noteShForm->showNote(NoteDueList[shown], NoteTitleList[shown], NoteContentList[shown]);
+    m_noteShForm->showNote(entry(NoteDueList, shown), entry(NoteTitleList, shown),
+                           entry(NoteContentList, shown));
 }
 
 void TForm1::ImgBtn4Click() {

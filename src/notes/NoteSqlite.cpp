@@ -28,6 +28,8 @@ public:
             sqlite3_close(m_db);
             throw error;
         }
+        // Another copy of the program may be saving the same file.
+        sqlite3_busy_timeout(m_db, 2000);
     }
     ~Database() { sqlite3_close(m_db); }
     Database(const Database&) = delete;

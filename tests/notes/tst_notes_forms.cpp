@@ -142,6 +142,7 @@ private Q_SLOTS:
     void leaveAsks();
     void gridFollowsTheCursor();
     void menuRunsTheHandlers();
+    void brokenReminderListsAreReported();
     void clockPanel();
     void reminderOnEmptyNotebook();
     void reminderShowsLastDue();
@@ -712,6 +713,16 @@ void TestNotesForms::menuRunsTheHandlers() {
     Program p;
     p.writeNotes(kThree);
     p.start();
+    // A right click anywhere, the grid included, opens the menu.
+    p.nb().show();
+    QWidget* viewport = p.nb().NoteGrid1->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            viewport->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(viewport, &click);
+    QVERIFY(p.nb().PopupMenu1->isVisible());
+    p.nb().PopupMenu1->hide();
+    p.nb().hide();
+
     p.nb().NoteAdd->trigger();
     QCOMPARE(p.modalRuns, 1);
     QVERIFY(!p.nb().NoteEditMode);
@@ -727,6 +738,23 @@ void TestNotesForms::menuRunsTheHandlers() {
     QCOMPARE(file.recordCount(), 2);
     QCOMPARE(p.f().NoteTitleList.size(), 2);
     QVERIFY(p.fake.dialogs.errors().isEmpty());
+}
+
+void TestNotesForms::brokenReminderListsAreReported() {
+    Program p;
+    p.writeNotes(kThree);
+    p.start();
+    // The lists always go together; should one fall short, the tick fails
+    // with the string list's error instead of reading past it.
+    p.f().NoteTitleList.removeLast();
+    p.at(QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0)));
+    p.arm();
+    // Through the timer's own wiring, as the event loop runs it.
+    Q_EMIT p.f().Timer2->timeout();
+    QCOMPARE(p.fake.dialogs.errors(), QStringList{QStringLiteral("List index out of bounds (2)")});
+    QVERIFY(!p.sh().isVisible());
+    // The check is off, so it is not reported again at every tick.
+    QVERIFY(!p.f().NoteCbk->isChecked());
 }
 
 void TestNotesForms::clockPanel() {
