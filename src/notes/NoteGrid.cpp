@@ -48,17 +48,17 @@ void NoteGrid::rowChosen(const QModelIndex& current) {
 
 QModelIndex NoteGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
-    void (NoteStore::*move)() = nullptr;
+    std::function<void()> move;
     if (action == MoveDown)
-        move = &NoteStore::next;
+        move = [this] { m_store.next(); };
     else if (action == MoveUp)
-        move = &NoteStore::prior;
+        move = [this] { m_store.prior(); };
     else if (action == MoveHome && ctrl)
-        move = &NoteStore::first;
+        move = [this] { m_store.first(); };
     else if (action == MoveEnd && ctrl)
-        move = &NoteStore::last;
+        move = [this] { m_store.last(); };
     if (!move || !m_store.isOpen())
         return QTableView::moveCursor(action, modifiers);
-    ErrorReport::run(m_dialogs, [&] { (m_store.*move)(); });
+    ErrorReport::run(m_dialogs, move);
     return m_model->index(m_store.recNo(), qMax(0, currentIndex().column()));
 }
