@@ -53,6 +53,62 @@ inline const QString NoPlaylist = QStringLiteral("沒有音樂清單檔案或者
 // Alarm player and playlist file
 
 // Notes and reminders
+inline const QString NoteFileName = QStringLiteral("note.dat");
+inline const QString NoteDueColumn = QStringLiteral("日期時間");
+inline const QString NoteTitleColumn = QStringLiteral("標題");
+inline const QString NoteContentColumn = QStringLiteral("內容");
+inline const QString NoteFileMissing = QStringLiteral("沒有找到"); // followed by the path
+inline const QString NoNotes = QStringLiteral("沒有便箋資料喔!!");
+// Note entry dialog
+inline const QString PageCaption = QStringLiteral("輸入便箋");
+inline const QString PageTitleLabel = QStringLiteral("標題:  ");
+inline const QString PageDateLabel = QStringLiteral("日期:  ");
+inline const QString PageTimeLabel = QStringLiteral("時間:  ");
+inline const QString PageContentLabel = QStringLiteral("內容:  ");
+inline const QString PageSaveHint = QStringLiteral("存檔離開");
+inline const QString DueInPast = QStringLiteral("設定的日期時間小於目前時間!!");
+inline const QString BlankTitleOrContent = QStringLiteral("標題與內容不得為空白!!");
+// Notebook
+inline const QString NotebookCaption = QStringLiteral("便箋本");
+inline const QString NoteGridHint = QStringLiteral("按下滑鼠右鍵, 可以新增, 刪除, 修改便箋");
+inline const QString NoteAddHint = QStringLiteral("增加一筆便箋");
+inline const QString NoteDeleteHint = QStringLiteral("刪除一筆便箋");
+inline const QString NoteEditHint = QStringLiteral("編輯便箋...");
+inline const QString NoteClearAll = QStringLiteral("清除所有");
+inline const QString NoteSave = QStringLiteral("儲存離開");
+inline const QString& NoteLeave = MenuExit;
+inline const QString NoteAddItem = QStringLiteral("增加便箋");
+inline const QString NoteDeleteItem = QStringLiteral("刪除便箋");
+inline const QString NoteEditItem = QStringLiteral("編輯便箋");
+inline const QString NoteDeleteQuestion = QStringLiteral("確定刪除嗎?");
+inline const QString NoteClearAllQuestion = QStringLiteral("你確定要刪除所有記錄嗎?");
+inline const QString NoteClearAllTitle = QStringLiteral("便箋記錄");
+inline const QString NoteLeaveQuestion = QStringLiteral("確定要離開了嗎?");
+// Reminder window
+inline const QString ReminderCaption = QStringLiteral("提醒事項");
+inline const QString ReminderLabel1 = QStringLiteral("Label1");
+inline const QString ReminderLabel2 = QStringLiteral("Label2");
+// Note store (the record set's own errors); %1 is the file, %2 the reason
+inline const QString StoreClosed =
+    QStringLiteral("Operation is not allowed when the object is closed");
+inline const QString StoreNoCurrentRecord =
+    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                   "Requested operation requires a current record");
+inline const QString StoreNotEditing = QStringLiteral("Dataset not in edit or insert mode");
+inline const QString StoreFieldNotFound = QStringLiteral("Field '%1' not found");
+inline const QString StoreNotADateTime = QStringLiteral("'%1' is not a valid date and time");
+inline const QString StoreBlob = QStringLiteral("(BLOB)");
+inline const QString StoreFileNotFound = QStringLiteral("Cannot open file '%1': it does not exist");
+inline const QString StoreFileUnreadable =
+    QStringLiteral("Cannot open file '%1': it is not a readable notebook (%2)");
+inline const QString StoreFileNotSaved = QStringLiteral("Cannot save file '%1' (%2)");
+// Reasons an XML notebook does not read
+inline const QString XmlErrorAt = QStringLiteral("line %1: %2");
+inline const QString XmlNotANotebook = QStringLiteral("not a notebook document");
+inline const QString XmlBadColumn = QStringLiteral("missing or bad column");
+inline const QString XmlRowWidth = QStringLiteral("a row does not match the columns");
+inline const QString XmlBadValue = QStringLiteral("bad <%1> value");
+inline const QString XmlUnexpected = QStringLiteral("unexpected <%1>");
 
 // Power-off that did not happen; %1 is the reason the system gave
 inline const QString PowerOffFailed =

@@ -247,6 +247,8 @@ void TForm1::wireEvents() {
     connect(ImgBtn2, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn2Click));
     connect(Timer1, &SecondTimer::timeout, this, guarded(dialogs, this, &TForm1::Timer1Timer));
     connect(Timer2, &SecondTimer::timeout, this, guarded(dialogs, this, &TForm1::Timer2Timer));
+    connect(NoteCbk, &QCheckBox::toggled, this, guarded(dialogs, this, &TForm1::NoteCbkClick));
+    connect(ImgBtn4, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn4Click));
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
         edit->installEventFilter(this);
 }
@@ -257,6 +259,7 @@ void TForm1::FormCreate() {
     NoteDueList.clear();
     NoteTitleList.clear();
     NoteContentList.clear();
+    NoteDueValues.clear();
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/DateTimeValue.h"
 #include "platform/Platform.h"
 #include "widgets/ImageList.h"
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class ImgBtn;
 class QAction;
@@ -18,6 +20,8 @@ class QPushButton;
 class SecondTimer;
 class SkinForm;
 class StatusBar;
+class TNoteForm;
+class TNoteShForm;
 class TShutDownDialog;
 class UpDown;
 
@@ -98,6 +102,13 @@ public:
     // Alarm player (Unit1Player.cpp).
 
     // Notes and reminders (Unit1Notes.cpp).
+    // NoteDueList read back, entry for entry; filled with the three lists,
+    // empty where a due text does not read back.
+    QList<std::optional<DateTimeValue>> NoteDueValues;
+    // The notebook and the reminder window, created after this window.
+    void setNoteWindows(TNoteForm* notebook, TNoteShForm* reminder);
+    void NoteCbkClick();
+    void ImgBtn4Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,4 +123,7 @@ private:
 
     const Platform m_platform;
     QString m_canPowerOffAnswer;
+    // Notes and reminders.
+    TNoteForm* m_noteForm = nullptr;
+    TNoteShForm* m_noteShForm = nullptr;
 };

@@ -7,9 +7,11 @@ ImageList::ImageList(QSize size, const QStringList& svgResources) : m_size(size)
     for (const QString& resource : svgResources) {
         QPixmap picture(size);
         picture.fill(Qt::transparent);
-        QSvgRenderer renderer(resource);
-        QPainter painter(&picture);
-        renderer.render(&painter);
+        if (!resource.isEmpty()) {
+            QSvgRenderer renderer(resource);
+            QPainter painter(&picture);
+            renderer.render(&painter);
+        }
         m_pictures << picture;
     }
 }

@@ -6,7 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
-// Pictures of one size, addressed by index, drawn from SVG resources.
+// Pictures of one size, addressed by index, drawn from SVG resources. An
+// empty resource name leaves its place blank.
 class ImageList {
 public:
     ImageList(QSize size, const QStringList& svgResources);

@@ -4,11 +4,16 @@
 
 ImgBtn::ImgBtn(const QString& name, QWidget* parent) : QPushButton(parent) {
     setObjectName(name);
-    setStyleSheet(QStringLiteral(
-        "ImgBtn { background: #fcfcfc; border: 1px solid #a8a8b8; border-radius: 2px; padding: 1px; }"
-        "ImgBtn:hover { background: #ffffff; border-color: #7f6fb0; }"
-        "ImgBtn:pressed { background: #ece8f6; }"
-        "ImgBtn:disabled { color: #a0a0a0; }"));
+    setFace(QColor(0xfc, 0xfc, 0xfc));
+}
+
+void ImgBtn::setFace(const QColor& face) {
+    setStyleSheet(QStringLiteral("ImgBtn { background: %1; border: 1px solid #a8a8b8; "
+                                 "border-radius: 2px; padding: 1px; }"
+                                 "ImgBtn:hover { background: #ffffff; border-color: #7f6fb0; }"
+                                 "ImgBtn:pressed { background: #ece8f6; }"
+                                 "ImgBtn:disabled { color: #a0a0a0; }")
+                      .arg(face.name()));
 }
 
 void ImgBtn::setImages(const ImageList* images) {

@@ -14,6 +14,8 @@ public:
     void setImages(const ImageList* images);
     int imageIndex() const { return m_imageIndex; }
     void setImageIndex(int index);
+    // The colour of the button's face (near-white unless set).
+    void setFace(const QColor& face);
 
 private:
     const ImageList* m_images = nullptr;

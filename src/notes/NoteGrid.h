@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTableView>
+
+class Dialogs;
+class NoteStore;
+class NoteTableModel;
+
+// The notebook's read-only grid. Its selected row is the store's current
+// record: a click moves the store's cursor there, the arrow keys move it
+// through the store's own moves (next, prior, first, last), and every move
+// of the cursor, whoever makes it, moves the selection.
+class NoteGrid : public QTableView {
+    Q_OBJECT
+public:
+    NoteGrid(const QString& name, NoteStore& store, Dialogs& dialogs, QWidget* parent);
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void showCursor();
+    void rowChosen(const QModelIndex& current);
+
+    NoteStore& m_store;
+    Dialogs& m_dialogs;
+    NoteTableModel* m_model;
+    bool m_following = false;
+};

@@ -1,0 +1,250 @@
+#include "notes/NoteUnit.h"
+
+#include "app/DateText.h"
+#include "app/ErrorReport.h"
+#include "app/Fonts.h"
+#include "app/Texts.h"
+#include "app/Unit1.h"
+#include "notes/NoteGrid.h"
+#include "notes/PapeUnit.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "widgets/ImgBtn.h"
+#include "widgets/Modal.h"
+#include "widgets/UpDown.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+// The window's pictures, at the places its buttons and menu name.
+enum Picture { Save = 0, Leave = 4, Add = 12, Delete = 14, Edit = 16 };
+
+QStringList pictures() {
+    QStringList paths(Edit + 1);
+    paths[Save] = QStringLiteral(":/icons/notes/save.svg");
+    paths[Leave] = QStringLiteral(":/icons/notes/leave.svg");
+    paths[Add] = QStringLiteral(":/icons/notes/add.svg");
+    paths[Delete] = QStringLiteral(":/icons/notes/delete.svg");
+    paths[Edit] = QStringLiteral(":/icons/notes/edit.svg");
+    return paths;
+}
+} // namespace
+
+TNoteForm::TNoteForm(const Platform& platform, TForm1& form1, QWidget* parent)
+    : QDialog(parent), ImageList1(QSize(20, 20), pictures()), m_platform(platform), m_form1(form1) {
+    setObjectName(QStringLiteral("NoteForm"));
+    setWindowTitle(Texts::NotebookCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(481, 353);
+    setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(251, 251, 251));
+    setPalette(p);
+    buildControls();
+    buildMenu();
+    wireEvents();
+    // A failure here is reported and start-up goes on.
+    ErrorReport::run(m_platform.dialogs, [this] { FormCreate(); });
+}
+
+TNoteForm::~TNoteForm() = default;
+
+void TNoteForm::buildControls() {
+    NoteGrid1 = new NoteGrid(QStringLiteral("NoteGrid1"), NoteTable1, m_platform.dialogs, this);
+    NoteGrid1->setGeometry(8, 8, 465, 305);
+    NoteGrid1->setToolTip(Texts::NoteGridHint);
+
+    const QColor face(244, 244, 251);
+    auto button = [&](const QString& name, int picture, int x, int width) {
+        auto* b = new ImgBtn(name, this);
+        b->setFace(face);
+        if (picture >= 0) {
+            b->setImages(&ImageList1);
+            b->setImageIndex(picture);
+        }
+        b->setGeometry(x, 319, width, 28);
+        return b;
+    };
+    ImgBtn1 = button(QStringLiteral("ImgBtn1"), Add, 8, 40);
+    ImgBtn1->setToolTip(Texts::NoteAddHint);
+    ImgBtn3 = button(QStringLiteral("ImgBtn3"), Delete, 52, 40);
+    ImgBtn3->setToolTip(Texts::NoteDeleteHint);
+    ImgBtn5 = button(QStringLiteral("ImgBtn5"), Edit, 96, 40);
+    ImgBtn5->setToolTip(Texts::NoteEditHint);
+    ImgBtn4 = button(QStringLiteral("ImgBtn4"), -1, 140, 76);
+    ImgBtn4->setText(Texts::NoteClearAll);
+    SaveBtn = button(QStringLiteral("SaveBtn"), Save, 301, 92);
+    SaveBtn->setText(Texts::NoteSave);
+    ImgBtn2 = button(QStringLiteral("ImgBtn2"), Leave, 397, 76);
+    ImgBtn2->setText(Texts::NoteLeave);
+}
+
+void TNoteForm::buildMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const QString& name, const QString& caption, int picture) {
+        QAction* action = PopupMenu1->addAction(ImageList1.icon(picture), caption);
+        action->setObjectName(name);
+        return action;
+    };
+    NoteAdd = item(QStringLiteral("NoteAdd"), Texts::NoteAddItem, Add);
+    NoteDelete = item(QStringLiteral("NoteDelete"), Texts::NoteDeleteItem, Delete);
+    NoteEdit = item(QStringLiteral("NoteEdit"), Texts::NoteEditItem, Edit);
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    NoteSaves = item(QStringLiteral("NoteSaves"), Texts::NoteSave, Save);
+}
+
+void TNoteForm::wireEvents() {
+    Dialogs& dialogs = m_platform.dialogs;
+    using ErrorReport::guarded;
+    connect(ImgBtn1, &QPushButton::clicked, this, guarded(dialogs, this, &TNoteForm::NoteAddClick));
+    connect(ImgBtn3, &QPushButton::clicked, this,
+            guarded(dialogs, this, &TNoteForm::NoteDeleteClick));
+    connect(ImgBtn5, &QPushButton::clicked, this,
+            guarded(dialogs, this, &TNoteForm::NoteEditClick));
+    connect(ImgBtn4, &QPushButton::clicked, this, guarded(dialogs, this, &TNoteForm::ImgBtn4Click));
+    connect(SaveBtn, &QPushButton::clicked, this, guarded(dialogs, this, &TNoteForm::SaveBtnClick));
+    connect(ImgBtn2, &QPushButton::clicked, this, guarded(dialogs, this, &TNoteForm::ImgBtn1Click));
+    connect(NoteAdd, &QAction::triggered, this, guarded(dialogs, this, &TNoteForm::NoteAddClick));
+    connect(NoteDelete, &QAction::triggered, this,
+            guarded(dialogs, this, &TNoteForm::NoteDeleteClick));
+    connect(NoteEdit, &QAction::triggered, this, guarded(dialogs, this, &TNoteForm::NoteEditClick));
+    connect(NoteSaves, &QAction::triggered, this, guarded(dialogs, this, &TNoteForm::SaveBtnClick));
+}
+
+void TNoteForm::contextMenuEvent(QContextMenuEvent* event) {
+    // Anywhere in the window, the grid included.
+    PopupMenu1->popup(event->globalPos());
+}
+
+QString TNoteForm::notePath() const {
+    return m_platform.appDir.file(Texts::NoteFileName);
+}
+
+void TNoteForm::FormCreate() {
+    const QString path = notePath();
+    if (QFileInfo::exists(path)) {
+        NoteTable1.load(path);
+    } else {
+        m_platform.dialogs.notice(Texts::NoteFileMissing + path);
+        // An empty notebook the user can fill; its first save creates the file.
+        NoteTable1.openEmpty(NoteStore::noteColumns());
+    }
+    readdatestr();
+}
+
+void TNoteForm::reloadNotes() {
+    const QString path = notePath();
+    if (QFileInfo::exists(path))
+        NoteTable1.load(path);
+    else
+        NoteTable1.openEmpty(NoteStore::noteColumns());
+}
+
+void TNoteForm::readdatestr() {
+    NoteTable1.first();
+    TForm1& f = m_form1;
+    // An empty notebook empties the lists too, so a deleted note is never
+    // reminded.
+    f.NoteDueList.clear();
+    f.NoteTitleList.clear();
+    f.NoteContentList.clear();
+    f.NoteDueValues.clear();
+    if (storeEmpty())
+        return;
+    const int due = NoteTable1.columnIndex(Texts::NoteDueColumn);
+    const int title = NoteTable1.columnIndex(Texts::NoteTitleColumn);
+    const int content = NoteTable1.columnIndex(Texts::NoteContentColumn);
+    const int count = NoteTable1.recordCount();
+    f.NoteDueList.reserve(count);
+    f.NoteTitleList.reserve(count);
+    f.NoteContentList.reserve(count);
+    f.NoteDueValues.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        // Written with "/" whatever separator is in force, so that the
+        // reminder check, which reads with "/", always reads it back; read
+        // back once here rather than at every tick.
+        const QString dueText = DateText::format(NoteTable1.dateTimeAt(r, due), u'/');
+        QString titleText = NoteTable1.textAt(r, title);
+        QString contentText = NoteTable1.textAt(r, content);
+        f.NoteDueValues.append(DateText::parse(dueText, u'/'));
+        f.NoteDueList.append(dueText);
+        f.NoteTitleList.append(std::move(titleText));
+        f.NoteContentList.append(std::move(contentText));
+    }
+}
+
+void TNoteForm::NoteAddClick() {
+    NoteEditMode = false;
+    TPageForm& page = *m_page;
+    page.edtTitle->clear();
+    page.DateTimePicker1->setDate(m_platform.clock.now().date());
+    page.setContent(QString());
+    page.UpDown1->setPosition(23);
+    page.UpDown2->setPosition(55);
+    page.UpDown3->setPosition(55);
+    Modal::run(page);
+}
+
+void TNoteForm::NoteEditClick() {
+    if (storeEmpty())
+        return;
+    NoteEditMode = true;
+    NoteTable1.edit();
+    DateText::setSeparator(u'/');
+    const DateTimeValue due = NoteTable1.dateTime(Texts::NoteDueColumn);
+    TPageForm& page = *m_page;
+    const QTime time = due.time();
+    page.UpDown1->setPosition(time.hour());
+    page.UpDown2->setPosition(time.minute());
+    page.UpDown3->setPosition(time.second());
+    page.DateTimePicker1->setDate(due.date());
+    page.edtTitle->setText(NoteTable1.text(Texts::NoteTitleColumn));
+    page.setContent(NoteTable1.text(Texts::NoteContentColumn));
+    Modal::run(page);
+}
+
+void TNoteForm::NoteDeleteClick() {
+    if (!m_platform.dialogs.question(Texts::NoteDeleteQuestion))
+        return;
+    // The selected note goes, wherever the cursor came from; an empty
+    // notebook has none.
+    if (!storeEmpty())
+        NoteTable1.remove();
+}
+
+void TNoteForm::ImgBtn4Click() {
+    if (storeEmpty())
+        return;
+    if (!m_platform.dialogs.systemBox(Texts::NoteClearAllQuestion, Texts::NoteClearAllTitle))
+        return;
+    const NoteStore::Batch oneRedraw(NoteTable1);
+    NoteTable1.first();
+    while (!NoteTable1.eof())
+        NoteTable1.remove();
+}
+
+void TNoteForm::SaveBtnClick() {
+    const QString path = notePath();
+    NoteTable1.save(path);
+    NoteTable1.load(path);
+    readdatestr();
+    accept();
+}
+
+void TNoteForm::ImgBtn1Click() {
+    if (m_platform.dialogs.question(Texts::NoteLeaveQuestion))
+        accept();
+}
+
+void TNoteForm::showModal() {
+    Modal::run(*this);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "notes/NoteStore.h"
+#include "platform/Platform.h"
+#include "widgets/ImageList.h"
+
+#include <QDialog>
+
+class ImgBtn;
+class NoteGrid;
+class QAction;
+class QMenu;
+class TForm1;
+class TPageForm;
+
+// "便箋本": every note in a read-only grid, added, edited, deleted and cleared
+// in the store in memory, then saved to note.dat and left, or left unsaved.
+// It owns the note store and fills the main window's reminder lists.
+class TNoteForm : public QDialog {
+    Q_OBJECT
+public:
+    TNoteForm(const Platform& platform, TForm1& form1, QWidget* parent = nullptr);
+    ~TNoteForm() override;
+
+    // The entry dialog, created after this window.
+    void setPageForm(TPageForm* page) { m_page = page; }
+
+    NoteStore NoteTable1;
+    bool NoteEditMode = false;
+
+    NoteGrid* NoteGrid1;
+    ImgBtn* ImgBtn1;
+    ImgBtn* ImgBtn3;
+    ImgBtn* ImgBtn5;
+    ImgBtn* ImgBtn4;
+    ImgBtn* SaveBtn;
+    ImgBtn* ImgBtn2;
+    QMenu* PopupMenu1;
+    QAction* NoteAdd;
+    QAction* NoteDelete;
+    QAction* NoteEdit;
+    QAction* N1;
+    QAction* NoteSaves;
+    const ImageList ImageList1;
+
+    void FormCreate();
+    void readdatestr();
+    void NoteAddClick();
+    void NoteEditClick();
+    void NoteDeleteClick();
+    void ImgBtn4Click();
+    void SaveBtnClick();
+    void ImgBtn1Click();
+
+    // Loads note.dat again, dropping unsaved changes. A missing file gives an
+    // empty notebook, which the next save creates.
+    void reloadNotes();
+    // Shows the window modally and waits until it closes.
+    void showModal();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void wireEvents();
+    QString notePath() const;
+    // Empty or closed: both cursor flags set.
+    bool storeEmpty() const { return NoteTable1.bof() && NoteTable1.eof(); }
+
+    const Platform m_platform;
+    TForm1& m_form1;
+    TPageForm* m_page = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "notes/NoteXml.h"
+
+#include "app/AppError.h"
+#include "app/DateTimeValue.h"
+#include "app/Texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+const QString kBase64Text = QStringLiteral("utf-16le-base64");
+
+QString typeName(NoteColumnType type) {
+    switch (type) {
+    case NoteColumnType::DateTime:
+        return QStringLiteral("datetime");
+    case NoteColumnType::Text:
+        return QStringLiteral("text");
+    default:
+        return QStringLiteral("other");
+    }
+}
+
+// Characters XML 1.0 cannot carry, even escaped.
+bool fitsXml(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return false;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray utf16le(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString fromUtf16le(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text.append(QChar(static_cast<char16_t>(static_cast<uchar>(bytes[i]) |
+                                                (static_cast<uchar>(bytes[i + 1]) << 8))));
+    return text;
+}
+
+void writeValue(QXmlStreamWriter& xml, const QVariant& value, NoteColumnType type) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        if (type == NoteColumnType::DateTime) {
+            const DateTimeValue dt(value.toDouble());
+            xml.writeEmptyElement(QStringLiteral("datetime"));
+            xml.writeAttribute(QStringLiteral("v"), dt.date().toString(Qt::ISODate) + u'T' +
+                                                        dt.time().toString(u"HH:mm:ss.zzz"));
+        } else {
+            xml.writeEmptyElement(QStringLiteral("real"));
+            xml.writeAttribute(QStringLiteral("v"), QString::number(value.toDouble(), 'g', 17));
+        }
+        break;
+    case QMetaType::LongLong:
+        xml.writeEmptyElement(QStringLiteral("integer"));
+        xml.writeAttribute(QStringLiteral("v"), QString::number(value.toLongLong()));
+        break;
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        xml.writeEmptyElement(QStringLiteral("text"));
+        if (fitsXml(text)) {
+            xml.writeAttribute(QStringLiteral("v"), text);
+        } else {
+            xml.writeAttribute(QStringLiteral("encoding"), kBase64Text);
+            xml.writeAttribute(QStringLiteral("v"), QString::fromLatin1(utf16le(text).toBase64()));
+        }
+        break;
+    }
+    case QMetaType::QByteArray:
+        xml.writeEmptyElement(QStringLiteral("blob"));
+        xml.writeAttribute(QStringLiteral("v"),
+                           QString::fromLatin1(value.toByteArray().toBase64()));
+        break;
+    default:
+        xml.writeEmptyElement(QStringLiteral("null"));
+    }
+}
+
+// Reads one value element; raises a reader error when it is not one.
+QVariant readValue(QXmlStreamReader& xml) {
+    const QStringView kind = xml.name();
+    const QString v = xml.attributes().value(QLatin1String("v")).toString();
+    bool ok = true;
+    QVariant value;
+    if (kind == u"null") {
+        ok = !xml.attributes().hasAttribute(QLatin1String("v"));
+    } else if (kind == u"datetime") {
+        const QDate date = QDate::fromString(v.left(10), Qt::ISODate);
+        const QTime time = QTime::fromString(v.mid(11), kDateTimeFormat.mid(11));
+        ok =
+            v.size() == kDateTimeFormat.size() && v[10] == u'T' && date.isValid() && time.isValid();
+        if (ok)
+            value =
+                DateTimeValue::encode(date, time.hour(), time.minute(), time.second(), time.msec())
+                    .days();
+    } else if (kind == u"text") {
+        const QStringView encoding = xml.attributes().value(QLatin1String("encoding"));
+        if (encoding.isEmpty())
+            value = v;
+        else if (encoding == kBase64Text)
+            value = fromUtf16le(QByteArray::fromBase64(v.toLatin1()));
+        else
+            ok = false;
+    } else if (kind == u"integer") {
+        value = v.toLongLong(&ok);
+    } else if (kind == u"real") {
+        value = v.toDouble(&ok);
+    } else if (kind == u"blob") {
+        value = QByteArray::fromBase64(v.toLatin1());
+    } else {
+        ok = false;
+    }
+    if (!ok)
+        xml.raiseError(Texts::XmlBadValue.arg(kind.toString()));
+    xml.skipCurrentElement();
+    return value;
+}
+
+NoteColumn readColumn(QXmlStreamReader& xml) {
+    const QXmlStreamAttributes a = xml.attributes();
+    NoteColumn column{a.value(QLatin1String("name")).toString(), NoteColumnType::Other};
+    const QStringView type = a.value(QLatin1String("type"));
+    if (type == u"datetime")
+        column.type = NoteColumnType::DateTime;
+    else if (type == u"text")
+        column.type = NoteColumnType::Text;
+    else if (type != u"other" || column.name.isEmpty())
+        xml.raiseError(Texts::XmlBadColumn);
+    xml.skipCurrentElement();
+    return column;
+}
+
+void readRow(QXmlStreamReader& xml, NoteRows& rows) {
+    if (rows.columns.isEmpty()) {
+        xml.raiseError(Texts::XmlBadColumn);
+        return;
+    }
+    qsizetype values = 0;
+    while (xml.readNextStartElement()) {
+        if (values == rows.columns.size()) {
+            xml.raiseError(Texts::XmlRowWidth);
+            return;
+        }
+        rows.cells.append(readValue(xml));
+        ++values;
+    }
+    if (values != rows.columns.size())
+        xml.raiseError(Texts::XmlRowWidth);
+}
+
+NoteRows readDocument(QXmlStreamReader& xml) {
+    NoteRows rows;
+    if (!xml.readNextStartElement() || xml.name() != u"notebook" ||
+        xml.attributes().value(QLatin1String("version")) != u"1") {
+        xml.raiseError(Texts::XmlNotANotebook);
+        return rows;
+    }
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"column" && rows.cells.isEmpty())
+            rows.columns << readColumn(xml);
+        else if (xml.name() == u"row")
+            readRow(xml, rows);
+        else
+            xml.raiseError(Texts::XmlUnexpected.arg(xml.name().toString()));
+    }
+    if (rows.columns.isEmpty() && !xml.hasError())
+        xml.raiseError(Texts::XmlBadColumn);
+    return rows;
+}
+} // namespace
+
+namespace NoteXml {
+
+NoteRows read(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        throw AppError(Texts::StoreFileNotFound.arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(Texts::StoreFileUnreadable.arg(path, file.errorString()));
+    QXmlStreamReader xml(&file);
+    NoteRows rows = readDocument(xml);
+    if (xml.hasError()) {
+        const QString reason = Texts::XmlErrorAt.arg(xml.lineNumber()).arg(xml.errorString());
+        throw AppError(Texts::StoreFileUnreadable.arg(path, reason));
+    }
+    return rows;
+}
+
+void write(const QString& path, const NoteRows& rows) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(Texts::StoreFileNotSaved.arg(path, file.errorString()));
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("notebook"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    for (const NoteColumn& c : rows.columns) {
+        xml.writeEmptyElement(QStringLiteral("column"));
+        xml.writeAttribute(QStringLiteral("name"), c.name);
+        xml.writeAttribute(QStringLiteral("type"), typeName(c.type));
+    }
+    const qsizetype width = rows.columns.size();
+    for (qsizetype r = 0; r < rows.rowCount(); ++r) {
+        xml.writeStartElement(QStringLiteral("row"));
+        for (qsizetype c = 0; c < width; ++c)
+            writeValue(xml, rows.cells[r * width + c], rows.columns[c].type);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit())
+        throw AppError(Texts::StoreFileNotSaved.arg(path, file.errorString()));
+}
+
+} // namespace NoteXml

@@ -1,0 +1,182 @@
+#include "notes/PapeUnit.h"
+
+#include "app/DateText.h"
+#include "app/DateTimeValue.h"
+#include "app/ErrorReport.h"
+#include "app/Fonts.h"
+#include "app/Texts.h"
+#include "notes/NoteUnit.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "widgets/ImgBtn.h"
+#include "widgets/UpDown.h"
+
+#include <QDateEdit>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+// Blank: nothing left once every character of code 0x20 or below is taken
+// from both ends.
+bool isBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0x20; });
+}
+
+// The boxes the user types into wear the tooltip colour.
+void useTooltipColour(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+    w->setPalette(p);
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(Fonts::face(QStringLiteral("細明體"), 13));
+    return l;
+}
+
+QLineEdit* timeBox(const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setMaxLength(2);
+    edit->setAlignment(Qt::AlignCenter);
+    useTooltipColour(edit);
+    return edit;
+}
+} // namespace
+
+TPageForm::TPageForm(const Platform& platform, TNoteForm& noteForm, QWidget* parent)
+    : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral(":/icons/notes/save.svg")}),
+      m_platform(platform), m_noteForm(noteForm) {
+    setObjectName(QStringLiteral("PageForm"));
+    setWindowTitle(Texts::PageCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(341, 288);
+    setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(251, 251, 251));
+    setPalette(p);
+    buildControls();
+    connect(btnSave, &QPushButton::clicked, this,
+            ErrorReport::guarded(m_platform.dialogs, this, &TPageForm::btnSaveClick));
+}
+
+void TPageForm::buildControls() {
+    Label1 = label(QStringLiteral("Label1"), Texts::PageTitleLabel, this);
+    Label1->setGeometry(8, 11, 44, 16);
+    edtTitle = new QLineEdit(this);
+    edtTitle->setObjectName(QStringLiteral("edtTitle"));
+    edtTitle->setMaxLength(40);
+    edtTitle->setFrame(false);
+    edtTitle->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; }"));
+    edtTitle->setGeometry(52, 8, 250, 22);
+    useTooltipColour(edtTitle);
+    btnSave = new ImgBtn(QStringLiteral("btnSave"), this);
+    btnSave->setImages(&ImageList1);
+    btnSave->setImageIndex(0);
+    btnSave->setFlat(true);
+    btnSave->setToolTip(Texts::PageSaveHint);
+    btnSave->setGeometry(310, 6, 25, 25);
+
+    Label2 = label(QStringLiteral("Label2"), Texts::PageDateLabel, this);
+    Label2->setGeometry(8, 43, 44, 16);
+    DateTimePicker1 = new QDateEdit(this);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setGeometry(52, 40, 120, 22);
+    useTooltipColour(DateTimePicker1);
+
+    Label3 = label(QStringLiteral("Label3"), Texts::PageTimeLabel, this);
+    Label3->setGeometry(8, 75, 44, 16);
+    Edit1 = timeBox(QStringLiteral("Edit1"), this);
+    Edit1->setGeometry(52, 72, 26, 22);
+    UpDown1 = new UpDown(QStringLiteral("UpDown1"), Edit1, 0, 23, 23, this);
+    UpDown1->setGeometry(78, 72, 15, 22);
+    Edit2 = timeBox(QStringLiteral("Edit2"), this);
+    Edit2->setGeometry(102, 72, 26, 22);
+    UpDown2 = new UpDown(QStringLiteral("UpDown2"), Edit2, 0, 59, 55, this);
+    UpDown2->setGeometry(128, 72, 15, 22);
+    Edit3 = timeBox(QStringLiteral("Edit3"), this);
+    Edit3->setGeometry(152, 72, 26, 22);
+    UpDown3 = new UpDown(QStringLiteral("UpDown3"), Edit3, 0, 59, 55, this);
+    UpDown3->setGeometry(178, 72, 15, 22);
+
+    Label4 = label(QStringLiteral("Label4"), Texts::PageContentLabel, this);
+    Label4->setGeometry(8, 104, 44, 16);
+    mmoContent = new QPlainTextEdit(this);
+    mmoContent->setObjectName(QStringLiteral("mmoContent"));
+    mmoContent->setGeometry(8, 124, 325, 156);
+    useTooltipColour(mmoContent);
+
+    setTabOrder(edtTitle, DateTimePicker1);
+    setTabOrder(DateTimePicker1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, mmoContent);
+}
+
+QString TPageForm::content() const {
+    // Raw text keeps every character as typed; only the paragraph and line
+    // separators of the box become CR LF.
+    QString text = mmoContent->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+void TPageForm::setContent(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    mmoContent->setPlainText(lines);
+}
+
+void TPageForm::btnSaveClick() {
+    DateText::setSeparator(u'/');
+    const DateTimeValue due = DateTimeValue::encode(DateTimePicker1->date(), UpDown1->position(),
+                                                    UpDown2->position(), UpDown3->position(), 0);
+    if (DateTimeValue::fromQDateTime(m_platform.clock.now()) > due) {
+        m_platform.dialogs.notice(Texts::DueInPast);
+        return;
+    }
+    const QString title = edtTitle->text();
+    const QString text = content();
+    if (isBlank(title) || isBlank(text)) {
+        m_platform.dialogs.notice(Texts::BlankTitleOrContent);
+        return;
+    }
+    NoteStore& store = m_noteForm.NoteTable1;
+    if (!m_noteForm.NoteEditMode)
+        store.append();
+    store.setDateTime(Texts::NoteDueColumn, due);
+    store.setText(Texts::NoteTitleColumn, title);
+    store.setText(Texts::NoteContentColumn, text);
+    store.post();
+    accept();
+}
+
+void TPageForm::FormClose() {
+    if (m_noteForm.NoteEditMode)
+        m_noteForm.NoteTable1.cancel();
+}
+
+void TPageForm::FormHide() {
+    if (m_noteForm.NoteEditMode)
+        m_noteForm.NoteTable1.cancel();
+}
+
+void TPageForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Every closing, after a save or by the close box.
+    ErrorReport::run(m_platform.dialogs, [this] { FormClose(); });
+    ErrorReport::run(m_platform.dialogs, [this] { FormHide(); });
+}

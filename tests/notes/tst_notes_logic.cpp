@@ -1,0 +1,665 @@
+#include "app/AppError.h"
+#include "app/DateText.h"
+#include "app/Texts.h"
+#include "notes/NoteStore.h"
+#include "notes/NoteTableModel.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const QString kDue = Texts::NoteDueColumn;
+const QString kTitle = Texts::NoteTitleColumn;
+const QString kContent = Texts::NoteContentColumn;
+const QDate kDay(2026, 12, 24);
+
+DateTimeValue at(int h, int m, int s, QDate d = kDay) {
+    return DateTimeValue::encode(d, h, m, s);
+}
+
+// Appends `count` notes titled prefix0, prefix1, ...
+void addNotes(NoteStore& store, int count, const QString& prefix = QStringLiteral("t"),
+              const QString& content = QStringLiteral("內容\r\n第二行")) {
+    for (int i = 0; i < count; ++i) {
+        store.append();
+        store.setDateTime(kDue, at(9, 0, 0).addMinutes(i));
+        store.setText(kTitle, prefix + QString::number(i));
+        store.setText(kContent, content);
+        store.post();
+    }
+}
+
+// A notebook file of `count` notes, loaded into `store`.
+void makeNotebook(NoteStore& store, const QString& path, int count) {
+    store.openEmpty(NoteStore::noteColumns());
+    addNotes(store, count);
+    store.save(path);
+    store.load(path);
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QString errorOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+QStringList titles(const NoteStore& store) {
+    QStringList out;
+    const int col = store.columnIndex(kTitle);
+    for (int r = 0; r < store.recordCount(); ++r)
+        out << store.textAt(r, col);
+    return out;
+}
+} // namespace
+
+class TestNotesLogic : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cursor_data();
+    void cursor();
+    void closedStoreFails_data();
+    void closedStoreFails();
+    void closedStoreFlags();
+    void emptyStoreErrors();
+    void roundTrip();
+    void saveReplacesTheRows();
+    void saveCreatesAMissingFile();
+    void loadFailures_data();
+    void loadFailures();
+    void failedSaveLeavesFileWhole_data();
+    void failedSaveLeavesFileWhole();
+    void killedSaveLeavesOldNotebook();
+    void diskFullMidSaveLeavesOldNotebook();
+    void gridModel();
+    void batchTellsListenersOnce();
+    void emptyNotebookIsShipped();
+};
+
+void TestNotesLogic::cursor_data() {
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("bof");
+    QTest::addColumn<bool>("eof");
+    QTest::addColumn<int>("recNo");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("title"); // of the current record; "" when there is none
+
+    QTest::newRow("loaded: on the first") << 3 << "" << true << false << 0 << 3 << "t0";
+    QTest::newRow("loaded empty") << 0 << "" << true << true << -1 << 0 << "";
+    QTest::newRow("first on empty") << 0 << "first" << true << true << -1 << 0 << "";
+    QTest::newRow("last") << 3 << "last" << false << true << 2 << 3 << "t2";
+    QTest::newRow("last on empty") << 0 << "last" << true << true << -1 << 0 << "";
+    QTest::newRow("next") << 3 << "next" << false << false << 1 << 3 << "t1";
+    QTest::newRow("next onto the last") << 3 << "next next" << false << false << 2 << 3 << "t2";
+    QTest::newRow("next past the last stays")
+        << 3 << "next next next" << false << true << 2 << 3 << "t2";
+    QTest::newRow("next at EOF does nothing")
+        << 3 << "last next next" << false << true << 2 << 3 << "t2";
+    QTest::newRow("one note: next sets EOF, clears BOF")
+        << 1 << "next" << false << true << 0 << 1 << "t0";
+    QTest::newRow("prior before the first stays")
+        << 3 << "next prior prior" << true << false << 0 << 3 << "t0";
+    QTest::newRow("prior from EOF") << 3 << "last prior" << false << false << 1 << 3 << "t1";
+    QTest::newRow("move to a row clears EOF")
+        << 3 << "last move1" << false << false << 1 << 3 << "t1";
+    QTest::newRow("move to the current row keeps EOF")
+        << 3 << "last move2" << false << true << 2 << 3 << "t2";
+    QTest::newRow("append is pending") << 3 << "append" << false << false << -1 << 3 << "";
+    QTest::newRow("append, post: new last")
+        << 3 << "append title=new post" << false << false << 3 << 4 << "new";
+    QTest::newRow("append, cancel: back where it was")
+        << 3 << "move1 append title=new cancel" << false << false << 1 << 3 << "t1";
+    QTest::newRow("append, cancel: flags back")
+        << 3 << "last append cancel" << false << true << 2 << 3 << "t2";
+    QTest::newRow("append on empty, cancel")
+        << 0 << "append cancel" << true << true << -1 << 0 << "";
+    QTest::newRow("append on empty, post")
+        << 0 << "append title=x post" << false << false << 0 << 1 << "x";
+    QTest::newRow("append twice posts the first")
+        << 1 << "append title=a append title=b post" << false << false << 2 << 3 << "b";
+    QTest::newRow("edit, cancel: unchanged")
+        << 3 << "move1 edit title=new cancel" << false << false << 1 << 3 << "t1";
+    QTest::newRow("edit, post") << 3 << "move1 edit title=new post" << false << false << 1 << 3
+                                << "new";
+    QTest::newRow("a move posts a pending edit")
+        << 3 << "edit title=new next prior" << false << false << 0 << 3 << "new";
+    QTest::newRow("cancel with nothing pending")
+        << 3 << "cancel" << true << false << 0 << 3 << "t0";
+    QTest::newRow("delete: the next becomes current")
+        << 3 << "move1 delete" << false << false << 1 << 2 << "t2";
+    QTest::newRow("delete the first") << 3 << "delete" << false << false << 0 << 2 << "t1";
+    QTest::newRow("delete at the end: the new last")
+        << 3 << "last delete" << false << false << 1 << 2 << "t1";
+    QTest::newRow("delete the only note") << 1 << "delete" << true << true << -1 << 0 << "";
+    QTest::newRow("delete all from the first")
+        << 3 << "first delete delete delete" << true << true << -1 << 0 << "";
+    QTest::newRow("delete while appending drops the new one")
+        << 3 << "append title=x delete" << true << false << 0 << 3 << "t0";
+    QTest::newRow("delete while editing drops the change")
+        << 3 << "move1 edit title=x delete" << false << false << 1 << 2 << "t2";
+}
+
+void TestNotesLogic::cursor() {
+    QFETCH(int, notes);
+    QFETCH(QString, script);
+    QFETCH(bool, bof);
+    QFETCH(bool, eof);
+    QFETCH(int, recNo);
+    QFETCH(int, count);
+    QFETCH(QString, title);
+
+    QTemporaryDir dir;
+    NoteStore store;
+    makeNotebook(store, dir.filePath(QStringLiteral("note.dat")), notes);
+    for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"first")
+            store.first();
+        else if (step == u"last")
+            store.last();
+        else if (step == u"next")
+            store.next();
+        else if (step == u"prior")
+            store.prior();
+        else if (step.startsWith(u"move"))
+            store.moveTo(step.mid(4).toInt());
+        else if (step == u"append")
+            store.append();
+        else if (step == u"edit")
+            store.edit();
+        else if (step == u"post")
+            store.post();
+        else if (step == u"cancel")
+            store.cancel();
+        else if (step == u"delete")
+            store.remove();
+        else if (step.startsWith(u"title="))
+            store.setText(kTitle, step.mid(6));
+        else
+            QFAIL(qPrintable(step));
+    }
+    QCOMPARE(store.bof(), bof);
+    QCOMPARE(store.eof(), eof);
+    QCOMPARE(store.recNo(), recNo);
+    QCOMPARE(store.recordCount(), count);
+    const bool pending = store.state() != NoteStore::State::Browse;
+    QCOMPARE(title.isEmpty() && !pending ? QString() : store.text(kTitle), title);
+    if (recNo < 0 && !pending)
+        QCOMPARE(errorOf([&] { store.text(kTitle); }), Texts::StoreNoCurrentRecord);
+}
+
+void TestNotesLogic::closedStoreFails_data() {
+    QTest::addColumn<std::function<void(NoteStore&)>>("operation");
+    using Op = std::function<void(NoteStore&)>;
+    QTest::newRow("first") << Op([](NoteStore& s) { s.first(); });
+    QTest::newRow("last") << Op([](NoteStore& s) { s.last(); });
+    QTest::newRow("next") << Op([](NoteStore& s) { s.next(); });
+    QTest::newRow("prior") << Op([](NoteStore& s) { s.prior(); });
+    QTest::newRow("move") << Op([](NoteStore& s) { s.moveTo(0); });
+    QTest::newRow("append") << Op([](NoteStore& s) { s.append(); });
+    QTest::newRow("edit") << Op([](NoteStore& s) { s.edit(); });
+    QTest::newRow("post") << Op([](NoteStore& s) { s.post(); });
+    QTest::newRow("cancel") << Op([](NoteStore& s) { s.cancel(); });
+    QTest::newRow("delete") << Op([](NoteStore& s) { s.remove(); });
+    QTest::newRow("record count") << Op([](NoteStore& s) { s.recordCount(); });
+    QTest::newRow("read a column") << Op([](NoteStore& s) { s.text(kTitle); });
+    QTest::newRow("write a column") << Op([](NoteStore& s) { s.setText(kTitle, {}); });
+    QTest::newRow("save") << Op([](NoteStore& s) { s.save(QStringLiteral("/nonexistent/x")); });
+}
+
+void TestNotesLogic::closedStoreFails() {
+    QFETCH(std::function<void(NoteStore&)>, operation);
+    NoteStore store;
+    QCOMPARE(errorOf([&] { operation(store); }), Texts::StoreClosed);
+    // A store closed after use fails the same way.
+    store.openEmpty(NoteStore::noteColumns());
+    addNotes(store, 2);
+    store.close();
+    QCOMPARE(errorOf([&] { operation(store); }), Texts::StoreClosed);
+}
+
+void TestNotesLogic::closedStoreFlags() {
+    NoteStore store;
+    QVERIFY(!store.isOpen());
+    QVERIFY(store.bof() && store.eof());
+    QCOMPARE(store.recNo(), -1);
+    store.openEmpty(NoteStore::noteColumns());
+    addNotes(store, 1);
+    QVERIFY(!store.bof() && !store.eof());
+    store.close();
+    QVERIFY(store.bof() && store.eof());
+}
+
+void TestNotesLogic::emptyStoreErrors() {
+    NoteStore store;
+    store.openEmpty(NoteStore::noteColumns());
+    QCOMPARE(errorOf([&] { store.remove(); }), Texts::StoreNoCurrentRecord);
+    QCOMPARE(errorOf([&] { store.edit(); }), Texts::StoreNoCurrentRecord);
+    QCOMPARE(errorOf([&] { store.dateTime(kDue); }), Texts::StoreNoCurrentRecord);
+    addNotes(store, 1);
+    QCOMPARE(errorOf([&] { store.setText(kTitle, QStringLiteral("x")); }), Texts::StoreNotEditing);
+    QCOMPARE(errorOf([&] { store.text(QStringLiteral("備註")); }),
+             Texts::StoreFieldNotFound.arg(QStringLiteral("備註")));
+    QCOMPARE(errorOf([&] { store.moveTo(1); }), Texts::ListIndexOutOfBounds.arg(1));
+    store.edit();
+    QCOMPARE(errorOf([&] { store.setText(kDue, QStringLiteral("明天")); }),
+             Texts::StoreNotADateTime.arg(QStringLiteral("明天")));
+    store.setText(kDue, QStringLiteral("2026/12/25 07:08:09"));
+    store.post();
+    QCOMPARE(store.dateTime(kDue), at(7, 8, 9, kDay.addDays(1)));
+    QCOMPARE(store.text(kTitle), QStringLiteral("t0"));
+}
+
+void TestNotesLogic::roundTrip() {
+    // Every kind of value, in the note columns and in columns of other kinds.
+    const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8"?>
+<notebook version="1">
+    <column name="日期時間" type="datetime"/>
+    <column name="標題" type="text"/>
+    <column name="內容" type="text"/>
+    <column name="優先" type="other"/>
+    <column name="say &quot;hi&quot;" type="text"/>
+    <column name="完成" type="datetime"/>
+    <row>
+        <datetime v="2026-12-24T00:00:00.000"/>
+        <text v="  午夜  "/>
+        <text v="第一行&#13;&#10;第二行&#13;&#10;"/>
+        <integer v="-9007199254740993"/>
+        <text v=""/>
+        <null/>
+    </row>
+    <row>
+        <datetime v="2026-12-24T23:59:59.000"/>
+        <null/>
+        <text v="tab&#9;&lt;&amp;&gt; &quot;q&quot; 'a' 😀"/>
+        <real v="2.5"/>
+        <null/>
+        <datetime v="2026-12-24T01:02:03.500"/>
+    </row>
+    <row>
+        <null/>
+        <text encoding="utf-16le-base64" v="p2M2UgEAV1tDUQ=="/>
+        <text v="x"/>
+        <blob v="AAH/"/>
+        <text v="42"/>
+        <null/>
+    </row>
+</notebook>
+)";
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.xml"));
+    writeFile(source, document);
+    NoteStore store;
+    store.load(source);
+    QCOMPARE(store.recordCount(), 3);
+    QCOMPARE(store.columns().size(), 6);
+    QCOMPARE(store.columns()[3], (NoteColumn{QStringLiteral("優先"), NoteColumnType::Other}));
+    QCOMPARE(store.columns()[4].name, QStringLiteral("say \"hi\""));
+    QCOMPARE(store.columns()[5].type, NoteColumnType::DateTime);
+    QCOMPARE(store.dateTime(kDue), at(0, 0, 0));
+    QCOMPARE(store.text(kTitle), QStringLiteral("  午夜  "));
+    QCOMPARE(store.text(kContent), QStringLiteral("第一行\r\n第二行\r\n"));
+    QCOMPARE(store.textAt(0, 3), QStringLiteral("-9007199254740993"));
+    QCOMPARE(store.textAt(1, 2), QStringLiteral("tab\t<&> \"q\" 'a' 😀"));
+    QCOMPARE(store.textAt(1, 3), QStringLiteral("2.5"));
+    QCOMPARE(store.dateTimeAt(1, 5).time(), QTime(1, 2, 3, 500));
+    QCOMPARE(store.textAt(2, 1), QStringLiteral("控制\x01字元"));
+    QCOMPARE(store.textAt(2, 3), Texts::StoreBlob);
+    QCOMPARE(store.textAt(2, 4), QStringLiteral("42"));
+
+    // Written back as XML, the document reads the same; through SQLite and
+    // back, every value keeps its kind.
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    store.save(first);
+    const QByteArray xml = contents(first);
+    for (const char* part : {"<integer v=\"-9007199254740993\"/>", "<null/>", "<blob v=\"AAH/\"/>",
+                             "<text v=\"\"/>", "<real v=\"2.5\"/>", "utf-16le-base64"})
+        QVERIFY2(xml.contains(part), part);
+    const QString dat = dir.filePath(QStringLiteral("note.dat"));
+    store.save(dat);
+    NoteStore loaded;
+    loaded.load(dat);
+    QCOMPARE(loaded.columns(), store.columns());
+    const QString again = dir.filePath(QStringLiteral("AGAIN.XML"));
+    loaded.save(again);
+    QCOMPARE(contents(again), xml);
+    loaded.load(again);
+    QCOMPARE(loaded.recordCount(), 3);
+}
+
+void TestNotesLogic::saveReplacesTheRows() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    makeNotebook(store, path, 3);
+    store.moveTo(1);
+    store.remove();
+    store.save(path);
+    store.load(path);
+    QCOMPARE(titles(store), QStringList({QStringLiteral("t0"), QStringLiteral("t2")}));
+    QCOMPARE(store.dateTime(kDue), at(9, 0, 0));
+    QCOMPARE(store.text(kContent), QStringLiteral("內容\r\n第二行"));
+    // A pending note is posted by the save.
+    store.append();
+    store.setText(kTitle, QStringLiteral("pending"));
+    store.save(path);
+    QCOMPARE(store.state(), NoteStore::State::Browse);
+    store.load(path);
+    QCOMPARE(titles(store).last(), QStringLiteral("pending"));
+}
+
+void TestNotesLogic::saveCreatesAMissingFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    QCOMPARE(errorOf([&] { store.load(path); }), Texts::StoreFileNotFound.arg(path));
+    QVERIFY(!store.isOpen());
+    store.openEmpty(NoteStore::noteColumns());
+    store.save(path);
+    QVERIFY(QFileInfo(path).isFile());
+    store.load(path);
+    QCOMPARE(store.columns(), NoteStore::noteColumns());
+    QCOMPARE(store.recordCount(), 0);
+}
+
+void TestNotesLogic::loadFailures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // what to make of a good notebook's bytes
+    QTest::newRow("empty file") << "note.dat" << QByteArray("empty");
+    QTest::newRow("text file") << "note.dat" << QByteArray("text");
+    QTest::newRow("truncated to half") << "note.dat" << QByteArray("half");
+    QTest::newRow("last page missing") << "note.dat" << QByteArray("lastpage");
+    QTest::newRow("header damaged") << "note.dat" << QByteArray("header");
+    QTest::newRow("database of another program") << "note.dat" << QByteArray("otherdb");
+    QTest::newRow("XML notebook under the SQLite name") << "note.dat" << QByteArray("xml");
+    QTest::newRow("XML: not XML") << "note.xml" << QByteArray("text");
+    QTest::newRow("XML: truncated") << "note.xml" << QByteArray("half");
+    QTest::newRow("XML: another document") << "note.xml" << QByteArray("otherxml");
+    QTest::newRow("XML: bad value") << "note.xml" << QByteArray("badvalue");
+    QTest::newRow("XML: short row") << "note.xml" << QByteArray("shortrow");
+    QTest::newRow("XML: SQLite under the XML name") << "note.xml" << QByteArray("sqlite");
+}
+
+void TestNotesLogic::loadFailures() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    NoteStore good;
+    makeNotebook(good, path, 200);
+    const QByteArray whole = contents(path);
+    QByteArray damaged;
+    if (bytes == "empty") {
+        damaged = QByteArray();
+    } else if (bytes == "text") {
+        damaged = "這不是便箋\r\n";
+    } else if (bytes == "half") {
+        damaged = whole.left(whole.size() / 2);
+    } else if (bytes == "lastpage") {
+        damaged = whole.left(whole.size() - 4096);
+    } else if (bytes == "header") {
+        damaged = whole;
+        damaged.replace(0, 16, QByteArray(16, 'x'));
+    } else if (bytes == "otherdb") {
+        NoteStore other;
+        other.openEmpty({{QStringLiteral("x"), NoteColumnType::Other}});
+        const QString otherPath = dir.filePath(QStringLiteral("other.dat"));
+        other.save(otherPath);
+        damaged = contents(otherPath);
+        // The table's name in the schema, which the file holds as UTF-16.
+        damaged.replace(QByteArray("n\0o\0t\0e\0s\0", 10), QByteArray("l\0i\0s\0t\0s\0", 10));
+        QVERIFY(damaged != contents(otherPath));
+    } else if (bytes == "xml") {
+        good.save(dir.filePath(QStringLiteral("x.xml")));
+        damaged = contents(dir.filePath(QStringLiteral("x.xml")));
+    } else if (bytes == "otherxml") {
+        damaged = "<?xml version=\"1.0\"?><html><body/></html>";
+    } else if (bytes == "badvalue") {
+        damaged = whole;
+        damaged.replace("<datetime v=\"2026-12-24T09:01", "<datetime v=\"2026-13-24T09:01");
+        QVERIFY(damaged != whole);
+    } else if (bytes == "shortrow") {
+        damaged = whole;
+        const qsizetype at = damaged.indexOf("<text", damaged.indexOf("<row>"));
+        damaged.remove(at, damaged.indexOf("/>", at) + 2 - at);
+    } else if (bytes == "sqlite") {
+        good.save(dir.filePath(QStringLiteral("x.dat")));
+        damaged = contents(dir.filePath(QStringLiteral("x.dat")));
+    }
+    writeFile(path, damaged);
+
+    NoteStore store;
+    const QString error = errorOf([&] { store.load(path); });
+    QVERIFY2(error.startsWith(Texts::StoreFileUnreadable.arg(path, QString()).chopped(1)),
+             qPrintable(error));
+    QVERIFY(!store.isOpen());
+    QVERIFY(store.bof() && store.eof());
+    // Reading never alters the file.
+    QCOMPARE(contents(path), damaged);
+}
+
+void TestNotesLogic::failedSaveLeavesFileWhole_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("failure inside the transaction") << "hook";
+    QTest::newRow("journal cannot be written") << "journal";
+    QTest::newRow("path is a directory") << "directory";
+    QTest::newRow("XML into a missing directory") << "xml";
+}
+
+void TestNotesLogic::failedSaveLeavesFileWhole() {
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    makeNotebook(store, path, 3);
+    const QByteArray before = contents(path);
+    addNotes(store, 50, QStringLiteral("new"));
+    store.moveTo(4);
+
+    if (how == u"hook") {
+        store.setBeforeCommit([] { throw AppError(QStringLiteral("cut short")); });
+        QCOMPARE(errorOf([&] { store.save(path); }), QStringLiteral("cut short"));
+    } else if (how == u"journal") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("note.dat-journal")));
+        QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"Cannot save file"));
+        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("note.dat-journal")));
+    } else if (how == u"directory") {
+        path = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"Cannot save file"));
+        QVERIFY(QFileInfo(path).isDir());
+        path = dir.filePath(QStringLiteral("note.dat"));
+    } else {
+        const QString xml = dir.filePath(QStringLiteral("missing/note.xml"));
+        QVERIFY(errorOf([&] { store.save(xml); }).startsWith(u"Cannot save file"));
+        QVERIFY(!QFileInfo::exists(xml));
+    }
+    QCOMPARE(contents(path), before);
+    // The store is as it was.
+    QCOMPARE(store.recordCount(), 53);
+    QCOMPARE(store.recNo(), 4);
+    NoteStore old;
+    old.load(path);
+    QCOMPARE(titles(old), QStringList({"t0", "t1", "t2"}));
+}
+
+void TestNotesLogic::killedSaveLeavesOldNotebook() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    makeNotebook(store, path, 3);
+    const QByteArray before = contents(path);
+    // Enough notes that SQLite writes into the file before the commit.
+    addNotes(store, 30000, QStringLiteral("new"), QString(120, u'字'));
+
+    int pipeFds[2];
+    QCOMPARE(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        store.setBeforeCommit([&] {
+            const char ready = 'r';
+            if (write(pipeFds[1], &ready, 1) == 1)
+                pause();
+        });
+        try {
+            store.save(path);
+        } catch (...) {
+        }
+        _exit(1); // only reached when the save did not stop midway
+    }
+    close(pipeFds[1]);
+    char ready = 0;
+    const ssize_t got = read(pipeFds[0], &ready, 1);
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    QCOMPARE(got, 1);
+    QVERIFY(WIFSIGNALED(status));
+
+    // The save was really midway: the file was touched and a journal waits.
+    QVERIFY(contents(path) != before);
+    QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
+
+    NoteStore after;
+    after.load(path);
+    QCOMPARE(titles(after), QStringList({"t0", "t1", "t2"}));
+    QCOMPARE(contents(path), before);
+    // And the file takes the next save.
+    after.save(path);
+}
+
+void TestNotesLogic::diskFullMidSaveLeavesOldNotebook() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    makeNotebook(store, path, 3);
+    const QByteArray before = contents(path);
+    addNotes(store, 30000, QStringLiteral("new"), QString(120, u'字'));
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // No file may grow past 256 KiB: the save runs out of room midway.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{256 * 1024, 256 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            store.save(path);
+        } catch (const AppError& e) {
+            _exit(e.message().startsWith(u"Cannot save file") ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    NoteStore after;
+    after.load(path);
+    QCOMPARE(titles(after), QStringList({"t0", "t1", "t2"}));
+    QCOMPARE(contents(path), before);
+}
+
+void TestNotesLogic::gridModel() {
+    QTemporaryDir dir;
+    NoteStore store;
+    NoteTableModel model(store);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 0);
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    makeNotebook(store, dir.filePath(QStringLiteral("note.dat")), 2);
+    QVERIFY(!resets.isEmpty());
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), kDue);
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), kTitle);
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), kContent);
+
+    // The date shows with the separator in force when it is drawn.
+    DateText::setSeparator(u'-');
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("2026-12-24 09:01:00"));
+    DateText::setSeparator(u'/');
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("2026/12/24 09:01:00"));
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("t0"));
+    QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("內容 第二行"));
+
+    resets.clear();
+    store.append();
+    store.setText(kTitle, QStringLiteral("new"));
+    QCOMPARE(model.rowCount(), 2); // a pending note is not a row yet
+    store.post();
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("new"));
+    store.close();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestNotesLogic::batchTellsListenersOnce() {
+    QTemporaryDir dir;
+    NoteStore store;
+    makeNotebook(store, dir.filePath(QStringLiteral("note.dat")), 4);
+    NoteTableModel model(store);
+    QSignalSpy before(&store, &NoteStore::aboutToChangeRows);
+    QSignalSpy after(&store, &NoteStore::rowsChanged);
+    QSignalSpy moved(&store, &NoteStore::cursorMoved);
+    {
+        const NoteStore::Batch outer(store);
+        QCOMPARE(before.size(), 1);
+        {
+            const NoteStore::Batch inner(store);
+            store.remove();
+            store.next();
+            store.remove();
+        }
+        store.last();
+        store.remove();
+        QCOMPARE(after.size(), 0);
+        QCOMPARE(moved.size(), 0);
+    }
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(titles(store), QStringList{"t1"});
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("t1"));
+    // Outside a batch every change is told at once.
+    store.remove();
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestNotesLogic::emptyNotebookIsShipped() {
+    // The build puts an empty notebook beside the program.
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/note.dat");
+    NoteStore store;
+    store.load(path);
+    QCOMPARE(store.columns(), NoteStore::noteColumns());
+    QCOMPARE(store.recordCount(), 0);
+    QVERIFY(store.bof() && store.eof());
+}
+
+QTEST_GUILESS_MAIN(TestNotesLogic)
+#include "tst_notes_logic.moc"
