@@ -8,8 +8,9 @@ namespace {
 constexpr int kLandAfterMs = 2;
 } // namespace
 
-SecondTimer::SecondTimer(const Clock& clock, const QString& name, QObject* parent)
-    : QObject(parent), m_clock(clock) {
+SecondTimer::SecondTimer(const Clock& clock, FirstTick first, const QString& name,
+                         QObject* parent)
+    : QObject(parent), m_clock(clock), m_first(first) {
     setObjectName(name);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -29,7 +30,7 @@ void SecondTimer::setEnabled(bool enabled) {
 int SecondTimer::nextInterval(bool first) const {
     const int msec = m_clock.now().time().msec();
     const int toNextSecond = 1000 - msec + kLandAfterMs;
-    if (!first)
+    if (!first || m_first == FirstTick::NextSecond)
         return toNextSecond;
     return toNextSecond < 1000 ? toNextSecond + 1000 : toNextSecond;
 }

@@ -7,12 +7,15 @@ class Clock;
 
 // A one-second timer whose ticks land just after whole wall-clock seconds, so
 // that an action due at a given second happens a few milliseconds after it
-// rather than up to a second late. The first tick comes no sooner than one
-// second after the timer is enabled.
+// rather than up to a second late.
 class SecondTimer : public QObject {
     Q_OBJECT
 public:
-    SecondTimer(const Clock& clock, const QString& name, QObject* parent);
+    enum class FirstTick {
+        NextSecond,    // at the next whole second
+        AfterOneSecond // at the first whole second at least a second away
+    };
+    SecondTimer(const Clock& clock, FirstTick first, const QString& name, QObject* parent);
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
@@ -27,6 +30,7 @@ private:
     void fire();
 
     const Clock& m_clock;
+    const FirstTick m_first;
     QTimer m_timer;
     bool m_enabled = false;
 };

@@ -81,8 +81,12 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     buildMenu();
     setTabOrder();
 
-    Timer1 = new SecondTimer(m_platform.clock, QStringLiteral("Timer1"), this);
-    Timer2 = new SecondTimer(m_platform.clock, QStringLiteral("Timer2"), this);
+    // The schedule's first tick comes a second after the start; the clock
+    // shows itself at the next second.
+    Timer1 = new SecondTimer(m_platform.clock, SecondTimer::FirstTick::AfterOneSecond,
+                             QStringLiteral("Timer1"), this);
+    Timer2 = new SecondTimer(m_platform.clock, SecondTimer::FirstTick::NextSecond,
+                             QStringLiteral("Timer2"), this);
     ShutDownDialog1 = new TShutDownDialog(
         m_platform.shutdownPrompt,
         [this] {

@@ -148,28 +148,31 @@ void TestAppLogic::errorReportRun() {
 }
 
 void TestAppLogic::secondTimerInterval_data() {
+    QTest::addColumn<SecondTimer::FirstTick>("mode");
     QTest::addColumn<int>("msec");
     QTest::addColumn<bool>("first");
     QTest::addColumn<int>("interval");
-    QTest::newRow("first, mid-second") << 300 << true << 1702;
-    QTest::newRow("first, on the second") << 0 << true << 1002;
-    QTest::newRow("first, late in the second") << 998 << true << 1004;
-    QTest::newRow("next, just landed") << 2 << false << 1000;
-    QTest::newRow("next, woke early") << 997 << false << 5;
-    QTest::newRow("next, late") << 400 << false << 602;
+    const auto afterOne = SecondTimer::FirstTick::AfterOneSecond;
+    const auto next = SecondTimer::FirstTick::NextSecond;
+    QTest::newRow("first, mid-second") << afterOne << 300 << true << 1702;
+    QTest::newRow("first, on the second") << afterOne << 0 << true << 1002;
+    QTest::newRow("first, late in the second") << afterOne << 998 << true << 1004;
+    QTest::newRow("first at the next second") << next << 300 << true << 702;
+    QTest::newRow("first at the next second, late") << next << 998 << true << 4;
+    QTest::newRow("next, just landed") << afterOne << 2 << false << 1000;
+    QTest::newRow("next, woke early") << afterOne << 997 << false << 5;
+    QTest::newRow("next, late") << next << 400 << false << 602;
 }
 
 void TestAppLogic::secondTimerInterval() {
+    QFETCH(SecondTimer::FirstTick, mode);
     QFETCH(int, msec);
     QFETCH(bool, first);
     QFETCH(int, interval);
     FakeClock clock;
     clock.set(QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0, msec)));
-    SecondTimer timer(clock, QStringLiteral("t"), nullptr);
+    SecondTimer timer(clock, mode, QStringLiteral("t"), nullptr);
     QCOMPARE(timer.nextInterval(first), interval);
-    // The first tick never comes sooner than one second after the start.
-    if (first)
-        QVERIFY(interval >= 1000);
 }
 
 QTEST_GUILESS_MAIN(TestAppLogic)

@@ -652,10 +652,11 @@ void TestNotesLogic::batchTellsListenersOnce() {
 }
 
 void TestNotesLogic::emptyNotebookIsShipped() {
-    // The build puts an empty notebook beside the program.
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/note.dat");
+    // The build makes an empty notebook and puts it beside the program,
+    // unless a notebook is already there.
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/note.dat")));
     NoteStore store;
-    store.load(path);
+    store.load(QStringLiteral(TS_EMPTY_NOTEBOOK));
     QCOMPARE(store.columns(), NoteStore::noteColumns());
     QCOMPARE(store.recordCount(), 0);
     QVERIFY(store.bof() && store.eof());
