@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/OpenDialog.h"
 #include "platform/Platform.h"
 #include "widgets/ImageList.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,6 +20,7 @@ class QPushButton;
 class SecondTimer;
 class SkinForm;
 class StatusBar;
+class TMediaPlayer;
 class TShutDownDialog;
 class UpDown;
 
@@ -96,6 +99,15 @@ public:
     void PowerOffNow();
 
     // Alarm player (Unit1Player.cpp).
+    TMediaPlayer* MediaPlayer1;
+    TOpenDialog OpenDialog1;
+    void ImgBtn1Click();
+    void mp1Click();
+    void mp2Click();
+    void mp3Click();
+    void Button1Click();
+    void MediaPlayer1Notify();
+    void AlarmStart();
 
     // Notes and reminders (Unit1Notes.cpp).
 
@@ -110,6 +122,13 @@ private:
     void wireEvents();
     void reportPowerOffFailure(const QString& error);
 
+    // Alarm player (Unit1Player.cpp).
+    enum class TransportLook { Playing, Ready, Stopped };
+    void showTransport(TransportLook look);
+    void openAndPlay();
+    QRandomGenerator m_random;
+
     const Platform m_platform;
     QString m_canPowerOffAnswer;
+    bool m_inTimer1Tick = false;
 };
