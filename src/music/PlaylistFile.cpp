@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <langinfo.h>
 
 namespace PlaylistFile {
 
@@ -24,28 +25,6 @@ QByteArrayView trimmed(QByteArrayView s) {
     return s.sliced(begin, end - begin);
 }
 } // namespace
-
-QList<QByteArrayView> lines(QByteArrayView text) {
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    QList<QByteArrayView> out;
-    const char* const data = text.data();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        out.append(text.sliced(start, i - start));
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        out.append(text.sliced(start));
-    return out;
-}
 
 QByteArrayView entry(QByteArrayView line) {
     const QByteArrayView s = trimmed(line);
@@ -76,13 +55,17 @@ Contents read(const QString& path) {
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(Texts::CannotOpenFile.arg(path));
-    const QList<QByteArrayView> all = lines(text);
-    contents.lineCount = all.size();
-    for (const QByteArrayView line : all) {
-        const QByteArrayView e = entry(line);
-        if (!e.isEmpty())
-            contents.entries.append(QFile::decodeName(e.toByteArray()));
-    }
+    // QFile::decodeName goes through the locale's codec, a few times slower
+    // than decoding UTF-8 directly; the result is the same under a UTF-8
+    // locale, as Linux desktops run.
+    const bool utf8 = qstrcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    forEachLine(text, [&contents, utf8](QByteArrayView line) {
+        ++contents.lineCount;
+        if (const QByteArrayView e = entry(line); !e.isEmpty())
+            contents.entries.append(
+                utf8 ? QString::fromUtf8(e)
+                     : QFile::decodeName(QByteArray::fromRawData(e.data(), e.size())));
+    });
     return contents;
 }
 

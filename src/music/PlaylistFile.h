@@ -1,17 +1,43 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstring>
 
 // The alarm playlist "Mlist.txt": one line per entry, "$", the music file's
 // path, ";", CR LF. Paths are stored as the bytes the file system gives them.
 namespace PlaylistFile {
 
-// The lines of a playlist text. A line ends at CR LF, a lone LF or a lone CR;
-// text after the last line end is a last line; a NUL byte ends the text.
-QList<QByteArrayView> lines(QByteArrayView text);
+// Calls `take` with each line of a playlist text, in order. A line ends at CR
+// LF, a lone LF or a lone CR; text after the last line end is a last line; a
+// NUL byte ends the text.
+template <typename Take> void forEachLine(QByteArrayView text, Take take) {
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    const char* const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    // The next LF at or after `start` (`size` when there is none), found once
+    // and kept while lone CRs end the lines before it.
+    qsizetype lf = -1;
+    while (start < size) {
+        if (lf < start) {
+            const void* p = std::memchr(data + start, '\n', size_t(size - start));
+            lf = p ? static_cast<const char*>(p) - data : size;
+        }
+        const void* cr = std::memchr(data + start, '\r', size_t(lf - start));
+        if (cr) {
+            const qsizetype at = static_cast<const char*>(cr) - data;
+            take(text.sliced(start, at - start));
+            start = at + 1 < size && data[at + 1] == '\n' ? at + 2 : at + 1;
+        } else {
+            take(text.sliced(start, lf - start));
+            start = lf + 1;
+        }
+    }
+}
 
 // The entry of one line: the line is trimmed of bytes up to 0x20, then the
 // entry starts after the first "$" and is (position of the first ";") - 2

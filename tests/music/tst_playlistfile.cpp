@@ -76,8 +76,7 @@ void TestPlaylistFile::lines() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArrayList, expected);
     QByteArrayList got;
-    for (QByteArrayView line : PlaylistFile::lines(text))
-        got << line.toByteArray();
+    PlaylistFile::forEachLine(text, [&got](QByteArrayView line) { got << line.toByteArray(); });
     QCOMPARE(got, expected);
 }
 
