@@ -31,6 +31,7 @@ private Q_SLOTS:
     void playerReplaysWithRewind();
     void notAudio_data();
     void notAudio();
+    void noAudioOutput();
     void closeCutsThePlayShort();
     void pauseHoldsThePosition();
     void defaultSoundIsInstalled();
@@ -49,7 +50,8 @@ void TestMpvDevice::playsToTheEnd() {
     QVERIFY2(opened.ok, qPrintable(opened.error));
     MediaDevice::Status status = d.media.status();
     QCOMPARE(status.mode, MediaDevice::Mode::Stopped);
-    QCOMPARE(status.position, 0);
+    // At the start; mpv counts a WMA file's first frames from a little after 0.
+    QVERIFY2(status.position < 150, qPrintable(QString::number(status.position)));
     QVERIFY2(status.length > 900 && status.length < 1200,
              qPrintable(QString::number(status.length)));
 
@@ -114,6 +116,15 @@ void TestMpvDevice::notAudio() {
     player.Open();
     QVERIFY(player.isOpen());
     QVERIFY(media.status().length > 0);
+}
+
+void TestMpvDevice::noAudioOutput() {
+    // A machine whose sound does not work says so when the file is opened,
+    // not by playing nothing later.
+    MpvMediaDevice media(QStringLiteral("no-such-output"));
+    const MediaDevice::OpenResult opened = media.open(fixture(QStringLiteral("tone-1s.mp3")));
+    QVERIFY(!opened.ok);
+    QCOMPARE(opened.error, QStringLiteral("audio output initialization failed"));
 }
 
 void TestMpvDevice::closeCutsThePlayShort() {

@@ -146,11 +146,13 @@ MediaDevice::OpenResult MpvMediaDevice::open(const QString& path) {
     }
     mpv_free_node_contents(&reply);
 
-    // Ready once the file is loaded and an audio output took it; an audio
-    // output that cannot start ends the file with its own error.
+    // Ready once the file is loaded, settled at its start and an audio output
+    // took it; an audio output that cannot start ends the file with its own
+    // error.
     OpenResult result;
     bool loaded = false;
-    const bool settled = waitFor(kOpenTimeoutMs, [&](const mpv_event& event) {
+    bool settled = false;
+    const bool answered = waitFor(kOpenTimeoutMs, [&](const mpv_event& event) {
         if (event.event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<const mpv_event_end_file*>(event.data);
             if (end->playlist_entry_id != entry)
@@ -162,14 +164,15 @@ MediaDevice::OpenResult MpvMediaDevice::open(const QString& path) {
             return true;
         }
         loaded = loaded || event.event_id == MPV_EVENT_FILE_LOADED;
-        if (loaded) {
+        settled = settled || (loaded && event.event_id == MPV_EVENT_PLAYBACK_RESTART);
+        if (settled) {
             char* output = mpv_get_property_string(m_mpv, "current-ao");
             result.ok = output && *output;
             mpv_free(output);
         }
         return result.ok;
     });
-    if (!settled)
+    if (!answered)
         result.error = errorText(MPV_ERROR_LOADING_FAILED);
     if (!result.ok) {
         const char* stop[] = {"stop", nullptr};
