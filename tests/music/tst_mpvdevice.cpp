@@ -32,6 +32,8 @@ private Q_SLOTS:
     void notAudio_data();
     void notAudio();
     void noAudioOutput();
+    void namesAreLocalFiles_data();
+    void namesAreLocalFiles();
     void closeCutsThePlayShort();
     void pauseHoldsThePosition();
     void defaultSoundIsInstalled();
@@ -125,6 +127,28 @@ void TestMpvDevice::noAudioOutput() {
     const MediaDevice::OpenResult opened = media.open(fixture(QStringLiteral("tone-1s.mp3")));
     QVERIFY(!opened.ok);
     QCOMPARE(opened.error, QStringLiteral("audio output initialization failed"));
+}
+
+void TestMpvDevice::namesAreLocalFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("like a web address") << "http://localhost/tone.mp3";
+    QTest::newRow("like standard input") << "-";
+}
+
+void TestMpvDevice::namesAreLocalFiles() {
+    // Names that mpv alone would take for a stream, relative to the current
+    // directory where such files exist.
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("http:/localhost")));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("tone-1s.mp3")), dir.filePath(name)));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    MpvMediaDevice media(QStringLiteral("null"));
+    const MediaDevice::OpenResult opened = media.open(name);
+    QVERIFY2(opened.ok, qPrintable(opened.error));
+    QVERIFY(media.status().length > 900);
 }
 
 void TestMpvDevice::closeCutsThePlayShort() {

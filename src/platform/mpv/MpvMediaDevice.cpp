@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <clocale>
 #include <mpv/client.h>
 
@@ -132,7 +133,9 @@ MediaDevice::OpenResult MpvMediaDevice::open(const QString& path) {
             return {false, error};
     }
     setPaused(true);
-    const QByteArray file = QFile::encodeName(path);
+    // An absolute path is always a local file to mpv, never a URL, a
+    // protocol or its standard input ("-").
+    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     const char* load[] = {"loadfile", file.constData(), "replace", nullptr};
     mpv_node reply;
     if (const int r = mpv_command_ret(m_mpv, load, &reply); r < 0)
