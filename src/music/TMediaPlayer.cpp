@@ -3,6 +3,13 @@
 #include "app/AppError.h"
 #include "app/Texts.h"
 
+namespace {
+// A length the device does not know is never reached.
+bool isAtEnd(const MediaDevice::Status& status) {
+    return status.length > 0 && status.position >= status.length;
+}
+} // namespace
+
 TMediaPlayer::TMediaPlayer(MediaDevice& device, QObject* parent)
     : QObject(parent), m_device(device) {
     m_device.setEndHandler([this](MediaDevice::PlayEnd end) { onPlayEnd(end); });
@@ -11,13 +18,6 @@ TMediaPlayer::TMediaPlayer(MediaDevice& device, QObject* parent)
 TMediaPlayer::~TMediaPlayer() {
     m_device.setEndHandler({});
 }
-
-namespace {
-// A length the device does not know is never reached.
-bool isAtEnd(const MediaDevice::Status& status) {
-    return status.length > 0 && status.position >= status.length;
-}
-} // namespace
 
 bool TMediaPlayer::takeRequest(bool byDefault) {
     const bool notify = m_request.value_or(byDefault);
