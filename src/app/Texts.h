@@ -51,6 +51,14 @@ inline const QString NoModeTicked = QStringLiteral("定時關機 或 音樂鬧�
 inline const QString NoPlaylist = QStringLiteral("沒有音樂清單檔案或者清單檔案錯誤");
 
 // Alarm player and playlist file
+inline const QString NoMusicFileLoadFirst = QStringLiteral("沒有音樂檔喔!!請先讀檔嘿!!");
+inline const QString NoMusicFile = QStringLiteral("沒有音樂檔喔!!");
+inline const QString DefaultSound = QStringLiteral("default.wma");
+inline const QString PlaylistFileName = QStringLiteral("Mlist.txt");
+inline const QString NoMciDeviceOpen = QStringLiteral("No MCI device open");
+inline const QString UnknownErrorCode = QStringLiteral("Unknown error code");
+inline const QString CannotOpenFile = QStringLiteral("Cannot open file %1");
+inline const QString CannotCreateFile = QStringLiteral("Cannot create file %1");
 
 // Notes and reminders
 inline const QString NoteFileName = QStringLiteral("note.dat");

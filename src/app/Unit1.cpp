@@ -8,6 +8,8 @@
 #include "app/SecondTimer.h"
 #include "app/Texts.h"
 #include "app/ushldlg.h"
+#include "music/PlaylistFile.h"
+#include "music/TMediaPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Power.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -69,7 +72,8 @@ QLineEdit* timeBox(const QString& name, QWidget* parent) {
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
     : QWidget(parent), ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), 10)),
-      ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), 9)), m_platform(platform) {
+      ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), 9)),
+      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), m_platform(platform) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,6 +99,9 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
             return canClose;
         },
         this);
+    MediaPlayer1 = new TMediaPlayer(m_platform.media, this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    MediaPlayer1->Shareable = true;
 
     wireEvents();
     FormCreate();
@@ -253,6 +260,12 @@ void TForm1::wireEvents() {
     connect(Timer2, &SecondTimer::timeout, this, guarded(dialogs, this, &TForm1::Timer2Timer));
     connect(NoteCbk, &QCheckBox::toggled, this, guarded(dialogs, this, &TForm1::NoteCbkClick));
     connect(ImgBtn4, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn4Click));
+    connect(ImgBtn1, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn1Click));
+    connect(mp1, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::mp1Click));
+    connect(mp2, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::mp2Click));
+    connect(mp3, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::mp3Click));
+    connect(Button1, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::Button1Click));
+    MediaPlayer1->OnNotify = guarded(dialogs, this, &TForm1::MediaPlayer1Notify);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
         edit->installEventFilter(this);
 }
@@ -325,10 +338,13 @@ void TForm1::MusicCkboxClick() {
 }
 
 void TForm1::ImgBtn2Click() {
-    const QString playlistPath = m_platform.appDir.file(QStringLiteral("Mlist.txt"));
-    Q_UNUSED(playlistPath);
+    const QString playlistPath = m_platform.appDir.file(Texts::PlaylistFileName);
     if (!MusicCkbox->isChecked() && !TimeCkBox->isChecked()) {
         m_platform.dialogs.notice(Texts::NoModeTicked);
+        return;
+    }
+    if (MListCbx->isChecked() && !ReadPlayList(playlistPath, PlayList)) {
+        m_platform.dialogs.notice(Texts::NoPlaylist);
         return;
     }
     PlayIndex = 0;
@@ -337,6 +353,13 @@ void TForm1::ImgBtn2Click() {
 }
 
 void TForm1::Timer1Timer() {
+    // A tick that comes while an earlier one waits in a message box does
+    // nothing, so one failure at the target shows one box, not one a second.
+    if (m_inTimer1Tick)
+        return;
+    m_inTimer1Tick = true;
+    const auto tickDone = qScopeGuard([this] { m_inTimer1Tick = false; });
+
     DateText::setSeparator(u'-');
     const QDate date = DateTimePicker1->date();
     const int hour = strToInt(Edit1->text());
@@ -344,6 +367,10 @@ void TForm1::Timer1Timer() {
     const int second = strToInt(Edit3->text());
     const DateTimeValue target = DateTimeValue::encode(date, hour, minute, second, 0);
     auto now = [this] { return DateTimeValue::fromQDateTime(m_platform.clock.now()); };
+
+    // The repeat setting reaches the player on every tick, in both modes.
+    MediaPlayer1->AutoRewind = Recbk->isChecked();
+    MediaPlayer1->setNotify(Recbk->isChecked());
 
     if (TimeCkBox->isChecked()) {
         // The five-minute warning, when there is one, comes here, before the
@@ -356,6 +383,8 @@ void TForm1::Timer1Timer() {
             PowerOffNow();
         }
     }
+    if (MusicCkbox->isChecked() && now() >= target)
+        AlarmStart();
 }
 
 void TForm1::AdjustToken() {

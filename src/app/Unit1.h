@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/DateTimeValue.h"
+#include "app/OpenDialog.h"
 #include "platform/Platform.h"
 #include "widgets/ImageList.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QWidget>
 #include <optional>
@@ -20,6 +22,7 @@ class QPushButton;
 class SecondTimer;
 class SkinForm;
 class StatusBar;
+class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
 class TShutDownDialog;
@@ -100,6 +103,15 @@ public:
     void PowerOffNow();
 
     // Alarm player (Unit1Player.cpp).
+    TMediaPlayer* MediaPlayer1;
+    TOpenDialog OpenDialog1;
+    void ImgBtn1Click();
+    void mp1Click();
+    void mp2Click();
+    void mp3Click();
+    void Button1Click();
+    void MediaPlayer1Notify();
+    void AlarmStart();
 
     // Notes and reminders (Unit1Notes.cpp).
     // NoteDueList read back, entry for entry; filled with the three lists,
@@ -121,9 +133,17 @@ private:
     void wireEvents();
     void reportPowerOffFailure(const QString& error);
 
+    // Alarm player (Unit1Player.cpp).
+    enum class TransportLook { Playing, Ready, Stopped };
+    void showTransport(TransportLook look);
+    void openAndPlay();
+    QRandomGenerator m_random;
+
     const Platform m_platform;
     QString m_canPowerOffAnswer;
     // Notes and reminders.
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
+    // Alarm player.
+    bool m_inTimer1Tick = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/SystemClock.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/LogindPower.h"
+#include "platform/mpv/MpvMediaDevice.h"
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
@@ -33,7 +34,8 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     LogindPower power(QDBusConnection::systemBus());
     DesktopShutdownPrompt shutdownPrompt(QDBusConnection::sessionBus(), power, dialogs);
-    const Platform platform{clock, dialogs, power, shutdownPrompt, AppDir::ofExecutable()};
+    MpvMediaDevice media;
+    const Platform platform{clock, dialogs, power, shutdownPrompt, media, AppDir::ofExecutable()};
 
     AppWindows windows(platform);
     TForm1& form1 = windows.form1();

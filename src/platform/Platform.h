@@ -4,6 +4,7 @@
 
 class Clock;
 class Dialogs;
+class MediaDevice;
 class Power;
 class ShutdownPrompt;
 
@@ -14,5 +15,6 @@ struct Platform {
     Dialogs& dialogs;
     Power& power;
     ShutdownPrompt& shutdownPrompt;
+    MediaDevice& media;
     AppDir appDir;
 };

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeMedia.h"
 #include "FakePower.h"
 #include "FakeShutdownPrompt.h"
 #include "platform/Platform.h"
@@ -14,8 +15,11 @@ struct FakePlatform {
     FakeDialogs dialogs;
     FakePower power;
     FakeShutdownPrompt shutdownPrompt;
+    FakeMedia media;
     QTemporaryDir dir;
 
-    Platform platform() { return Platform{clock, dialogs, power, shutdownPrompt, AppDir(dir.path())}; }
+    Platform platform() {
+        return Platform{clock, dialogs, power, shutdownPrompt, media, AppDir(dir.path())};
+    }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

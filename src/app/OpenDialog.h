@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+// The file-open dialog component: shows the platform's dialog with its filter
+// and holds the name of the file chosen last.
+class TOpenDialog {
+public:
+    TOpenDialog(Dialogs& dialogs, QString filter)
+        : m_dialogs(dialogs), m_filter(std::move(filter)) {}
+
+    QString FileName;
+
+    // Shows the dialog; true when a file was chosen, its path then in FileName.
+    bool Execute() {
+        const QString chosen = m_dialogs.openFile(m_filter);
+        if (chosen.isEmpty())
+            return false;
+        FileName = chosen;
+        return true;
+    }
+
+private:
+    Dialogs& m_dialogs;
+    const QString m_filter;
+};

@@ -1,0 +1,90 @@
+#include "music/PlaylistFile.h"
+
+#include "app/AppError.h"
+#include "app/Texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <langinfo.h>
+
+namespace PlaylistFile {
+
+namespace {
+bool isBlankByte(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+QByteArrayView trimmed(QByteArrayView s) {
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isBlankByte(s[begin]))
+        ++begin;
+    while (end > begin && isBlankByte(s[end - 1]))
+        --end;
+    return s.sliced(begin, end - begin);
+}
+} // namespace
+
+QByteArrayView entry(QByteArrayView line) {
+    const QByteArrayView s = trimmed(line);
+    const qsizetype dollar = s.indexOf('$');
+    const qsizetype semicolon = s.indexOf(';');
+    if (dollar < 0 || semicolon < 0)
+        return {};
+    // Counted from 1 the entry starts at p1 + 1 and is p2 - 2 bytes long;
+    // from 0 that is dollar + 1 and semicolon - 1.
+    const qsizetype start = dollar + 1;
+    const qsizetype length = qMin(semicolon - 1, s.size() - start);
+    if (length <= 0)
+        return {};
+    const QByteArrayView candidate = s.sliced(start, length);
+    if (trimmed(candidate).isEmpty())
+        return {};
+    return candidate;
+}
+
+Contents read(const QString& path) {
+    Contents contents;
+    if (!QFileInfo::exists(path))
+        return contents;
+    contents.exists = true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(Texts::CannotOpenFile.arg(path));
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(Texts::CannotOpenFile.arg(path));
+    // QFile::decodeName goes through the locale's codec, a few times slower
+    // than decoding UTF-8 directly; the result is the same under a UTF-8
+    // locale, as Linux desktops run.
+    const bool utf8 = qstrcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    forEachLine(text, [&contents, utf8](QByteArrayView line) {
+        ++contents.lineCount;
+        if (const QByteArrayView e = entry(line); !e.isEmpty())
+            contents.entries.append(
+                utf8 ? QString::fromUtf8(e)
+                     : QFile::decodeName(QByteArray::fromRawData(e.data(), e.size())));
+    });
+    return contents;
+}
+
+void write(const QString& path, const QStringList& entries) {
+    QByteArray text;
+    for (const QString& e : entries)
+        text += '$' + QFile::encodeName(e) + ";\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw AppError(Texts::CannotCreateFile.arg(path));
+}
+
+} // namespace PlaylistFile
+
+bool ReadPlayList(const QString& path, QStringList& PlayList) {
+    PlayList.clear();
+    PlaylistFile::Contents contents = PlaylistFile::read(path);
+    if (!contents.exists || contents.lineCount == 0)
+        return false;
+    PlayList = std::move(contents.entries);
+    return true;
+}

@@ -1,0 +1,217 @@
+#include "app/AppError.h"
+#include "music/PlaylistFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QString errorOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+} // namespace
+
+class TestPlaylistFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A fresh directory for every test and every row.
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+    void lines_data();
+    void lines();
+    void entry_data();
+    void entry();
+    void roundTrip();
+    void writtenBytes_data();
+    void writtenBytes();
+    void writeReplacesTheWholeFile();
+    void readPlayList_data();
+    void readPlayList();
+    void missingFileCreatesNothing();
+    void unreadableFile();
+    void uncreatableFile();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("Mlist.txt")); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPlaylistFile::lines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArrayList>("expected");
+    using L = QByteArrayList;
+    QTest::newRow("no bytes") << QByteArray() << L{};
+    QTest::newRow("no line end") << QByteArray("a") << L{"a"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
+    QTest::newRow("text after the last end") << QByteArray("a\r\nb") << L{"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << L{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << L{"a", "b"};
+    QTest::newRow("LF then CR is two ends") << QByteArray("a\n\rb") << L{"a", "", "b"};
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << L{""};
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << L{"a", "", "b"};
+    QTest::newRow("blank lines stay") << QByteArray("\r\n \r\n") << L{"", " "};
+    QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\nd", 9) << L{"a", "b"};
+    QTest::newRow("NUL first") << QByteArray("\0a\r\n", 4) << L{};
+    QTest::newRow("NUL after a line end") << QByteArray("a\r\n\0b", 5) << L{"a"};
+}
+
+void TestPlaylistFile::lines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArrayList, expected);
+    QByteArrayList got;
+    PlaylistFile::forEachLine(text, [&got](QByteArrayView line) { got << line.toByteArray(); });
+    QCOMPARE(got, expected);
+}
+
+void TestPlaylistFile::entry_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("expected"); // empty: no entry
+    QTest::newRow("as written") << QByteArray("$/music/a.mp3;") << QByteArray("/music/a.mp3");
+    QTest::newRow("comment after ;") << QByteArray("$C:\\a.mp3;comment") << QByteArray("C:\\a.mp3");
+    QTest::newRow("length from p2, not from p1") << QByteArray("ab$c;d") << QByteArray("c;d");
+    QTest::newRow("; before $") << QByteArray("xy;$abcdef") << QByteArray("a");
+    QTest::newRow("negative length") << QByteArray(";$abc") << QByteArray();
+    QTest::newRow("no ;") << QByteArray("$abc") << QByteArray();
+    QTest::newRow("no $") << QByteArray("abc;") << QByteArray();
+    QTest::newRow("length 0") << QByteArray("$;") << QByteArray();
+    QTest::newRow("blank") << QByteArray("$ ;") << QByteArray();
+    QTest::newRow("tab only") << QByteArray("$\t;") << QByteArray();
+    QTest::newRow("entry is not trimmed") << QByteArray("$ a.mp3 ;") << QByteArray(" a.mp3 ");
+    QTest::newRow("line is trimmed") << QByteArray(" \t$/a.mp3;\t\x01 ") << QByteArray("/a.mp3");
+    QTest::newRow("path with ;") << QByteArray("$/m/a;b.mp3;") << QByteArray("/m/a");
+    QTest::newRow("path with $") << QByteArray("$/m/$x.mp3;") << QByteArray("/m/$x.mp3");
+    QTest::newRow("$ is the last byte") << QByteArray("ab;$") << QByteArray();
+    QTest::newRow("cut at the end of the line") << QByteArray("xyz$ab;") << QByteArray("ab;");
+    QTest::newRow("empty line") << QByteArray() << QByteArray();
+    QTest::newRow("UTF-8 path") << QByteArray("$/音樂/歌.mp3;") << QByteArray("/音樂/歌.mp3");
+    // Bytes from 0x80 up are text, never trimmed.
+    QTest::newRow("high bytes around the marks")
+        << QByteArray("\xa4\xa4$x;\xa4") << QByteArray("x;\xa4");
+}
+
+void TestPlaylistFile::entry() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, expected);
+    const QByteArrayView e = PlaylistFile::entry(line);
+    QCOMPARE(e.toByteArray(), expected);
+}
+
+void TestPlaylistFile::roundTrip() {
+    const QStringList paths = {
+        QStringLiteral("/home/me/Music/morning.mp3"), QStringLiteral("/home/me/音樂/起床 歌.wma"),
+        QStringLiteral("/home/me/Music/morning.mp3"), QStringLiteral("/tmp/$cash.mp3")};
+    PlaylistFile::write(path(), paths);
+    QStringList list{QStringLiteral("stale")};
+    QVERIFY(ReadPlayList(path(), list));
+    QCOMPARE(list, paths);
+    const PlaylistFile::Contents contents = PlaylistFile::read(path());
+    QVERIFY(contents.exists);
+    QCOMPARE(contents.lineCount, 4);
+    QCOMPARE(contents.entries, paths);
+}
+
+void TestPlaylistFile::writtenBytes_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("empty list: zero bytes") << QStringList{} << QByteArray("");
+    QTest::newRow("one path") << QStringList{"/a.mp3"} << QByteArray("242f612e6d70333b0d0a");
+    QTest::newRow("two paths, CR LF after the last")
+        << QStringList{"/a", "/b c"} << QByteArray("242f613b0d0a242f6220633b0d0a");
+    // The file system's bytes, no byte-order mark.
+    QTest::newRow("UTF-8 name") << QStringList{"/歌"} << QByteArray("242fe6ad8c3b0d0a");
+    QTest::newRow("written unchanged")
+        << QStringList{" /a;b "} << QByteArray("24202f613b62203b0d0a");
+}
+
+void TestPlaylistFile::writtenBytes() {
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, hex);
+    PlaylistFile::write(path(), entries);
+    QVERIFY(QFileInfo::exists(path()));
+    QCOMPARE(readBytes(path()).toHex(), hex);
+}
+
+void TestPlaylistFile::writeReplacesTheWholeFile() {
+    writeBytes(path(), QByteArray(4096, 'x'));
+    PlaylistFile::write(path(), {QStringLiteral("/a")});
+    QCOMPARE(readBytes(path()), QByteArray("$/a;\r\n"));
+    // Nothing is left behind beside the file.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});
+}
+
+void TestPlaylistFile::readPlayList_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("zero bytes") << QByteArray() << false << QStringList{};
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << true << QStringList{};
+    QTest::newRow("blank lines only") << QByteArray(" \r\n\t\r\n") << true << QStringList{};
+    QTest::newRow("lines without marks") << QByteArray("a.mp3\r\n;$\r\n") << true << QStringList{};
+    QTest::newRow("NUL ends the list")
+        << QByteArray("$/a;\r\n\0$/b;\r\n", 13) << true << QStringList{"/a"};
+    QTest::newRow("NUL first") << QByteArray("\0$/a;\r\n", 7) << false << QStringList{};
+    QTest::newRow("duplicates in file order")
+        << QByteArray("$/b;\r\n$/a;\r\n$/b;\r\n") << true << QStringList{"/b", "/a", "/b"};
+    QTest::newRow("mixed line ends, no last end")
+        << QByteArray("$/a;\n$/b;\r$/c;\r\n  $/d;x") << true << QStringList{"/a", "/b", "/c", "/d"};
+    QTest::newRow("good and bad lines")
+        << QByteArray("$/a;\r\nrubbish\r\n$ ;\r\n$/b;\r\n") << true << QStringList{"/a", "/b"};
+}
+
+void TestPlaylistFile::readPlayList() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, result);
+    QFETCH(QStringList, expected);
+    writeBytes(path(), bytes);
+    QStringList list{QStringLiteral("stale")};
+    QCOMPARE(ReadPlayList(path(), list), result);
+    QCOMPARE(list, expected);
+}
+
+void TestPlaylistFile::missingFileCreatesNothing() {
+    QStringList list{QStringLiteral("stale")};
+    QVERIFY(!ReadPlayList(path(), list));
+    QVERIFY(list.isEmpty());
+    QVERIFY(!QFileInfo::exists(path()));
+    QVERIFY(!PlaylistFile::read(path()).exists);
+}
+
+void TestPlaylistFile::unreadableFile() {
+    // Tests may run as root, whom no file mode stops: a directory at the path
+    // is a file that exists and cannot be read.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Mlist.txt")));
+    QStringList list{QStringLiteral("stale")};
+    QCOMPARE(errorOf([&] { ReadPlayList(path(), list); }),
+             QStringLiteral("Cannot open file ") + path());
+    QVERIFY(list.isEmpty());
+}
+
+void TestPlaylistFile::uncreatableFile() {
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Mlist.txt")));
+    QCOMPARE(errorOf([&] { PlaylistFile::write(path(), {QStringLiteral("/a")}); }),
+             QStringLiteral("Cannot create file ") + path());
+    QVERIFY(QFileInfo(path()).isDir());
+    const QString nowhere = m_dir->filePath(QStringLiteral("no/such/dir/Mlist.txt"));
+    QCOMPARE(errorOf([&] { PlaylistFile::write(nowhere, {}); }),
+             QStringLiteral("Cannot create file ") + nowhere);
+}
+
+QTEST_GUILESS_MAIN(TestPlaylistFile)
+#include "tst_playlistfile.moc"
