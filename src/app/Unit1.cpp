@@ -379,12 +379,21 @@ void TForm1::Timer1Timer() {
             // Pressed from code: the handler runs as for a click, and a failure
             // in it ends this tick too.
             ImgBtn2Click();
+            // Refused by an unreadable playlist, the press has said so once;
+            // the power-off is asked for all the same, once per start.
+            if (Timer1->isEnabled())
+                stopSchedule();
             AdjustToken();
             PowerOffNow();
         }
     }
     if (MusicCkbox->isChecked() && now() >= target)
         AlarmStart();
+}
+
+void TForm1::stopSchedule() {
+    Timer1->setEnabled(false);
+    ImgBtn2->setText(Texts::Start);
 }
 
 void TForm1::AdjustToken() {

@@ -132,6 +132,9 @@ private:
     void setTabOrder();
     void wireEvents();
     void reportPowerOffFailure(const QString& error);
+    // Ends a run whose press at the target was refused, so the target acts
+    // once per start.
+    void stopSchedule();
 
     // Alarm player (Unit1Player.cpp).
     enum class TransportLook { Playing, Ready, Stopped };

@@ -145,8 +145,7 @@ void TForm1::AlarmStart() {
         // read; it has said so once, and the schedule ends here rather than
         // failing again on every tick.
         if (Timer1->isEnabled()) {
-            Timer1->setEnabled(false);
-            ImgBtn2->setText(Texts::Start);
+            stopSchedule();
             return;
         }
         PlayIndex = 0;

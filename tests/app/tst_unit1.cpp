@@ -55,6 +55,7 @@ private Q_SLOTS:
     void shutdownTick();
     void tickReadsControlsAfresh();
     void alarmModeNeverPowersOff();
+    void unreadablePlaylistAtTargetStillPowersOffOnce();
     void powerOffRefusalIsReported_data();
     void powerOffRefusalIsReported();
     void closeQuery_data();
@@ -343,6 +344,31 @@ void TestUnit1::alarmModeNeverPowersOff() {
     f.Timer1Timer();
     QVERIFY(m.fake.power.requests.isEmpty());
     QCOMPARE(m.fake.power.canPowerOffCalls, 0);
+}
+
+void TestUnit1::unreadablePlaylistAtTargetStillPowersOffOnce() {
+    Main m(QTime(23, 55, 0));
+    TForm1& f = *m.form;
+    QFile list(m.fake.file(QStringLiteral("Mlist.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("$/music/a.mp3;\r\n");
+    list.close();
+    f.MListCbx->setChecked(true);
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+    QVERIFY(m.running());
+    QVERIFY(list.remove());
+    m.fake.power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no")};
+
+    m.at(QTime(23, 56, 0));
+    f.Timer1Timer();
+    // The refused press says so once; the schedule ends and the power-off
+    // is asked for once, its refusal reported once.
+    QCOMPARE(m.fake.dialogs.notices().size(), 2);
+    QCOMPARE(m.fake.dialogs.notices().first(), Texts::NoPlaylist);
+    QVERIFY(!m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
+    QCOMPARE(m.fake.power.requests.size(), 1);
 }
 
 void TestUnit1::powerOffRefusalIsReported_data() {
