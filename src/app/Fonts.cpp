@@ -25,8 +25,6 @@ QFont face(const QString& name, int pixelSize) {
         families = {ming, sans};
     else if (name == QStringLiteral("標楷體"))
         families = {kai, ming, sans};
-    else if (name == QStringLiteral("Tahoma"))
-        families = {QStringLiteral("DejaVu Sans"), sans};
     else
         families = {sans, ming};
     // The face itself first, where a machine happens to have it. One family,

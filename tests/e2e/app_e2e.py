@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""The real program at its shutdown target, with a mock logind.
+"""The real program at its target.
 
 Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt). A private
-system bus carries python-dbusmock's logind template; the program's clock is
-moved to just before its default target with libfaketime, the window is
-driven with xdotool. Scenarios:
-  poweroff  logind accepts: PowerOff(false) is asked for exactly once
-  refused   logind refuses: a notice appears and the program keeps running
-  nobus     no system bus at all: the same notice, the program keeps running
+system bus carries python-dbusmock's logind template, a private PulseAudio
+server plays into a null sink; the program's clock is moved to just before
+its default target with libfaketime, the window is driven with xdotool.
+Scenarios:
+  poweroff       logind accepts: PowerOff(false) is asked for exactly once
+  refused        logind refuses: a notice appears and the program keeps running
+  nobus          no system bus at all: the same notice, the program keeps running
+  alarm-default  the alarm plays the default sound
+  alarm-list     the alarm plays the playlist
 """
 import datetime
 import glob
@@ -19,7 +22,9 @@ import time
 
 import dbus
 
-APP, SCENARIO, ARTIFACTS = sys.argv[1], sys.argv[2], sys.argv[3]
+import shutil
+
+APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 LOGIN = "org.freedesktop.login1"
 LOGIN_PATH = "/org/freedesktop/login1"
 MANAGER = "org.freedesktop.login1.Manager"
@@ -28,6 +33,8 @@ MAIN_TITLE = "^定時關機$"
 NOTICE_TITLE = "^定時關機程式$"
 # Window coordinates of two controls of the main window.
 TIME_CKBOX = (20, 43)
+MUSIC_CKBOX = (130, 43)
+MLIST_CBX = (100, 179)
 START_BUTTON = (189, 204)
 
 children = []
@@ -89,8 +96,45 @@ def start_system_bus(tmp):
     return daemon.stdout.readline().strip()
 
 
+def app_dir(tmp):
+    """A copy of the program with its data files, so the test's playlist and
+    notebook stay out of the build tree."""
+    bindir = os.path.dirname(APP)
+    appdir = os.path.join(tmp, "app")
+    os.makedirs(appdir)
+    shutil.copy(APP, appdir)
+    shutil.copy(os.path.join(bindir, "default.wma"), appdir)
+    shutil.copy(os.path.join(bindir, "..", "resources", "note.dat"), appdir)
+    if SCENARIO == "alarm-list":
+        with open(os.path.join(appdir, "Mlist.txt"), "wb") as f:
+            for name in ("tone-1s.mp3", "tone-1s.wma"):
+                f.write(b"$" + os.path.join(FIXTURES, name).encode() + b";\r\n")
+    return os.path.join(appdir, os.path.basename(APP))
+
+
+def start_pulseaudio(tmp):
+    socket = os.path.join(tmp, "pulse.sock")
+    env = dict(os.environ, HOME=tmp, XDG_RUNTIME_DIR=tmp)
+    children.append(subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+         "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
+         "-L", "module-null-sink sink_name=alarm_null"],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    server = f"unix:{socket}"
+    wait_for(lambda: subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
+                                    capture_output=True).returncode == 0, 20, "PulseAudio")
+    return server
+
+
+def playing_streams(server):
+    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
+                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
+    return [line for line in out.stdout.splitlines() if line.strip()]
+
+
 def main():
     tmp = tempfile.mkdtemp(prefix="ts-e2e-")
+    pulse = start_pulseaudio(tmp)
     address = start_system_bus(tmp)
     bus = dbus.bus.BusConnection(address)
     env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address)
@@ -106,20 +150,35 @@ def main():
     today = datetime.date.today().isoformat()
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
     app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} 23:55:48",
-                   FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC",
+                   FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
-    app = subprocess.Popen([APP], env=app_env)
+    app = subprocess.Popen([app_dir(tmp)], env=app_env)
     children.append(app)
 
     main_window = window(MAIN_TITLE, 20)
-    click(main_window, TIME_CKBOX)
+    if SCENARIO.startswith("alarm"):
+        click(main_window, MUSIC_CKBOX)
+        if SCENARIO == "alarm-list":
+            click(main_window, MLIST_CBX)
+    else:
+        click(main_window, TIME_CKBOX)
     click(main_window, START_BUTTON)
     shot("armed")
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
 
-    if SCENARIO == "poweroff":
+    if SCENARIO.startswith("alarm"):
+        if playing_streams(pulse):
+            fail("sound before the target")
+        wait_for(lambda: playing_streams(pulse), 30, "the alarm's sound")
+        shot("playing")
+        if power_offs():
+            fail("an alarm asked for a power-off")
+        if app.poll() is not None:
+            fail("the program ended")
+        print("the alarm plays at its target:", playing_streams(pulse))
+    elif SCENARIO == "poweroff":
         wait_for(lambda: power_offs(), 30, "PowerOff at the target")
         time.sleep(2)  # a second request would come within the next tick
         calls = power_offs()
