@@ -40,8 +40,8 @@ QFont face(const QString& name, int pixelSize) {
 
 void installDefault() {
     QFont font = QApplication::font();
-    const QString family = firstInstalled(
-        {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")});
+    const QString family =
+        firstInstalled({QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")});
     if (!family.isEmpty())
         font.setFamily(family);
     QApplication::setFont(font);

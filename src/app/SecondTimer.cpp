@@ -8,8 +8,7 @@ namespace {
 constexpr int kLandAfterMs = 2;
 } // namespace
 
-SecondTimer::SecondTimer(const Clock& clock, FirstTick first, const QString& name,
-                         QObject* parent)
+SecondTimer::SecondTimer(const Clock& clock, FirstTick first, const QString& name, QObject* parent)
     : QObject(parent), m_clock(clock), m_first(first) {
     setObjectName(name);
     m_timer.setSingleShot(true);

@@ -19,7 +19,8 @@ inline const QString NoteCbk = QStringLiteral("便箋提示");
 inline const QString ImgBtn4Hint = QStringLiteral("建立提醒事項清單表...");
 inline const QString Recbk = QStringLiteral("音樂Repeat  ");
 inline const QString MRand = QStringLiteral("隨機播放");
-inline const QString MRandHint = QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!");
+inline const QString MRandHint =
+    QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!");
 inline const QString MListCbx = QStringLiteral("音樂清單  ");
 inline const QString MListCbxHint = QStringLiteral("以音樂清單的方式播放音樂...");
 inline const QString ImgBtn3Hint = QStringLiteral("建立音樂播放清單...");

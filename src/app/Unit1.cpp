@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
+#include "app/AppError.h"
 #include "app/DateText.h"
 #include "app/DateTimeValue.h"
 #include "app/ErrorReport.h"
 #include "app/Fonts.h"
-#include "app/AppError.h"
 #include "app/SecondTimer.h"
 #include "app/Texts.h"
 #include "app/ushldlg.h"
@@ -112,9 +112,9 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
-    SkinForm1 = new SkinForm(QStringLiteral("SkinForm1"), this, SkinForm::Style::Violet,
-                             Texts::MainCaption,
-                             SkinForm::ControlBox | SkinForm::Close | SkinForm::Minimise);
+    SkinForm1 =
+        new SkinForm(QStringLiteral("SkinForm1"), this, SkinForm::Style::Violet, Texts::MainCaption,
+                     SkinForm::ControlBox | SkinForm::Close | SkinForm::Minimise);
 
     GroupBox1 = new QGroupBox(Texts::GroupCaption, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -239,10 +239,10 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::setTabOrder() {
-    const QList<QWidget*> order = {Edit1,      Edit2,   Edit3,   CheckBox3, TimeCkBox, UpDown1,
-                                   UpDown2,    UpDown3, DateTimePicker1, MusicCkbox, ImgBtn1,
-                                   ImgBtn2,    mp1,     mp2,     mp3,       Recbk,     NoteCbk,
-                                   MRand,      MListCbx, ImgBtn3, ImgBtn4,  Button1};
+    const QList<QWidget*> order = {
+        Edit1,           Edit2,      Edit3,    CheckBox3, TimeCkBox, UpDown1, UpDown2, UpDown3,
+        DateTimePicker1, MusicCkbox, ImgBtn1,  ImgBtn2,   mp1,       mp2,     mp3,     Recbk,
+        NoteCbk,         MRand,      MListCbx, ImgBtn3,   ImgBtn4,   Button1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

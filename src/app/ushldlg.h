@@ -10,8 +10,7 @@ class ShutdownPrompt;
 class TShutDownDialog : public QObject {
     Q_OBJECT
 public:
-    TShutDownDialog(ShutdownPrompt& prompt, std::function<bool()> mayEndSession,
-                    QObject* parent);
+    TShutDownDialog(ShutdownPrompt& prompt, std::function<bool()> mayEndSession, QObject* parent);
 
     int DefaultShutDown = 0;
     void Execute();

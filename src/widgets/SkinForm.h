@@ -13,8 +13,7 @@ public:
     enum class Style { Violet, Graphite };
     enum Button { ControlBox = 1, Minimise = 2, Close = 4 };
 
-    SkinForm(const QString& name, QWidget* host, Style style, const QString& caption,
-             int buttons);
+    SkinForm(const QString& name, QWidget* host, Style style, const QString& caption, int buttons);
 
     static constexpr int kStripHeight = 20;
     QString caption() const { return m_caption; }

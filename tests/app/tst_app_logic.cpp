@@ -42,9 +42,9 @@ void TestAppLogic::dateTimeValue() {
     const DateTimeValue v = DateTimeValue::fromQDateTime(dt);
     QCOMPARE(v.days(), days);
     QCOMPARE(v.toQDateTime(), dt);
-    QCOMPARE(DateTimeValue::encode(dt.date(), dt.time().hour(), dt.time().minute(),
-                                   dt.time().second()),
-             v);
+    QCOMPARE(
+        DateTimeValue::encode(dt.date(), dt.time().hour(), dt.time().minute(), dt.time().second()),
+        v);
 }
 
 void TestAppLogic::dateTimeValueComparesWholeValue() {

@@ -92,7 +92,8 @@ void TestUnit1::defaults() {
     QCOMPARE(f.ImgBtn1->text(), QStringLiteral("讀檔"));
     QVERIFY(!f.Button1->isVisibleTo(&f));
     QCOMPARE(f.Button1->text(), QStringLiteral("迴圈測試"));
-    QCOMPARE(f.MRand->toolTip(), QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!"));
+    QCOMPARE(f.MRand->toolTip(),
+             QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!"));
     QCOMPARE(f.ImgBtn4->toolTip(), QStringLiteral("建立提醒事項清單表..."));
     QCOMPARE(f.ImgBtn3->toolTip(), QStringLiteral("建立音樂播放清單..."));
     QCOMPARE(f.ImgBtn1->toolTip(), QStringLiteral("開啟音樂檔..."));
@@ -119,21 +120,21 @@ void TestUnit1::defaults() {
     QCOMPARE(f.ShutDownDialog1->DefaultShutDown, 0);
     QVERIFY(m.fake.dialogs.shown.isEmpty());
     // Every control is found by its name.
-    for (const char* name : {"TimeCkBox", "MusicCkbox", "DateTimePicker1", "Edit1", "UpDown1",
-                             "Edit2", "UpDown2", "Edit3", "UpDown3", "Bevel1", "CheckBox3",
-                             "Button1", "NoteCbk", "ImgBtn4", "Recbk", "MRand", "MListCbx",
-                             "ImgBtn3", "mp1", "mp2", "mp3", "ImgBtn1", "ImgBtn2", "StatusBar1"})
+    for (const char* name : {"TimeCkBox", "MusicCkbox", "DateTimePicker1", "Edit1",     "UpDown1",
+                             "Edit2",     "UpDown2",    "Edit3",           "UpDown3",   "Bevel1",
+                             "CheckBox3", "Button1",    "NoteCbk",         "ImgBtn4",   "Recbk",
+                             "MRand",     "MListCbx",   "ImgBtn3",         "mp1",       "mp2",
+                             "mp3",       "ImgBtn1",    "ImgBtn2",         "StatusBar1"})
         QVERIFY2(f.GroupBox1->findChild<QWidget*>(QString::fromLatin1(name)), name);
 }
 
 void TestUnit1::tabOrder() {
     Main m;
     TForm1& f = *m.form;
-    const QList<QWidget*> expected = {f.Edit1,    f.Edit2,   f.Edit3,   f.CheckBox3, f.TimeCkBox,
-                                      f.UpDown1,  f.UpDown2, f.UpDown3, f.DateTimePicker1,
-                                      f.MusicCkbox, f.ImgBtn1, f.ImgBtn2, f.mp1, f.mp2, f.mp3,
-                                      f.Recbk,    f.NoteCbk, f.MRand,   f.MListCbx, f.ImgBtn3,
-                                      f.ImgBtn4};
+    const QList<QWidget*> expected = {
+        f.Edit1,   f.Edit2,           f.Edit3,      f.CheckBox3, f.TimeCkBox, f.UpDown1, f.UpDown2,
+        f.UpDown3, f.DateTimePicker1, f.MusicCkbox, f.ImgBtn1,   f.ImgBtn2,   f.mp1,     f.mp2,
+        f.mp3,     f.Recbk,           f.NoteCbk,    f.MRand,     f.MListCbx,  f.ImgBtn3, f.ImgBtn4};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         // Skip the focus proxies and inner widgets between two controls.
         QWidget* w = expected[i - 1]->nextInFocusChain();
@@ -375,9 +376,8 @@ void TestUnit1::powerOffRefusalIsReported_data() {
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("canPowerOff");
     QTest::addColumn<QStringList>("mentions");
-    QTest::newRow("refused")
-        << "org.freedesktop.DBus.Error.AccessDenied: Permission denied"
-        << "no" << QStringList{"Permission denied", "CanPowerOff = no"};
+    QTest::newRow("refused") << "org.freedesktop.DBus.Error.AccessDenied: Permission denied"
+                             << "no" << QStringList{"Permission denied", "CanPowerOff = no"};
     QTest::newRow("no logind")
         << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
         << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"

@@ -25,8 +25,8 @@ public:
     QString openFile(const QString& filter) override;
 
     QList<Shown> shown;
-    QList<bool> answers;        // for question() and systemBox(), in order
-    QStringList chosenFiles;    // for openFile(), in order
+    QList<bool> answers;     // for question() and systemBox(), in order
+    QStringList chosenFiles; // for openFile(), in order
     // Runs while a box is "open", to act as the event loop would meanwhile.
     std::function<void(const Shown&)> whileOpen;
 

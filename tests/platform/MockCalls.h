@@ -16,8 +16,8 @@ struct MockCall {
 inline QDBusMessage mockControl(const QDBusConnection& bus, const QString& service,
                                 const QString& path, const QString& method,
                                 const QVariantList& args = {}) {
-    QDBusMessage m = QDBusMessage::createMethodCall(service, path,
-                                                    QStringLiteral("org.freedesktop.DBus.Mock"), method);
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        service, path, QStringLiteral("org.freedesktop.DBus.Mock"), method);
     m.setArguments(args);
     return bus.call(m, QDBus::Block, 10000);
 }

@@ -14,7 +14,9 @@ PrivateBus::PrivateBus(Type type) {
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+    file.write(
+        QStringLiteral(
+            R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>%1</type>
@@ -28,9 +30,9 @@ PrivateBus::PrivateBus(Type type) {
   </policy>
 </busconfig>
 )")
-                   .arg(type == Type::System ? QStringLiteral("system") : QStringLiteral("session"),
-                        m_dir.filePath(QStringLiteral("bus")))
-                   .toUtf8());
+            .arg(type == Type::System ? QStringLiteral("system") : QStringLiteral("session"),
+                 m_dir.filePath(QStringLiteral("bus")))
+            .toUtf8());
     file.close();
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),

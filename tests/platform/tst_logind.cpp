@@ -71,8 +71,8 @@ void TestLogind::requestsReachLogind_data() {
     QTest::addColumn<bool>("interactive");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariant>("argument");
-    QTest::newRow("forced power-off") << PowerAction::PowerOff << false << "PowerOff"
-                                      << QVariant(false);
+    QTest::newRow("forced power-off")
+        << PowerAction::PowerOff << false << "PowerOff" << QVariant(false);
     QTest::newRow("power-off from the dialog")
         << PowerAction::PowerOff << true << "PowerOff" << QVariant(true);
     QTest::newRow("reboot") << PowerAction::Reboot << true << "Reboot" << QVariant(true);
@@ -95,11 +95,11 @@ void TestLogind::requestsReachLogind() {
 }
 
 void TestLogind::refusalCarriesLogindsError() {
-    const QDBusMessage added = mockControl(
-        m_bus->connection(), kLogin, kPath, QStringLiteral("AddMethod"),
-        {kManager, QStringLiteral("PowerOff"), QStringLiteral("b"), QString(),
-         QStringLiteral("raise dbus.exceptions.DBusException('Permission denied', "
-                        "name='org.freedesktop.DBus.Error.AccessDenied')")});
+    const QDBusMessage added =
+        mockControl(m_bus->connection(), kLogin, kPath, QStringLiteral("AddMethod"),
+                    {kManager, QStringLiteral("PowerOff"), QStringLiteral("b"), QString(),
+                     QStringLiteral("raise dbus.exceptions.DBusException('Permission denied', "
+                                    "name='org.freedesktop.DBus.Error.AccessDenied')")});
     QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
     LogindPower power(m_bus->connection());
     const PowerResult r = requestAndWait(power, PowerAction::PowerOff, false);

@@ -47,19 +47,23 @@ void TestShutdownPrompt::desktopDialogIsAsked_data() {
     QTest::newRow("GNOME") << "org.gnome.SessionManager"
                            << "/org/gnome/SessionManager"
                            << "org.gnome.SessionManager"
-                           << "Shutdown" << "" << QVariantList{};
+                           << "Shutdown"
+                           << "" << QVariantList{};
     QTest::newRow("KDE") << "org.kde.LogoutPrompt"
                          << "/LogoutPrompt"
                          << "org.kde.LogoutPrompt"
-                         << "promptShutDown" << "" << QVariantList{};
+                         << "promptShutDown"
+                         << "" << QVariantList{};
     QTest::newRow("XFCE") << "org.xfce.SessionManager"
                           << "/org/xfce/SessionManager"
                           << "org.xfce.Session.Manager"
-                          << "Logout" << "bb" << QVariantList{true, true};
+                          << "Logout"
+                          << "bb" << QVariantList{true, true};
     QTest::newRow("MATE") << "org.mate.SessionManager"
                           << "/org/mate/SessionManager"
                           << "org.mate.SessionManager"
-                          << "Shutdown" << "" << QVariantList{};
+                          << "Shutdown"
+                          << "" << QVariantList{};
 }
 
 void TestShutdownPrompt::desktopDialogIsAsked() {
@@ -140,9 +144,8 @@ void TestShutdownPrompt::ownDialogWhenTheDesktopFails() {
     pressWhenOpen(Texts::ShutDownReboot);
     prompt.show(0, [] { return true; });
     QCOMPARE(power.requests.size(), 1);
-    QCOMPARE(dialogs.notices(),
-             QStringList{Texts::PowerActionFailed.arg(
-                 QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no"))});
+    QCOMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(QStringLiteral(
+                                    "org.freedesktop.DBus.Error.AccessDenied: no"))});
 }
 
 QTEST_MAIN(TestShutdownPrompt)

@@ -24,13 +24,22 @@ struct DesktopDialog {
 };
 
 const DesktopDialog kDesktops[] = {
-    {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
-     "Shutdown", {}},
+    {"org.gnome.SessionManager",
+     "/org/gnome/SessionManager",
+     "org.gnome.SessionManager",
+     "Shutdown",
+     {}},
     {"org.kde.LogoutPrompt", "/LogoutPrompt", "org.kde.LogoutPrompt", "promptShutDown", {}},
-    {"org.xfce.SessionManager", "/org/xfce/SessionManager", "org.xfce.Session.Manager", "Logout",
+    {"org.xfce.SessionManager",
+     "/org/xfce/SessionManager",
+     "org.xfce.Session.Manager",
+     "Logout",
      {true, true}},
-    {"org.mate.SessionManager", "/org/mate/SessionManager", "org.mate.SessionManager",
-     "Shutdown", {}},
+    {"org.mate.SessionManager",
+     "/org/mate/SessionManager",
+     "org.mate.SessionManager",
+     "Shutdown",
+     {}},
 };
 } // namespace
 
@@ -53,9 +62,9 @@ bool DesktopShutdownPrompt::showDesktopDialog(const std::function<void()>& onFai
         const QString service = QString::fromLatin1(d.service);
         if (!m_bus.interface()->isServiceRegistered(service).value())
             continue;
-        QDBusMessage message = QDBusMessage::createMethodCall(
-            service, QString::fromLatin1(d.path), QString::fromLatin1(d.interface),
-            QString::fromLatin1(d.method));
+        QDBusMessage message = QDBusMessage::createMethodCall(service, QString::fromLatin1(d.path),
+                                                              QString::fromLatin1(d.interface),
+                                                              QString::fromLatin1(d.method));
         message.setArguments(d.args);
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,

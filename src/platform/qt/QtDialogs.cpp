@@ -9,8 +9,8 @@
 
 namespace {
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton,
-                                QApplication::activeWindow());
+    auto* box =
+        new QMessageBox(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setTextFormat(Qt::PlainText);
     return box;
