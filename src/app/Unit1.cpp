@@ -16,6 +16,7 @@
 #include "widgets/ImgBtn.h"
 #include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
+#include "widgets/TimeRow.h"
 #include "widgets/UpDown.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <tuple>
 
 namespace {
 QStringList resources(const QString& folder, int count) {
@@ -60,14 +62,6 @@ QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent
     return box;
 }
 
-QLineEdit* timeBox(const QString& name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setMaxLength(2);
-    edit->setAlignment(Qt::AlignCenter);
-    return edit;
-}
 } // namespace
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
@@ -135,18 +129,10 @@ void TForm1::buildControls() {
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setGeometry(8, 35, 110, 21);
 
-    Edit1 = timeBox(QStringLiteral("Edit1"), g);
-    Edit1->setGeometry(8, 60, 24, 21);
-    UpDown1 = new UpDown(QStringLiteral("UpDown1"), Edit1, 0, 23, 23, g);
-    UpDown1->setGeometry(32, 60, 15, 21);
-    Edit2 = timeBox(QStringLiteral("Edit2"), g);
-    Edit2->setGeometry(54, 60, 24, 21);
-    UpDown2 = new UpDown(QStringLiteral("UpDown2"), Edit2, 0, 59, 55, g);
-    UpDown2->setGeometry(78, 60, 15, 21);
-    Edit3 = timeBox(QStringLiteral("Edit3"), g);
-    Edit3->setGeometry(100, 60, 24, 21);
-    UpDown3 = new UpDown(QStringLiteral("UpDown3"), Edit3, 0, 59, 55, g);
-    UpDown3->setGeometry(124, 60, 15, 21);
+    const TimeRow time(g, QRect(8, 60, 24, 21), 46);
+    std::tie(Edit1, Edit2, Edit3) = std::tuple(time.edits[0], time.edits[1], time.edits[2]);
+    std::tie(UpDown1, UpDown2, UpDown3) =
+        std::tuple(time.upDowns[0], time.upDowns[1], time.upDowns[2]);
 
     Bevel1 = new QFrame(g);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

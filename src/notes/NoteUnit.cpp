@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "app/Unit1.h"
 #include "notes/NoteGrid.h"
+#include "notes/NoteWindow.h"
 #include "notes/PapeUnit.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -37,16 +38,7 @@ QStringList pictures() {
 
 TNoteForm::TNoteForm(const Platform& platform, TForm1& form1, QWidget* parent)
     : QDialog(parent), ImageList1(QSize(20, 20), pictures()), m_platform(platform), m_form1(form1) {
-    setObjectName(QStringLiteral("NoteForm"));
-    setWindowTitle(Texts::NotebookCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(481, 353);
-    setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(251, 251, 251));
-    setPalette(p);
+    setUpNoteWindow(*this, QStringLiteral("NoteForm"), Texts::NotebookCaption, QSize(481, 353));
     buildControls();
     buildMenu();
     wireEvents();

@@ -6,9 +6,11 @@
 #include "app/Fonts.h"
 #include "app/Texts.h"
 #include "notes/NoteUnit.h"
+#include "notes/NoteWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "widgets/ImgBtn.h"
+#include "widgets/TimeRow.h"
 #include "widgets/UpDown.h"
 
 #include <QDateEdit>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <tuple>
 
 namespace {
 // Blank: nothing left once every character of code 0x20 or below is taken
@@ -38,30 +41,12 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent) {
     return l;
 }
 
-QLineEdit* timeBox(const QString& name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setMaxLength(2);
-    edit->setAlignment(Qt::AlignCenter);
-    useTooltipColour(edit);
-    return edit;
-}
 } // namespace
 
 TPageForm::TPageForm(const Platform& platform, TNoteForm& noteForm, QWidget* parent)
     : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral(":/icons/notes/save.svg")}),
       m_platform(platform), m_noteForm(noteForm) {
-    setObjectName(QStringLiteral("PageForm"));
-    setWindowTitle(Texts::PageCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(341, 288);
-    setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(251, 251, 251));
-    setPalette(p);
+    setUpNoteWindow(*this, QStringLiteral("PageForm"), Texts::PageCaption, QSize(341, 288));
     buildControls();
     connect(btnSave, &QPushButton::clicked, this,
             ErrorReport::guarded(m_platform.dialogs, this, &TPageForm::btnSaveClick));
@@ -95,18 +80,12 @@ void TPageForm::buildControls() {
 
     Label3 = label(QStringLiteral("Label3"), Texts::PageTimeLabel, this);
     Label3->setGeometry(8, 75, 44, 16);
-    Edit1 = timeBox(QStringLiteral("Edit1"), this);
-    Edit1->setGeometry(52, 72, 26, 22);
-    UpDown1 = new UpDown(QStringLiteral("UpDown1"), Edit1, 0, 23, 23, this);
-    UpDown1->setGeometry(78, 72, 15, 22);
-    Edit2 = timeBox(QStringLiteral("Edit2"), this);
-    Edit2->setGeometry(102, 72, 26, 22);
-    UpDown2 = new UpDown(QStringLiteral("UpDown2"), Edit2, 0, 59, 55, this);
-    UpDown2->setGeometry(128, 72, 15, 22);
-    Edit3 = timeBox(QStringLiteral("Edit3"), this);
-    Edit3->setGeometry(152, 72, 26, 22);
-    UpDown3 = new UpDown(QStringLiteral("UpDown3"), Edit3, 0, 59, 55, this);
-    UpDown3->setGeometry(178, 72, 15, 22);
+    const TimeRow time(this, QRect(52, 72, 26, 22), 50);
+    std::tie(Edit1, Edit2, Edit3) = std::tuple(time.edits[0], time.edits[1], time.edits[2]);
+    std::tie(UpDown1, UpDown2, UpDown3) =
+        std::tuple(time.upDowns[0], time.upDowns[1], time.upDowns[2]);
+    for (QLineEdit* edit : time.edits)
+        useTooltipColour(edit);
 
     Label4 = label(QStringLiteral("Label4"), Texts::PageContentLabel, this);
     Label4->setGeometry(8, 104, 44, 16);

@@ -1,0 +1,18 @@
+#include "notes/NoteWindow.h"
+
+#include "app/Fonts.h"
+
+#include <QDialog>
+
+void setUpNoteWindow(QDialog& window, const QString& name, const QString& title, QSize size) {
+    window.setObjectName(name);
+    window.setWindowTitle(title);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(size);
+    window.setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
+    window.setAutoFillBackground(true);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, QColor(251, 251, 251));
+    window.setPalette(p);
+}
