@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "FakeMedia.h"
 #include "app/AppError.h"
 #include "music/TMediaPlayer.h"
@@ -19,15 +20,6 @@ QString letter(Result r) {
         return QStringLiteral("F");
     }
     return {};
-}
-
-QString errorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
 }
 
 // A player over a fake device; every notification's result is recorded.

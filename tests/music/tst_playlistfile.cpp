@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "app/AppError.h"
 #include "music/PlaylistFile.h"
 
@@ -16,14 +17,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-QString errorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 } // namespace
 
 class TestPlaylistFile : public QObject {

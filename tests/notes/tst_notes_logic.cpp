@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "app/AppError.h"
 #include "app/DateText.h"
 #include "app/Texts.h"
@@ -51,15 +52,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QString errorOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 QStringList titles(const NoteStore& store) {

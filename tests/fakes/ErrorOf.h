@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/AppError.h"
+
+#include <QString>
+#include <functional>
+
+// The message of the AppError an operation throws, or "<no error>".
+inline QString errorOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
