@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
-#include "app/AppError.h"
 #include "app/DateText.h"
+#include "app/StringList.h"
 #include "app/Texts.h"
 #include "notes/NoteShow.h"
 #include "notes/NoteUnit.h"
@@ -10,15 +10,6 @@
 #include "widgets/StatusBar.h"
 
 #include <QCheckBox>
-
-namespace {
-// A reminder list's entry; outside the list, the string list's error.
-const QString& entry(const QStringList& list, qsizetype i) {
-    if (i < 0 || i >= list.size())
-        throw AppError(Texts::ListIndexOutOfBounds.arg(i));
-    return list[i];
-}
-} // namespace
 
 void TForm1::setNoteWindows(TNoteForm* notebook, TNoteShForm* reminder) {
     m_noteForm = notebook;
@@ -56,8 +47,8 @@ void TForm1::Timer2Timer() {
         return;
     NoteAlertArmed = false;
     NoteCbk->setChecked(false);
-    m_noteShForm->showNote(entry(NoteDueList, shown), entry(NoteTitleList, shown),
-                           entry(NoteContentList, shown));
+    m_noteShForm->showNote(stringAt(NoteDueList, shown), stringAt(NoteTitleList, shown),
+                           stringAt(NoteContentList, shown));
 }
 
 void TForm1::ImgBtn4Click() {

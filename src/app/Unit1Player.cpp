@@ -1,5 +1,5 @@
-#include "app/AppError.h"
 #include "app/SecondTimer.h"
+#include "app/StringList.h"
 #include "app/Texts.h"
 #include "app/Unit1.h"
 #include "music/PlaylistFile.h"
@@ -21,11 +21,6 @@ QString withoutDirectory(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-const QString& entryAt(const QStringList& list, qsizetype index) {
-    if (index < 0 || index >= list.size())
-        throw AppError(Texts::ListIndexOutOfBounds.arg(index));
-    return list[index];
-}
 } // namespace
 
 void TForm1::showTransport(TransportLook look) {
@@ -94,7 +89,7 @@ void TForm1::Button1Click() {
         return;
     }
     PlayIndex = 0;
-    MediaPlayer1->FileName = entryAt(PlayList, 0);
+    MediaPlayer1->FileName = stringAt(PlayList, 0);
     if (fileExists(MediaPlayer1->FileName))
         openAndPlay();
 }
@@ -115,7 +110,7 @@ void TForm1::MediaPlayer1Notify() {
         return;
     if (MRand->isChecked())
         PlayIndex = PlayList.isEmpty() ? 0 : int(m_random.bounded(int(PlayList.size())));
-    MediaPlayer1->FileName = entryAt(PlayList, PlayIndex);
+    MediaPlayer1->FileName = stringAt(PlayList, PlayIndex);
     StatusBar1->setPanelText(0, withoutDirectory(MediaPlayer1->FileName));
     if (fileExists(MediaPlayer1->FileName))
         openAndPlay();
@@ -149,7 +144,7 @@ void TForm1::AlarmStart() {
             return;
         }
         PlayIndex = 0;
-        MediaPlayer1->FileName = entryAt(PlayList, 0);
+        MediaPlayer1->FileName = stringAt(PlayList, 0);
         if (fileExists(MediaPlayer1->FileName))
             openAndPlay();
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/AppError.h"
+#include "app/Texts.h"
+
+#include <QStringList>
+
+// Entry `index` of a string list; an index outside it fails with the string
+// list's own error.
+inline const QString& stringAt(const QStringList& list, qsizetype index) {
+    if (index < 0 || index >= list.size())
+        throw AppError(Texts::ListIndexOutOfBounds.arg(index));
+    return list[index];
+}
