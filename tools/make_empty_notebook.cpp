@@ -1,6 +1,6 @@
 // Writes an empty notebook (the three note columns, no notes) to the path
 // given, replacing what is there.
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "notes/NoteStore.h"
 
 #include <cstdio>

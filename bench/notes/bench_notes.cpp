@@ -2,11 +2,11 @@
 // reminder lists, and one reminder tick.
 #include "FakePlatform.h"
 #include "app/AppWindows.h"
-#include "app/SecondTimer.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
+#include "platform/SecondTimer.h"
+#include "core/Texts.h"
+#include "app/ui/Unit1.h"
 #include "notes/NoteStore.h"
-#include "notes/NoteUnit.h"
+#include "notes/ui/NoteUnit.h"
 #include "widgets/StatusBar.h"
 
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "app/AppWindows.h"
 
-#include "app/Unit1.h"
-#include "notes/NoteShow.h"
-#include "notes/NoteUnit.h"
-#include "notes/PapeUnit.h"
+#include "app/ui/Unit1.h"
+#include "notes/ui/NoteShow.h"
+#include "notes/ui/NoteUnit.h"
+#include "notes/ui/PapeUnit.h"
 
 AppWindows::AppWindows(const Platform& platform)
-    : m_form1(std::make_unique<TForm1>(platform)),
-      m_noteForm(std::make_unique<TNoteForm>(platform, *m_form1)),
+    : m_form1(std::make_unique<TForm1>(platform, m_reminders)),
+      m_noteForm(std::make_unique<TNoteForm>(platform, m_reminders)),
       m_pageForm(std::make_unique<TPageForm>(platform, *m_noteForm)),
       m_noteShForm(std::make_unique<TNoteShForm>()) {
     m_noteForm->setPageForm(m_pageForm.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notes/Reminders.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -9,9 +10,9 @@ class TNoteForm;
 class TNoteShForm;
 class TPageForm;
 
-// The program's windows, each created once, in this order, for the whole run.
-// The order matters: later windows reach the main window's lists in their
-// creation handlers.
+// The program's windows, each created once, in this order, for the whole run,
+// and the state they share. The order matters: the notebook fills the
+// reminder lists in its creation handler.
 class AppWindows {
 public:
     explicit AppWindows(const Platform& platform);
@@ -23,6 +24,7 @@ public:
     TNoteShForm& noteShForm() { return *m_noteShForm; }
 
 private:
+    ReminderLists m_reminders;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TNoteForm> m_noteForm;
     std::unique_ptr<TPageForm> m_pageForm;

@@ -1,7 +1,7 @@
 #include "music/PlaylistFile.h"
 
-#include "app/AppError.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/Texts.h"
 
 #include <QFile>
 #include <QFileInfo>

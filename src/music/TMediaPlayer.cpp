@@ -1,7 +1,7 @@
 #include "music/TMediaPlayer.h"
 
-#include "app/AppError.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/Texts.h"
 
 namespace {
 // A length the device does not know is never reached.

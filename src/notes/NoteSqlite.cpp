@@ -1,7 +1,7 @@
 #include "notes/NoteSqlite.h"
 
-#include "app/AppError.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/Texts.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
 #include "notes/NoteStore.h"
 
-#include "app/AppError.h"
-#include "app/DateText.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/DateText.h"
+#include "core/Texts.h"
 #include "notes/NoteSqlite.h"
 #include "notes/NoteXml.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DateTimeValue.h"
+#include "core/DateTimeValue.h"
 #include "notes/NoteRows.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "notes/NoteXml.h"
 
-#include "app/AppError.h"
-#include "app/DateTimeValue.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/DateTimeValue.h"
+#include "core/Texts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+enum class PowerAction;
 
 // The program's message boxes and its file-open dialog.
 class Dialogs {
@@ -17,4 +20,8 @@ public:
     // A file-open dialog; filter in the "description|patterns" form. Returns
     // the chosen path, or an empty string when the choice was cancelled.
     virtual QString openFile(const QString& filter) = 0;
+    // The program's own shut-down dialog, for desktops that have none: power
+    // off, reboot or log out, `defaultChoice` (0, 1, 2 in that order)
+    // preselected; nullopt when cancelled.
+    virtual std::optional<PowerAction> shutdownChoice(int defaultChoice) = 0;
 };

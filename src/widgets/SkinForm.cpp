@@ -1,6 +1,6 @@
 #include "widgets/SkinForm.h"
 
-#include "app/Texts.h"
+#include "core/Texts.h"
 
 #include <QEvent>
 #include <QLinearGradient>

@@ -1,8 +1,9 @@
 #include "FakePlatform.h"
-#include "app/DateText.h"
-#include "app/SecondTimer.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
+#include "core/DateText.h"
+#include "platform/SecondTimer.h"
+#include "core/Texts.h"
+#include "app/ui/Unit1.h"
+#include "notes/Reminders.h"
 #include "app/ushldlg.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/StatusBar.h"
@@ -24,7 +25,7 @@ const QDate kToday(2026, 12, 12);
 struct Main {
     explicit Main(QTime now = QTime(12, 0, 0)) {
         fake.clock.set(QDateTime(kToday, now));
-        form = std::make_unique<TForm1>(fake.platform());
+        form = std::make_unique<TForm1>(fake.platform(), reminders);
     }
     void at(QTime t, QDate d = kToday) { fake.clock.set(QDateTime(d, t)); }
     void setTarget(int h, int m, int s) {
@@ -35,6 +36,7 @@ struct Main {
     bool running() const { return form->Timer1->isEnabled(); }
 
     FakePlatform fake;
+    ReminderLists reminders;
     std::unique_ptr<TForm1> form;
 };
 } // namespace

@@ -32,6 +32,11 @@ QString FakeDialogs::openFile(const QString& filter) {
     return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
 }
 
+std::optional<PowerAction> FakeDialogs::shutdownChoice(int defaultChoice) {
+    record({Kind::ShutdownChoice, QString::number(defaultChoice), {}});
+    return shutdownChoices.isEmpty() ? std::nullopt : shutdownChoices.takeFirst();
+}
+
 QStringList FakeDialogs::texts(Kind kind) const {
     QStringList out;
     for (const Shown& s : shown)

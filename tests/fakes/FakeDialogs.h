@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/Power.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,7 +12,7 @@
 // Yes/OK; unscripted file dialogs are cancelled.
 class FakeDialogs : public Dialogs {
 public:
-    enum class Kind { Notice, Question, SystemBox, ErrorReport, OpenFile };
+    enum class Kind { Notice, Question, SystemBox, ErrorReport, OpenFile, ShutdownChoice };
     struct Shown {
         Kind kind;
         QString text;
@@ -23,10 +24,13 @@ public:
     bool systemBox(const QString& text, const QString& title) override;
     void errorReport(const QString& message) override;
     QString openFile(const QString& filter) override;
+    std::optional<PowerAction> shutdownChoice(int defaultChoice) override;
 
     QList<Shown> shown;
     QList<bool> answers;     // for question() and systemBox(), in order
     QStringList chosenFiles; // for openFile(), in order
+    // For shutdownChoice(), in order; unscripted ones are cancelled.
+    QList<std::optional<PowerAction>> shutdownChoices;
     // Runs while a box is "open", to act as the event loop would meanwhile.
     std::function<void(const Shown&)> whileOpen;
 

@@ -1,7 +1,8 @@
 #include "FakePlatform.h"
-#include "app/SecondTimer.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
+#include "platform/SecondTimer.h"
+#include "core/Texts.h"
+#include "app/ui/Unit1.h"
+#include "notes/Reminders.h"
 #include "music/PlaylistFile.h"
 #include "music/TMediaPlayer.h"
 #include "widgets/ImgBtn.h"
@@ -20,7 +21,7 @@ const QDate kToday(2026, 12, 12);
 struct Main {
     Main() {
         fake.clock.set(QDateTime(kToday, QTime(12, 0, 0)));
-        form = std::make_unique<TForm1>(fake.platform());
+        form = std::make_unique<TForm1>(fake.platform(), reminders);
         QDir(fake.dir.path()).mkdir(QStringLiteral("music"));
     }
     // An existing music file (the fake device plays anything).
@@ -83,6 +84,7 @@ struct Main {
     }
 
     FakePlatform fake;
+    ReminderLists reminders;
     std::unique_ptr<TForm1> form;
 };
 

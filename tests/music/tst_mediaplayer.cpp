@@ -1,6 +1,6 @@
 #include "ErrorOf.h"
 #include "FakeMedia.h"
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "music/TMediaPlayer.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The real libmpv backend, end to end, in real time but bounded. Audio goes to
 // mpv's null output, never to the machine's speakers.
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "music/TMediaPlayer.h"
 #include "platform/mpv/MpvMediaDevice.h"
 

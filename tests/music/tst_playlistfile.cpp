@@ -1,5 +1,5 @@
 #include "ErrorOf.h"
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "music/PlaylistFile.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "ErrorOf.h"
-#include "app/AppError.h"
-#include "app/DateText.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/DateText.h"
+#include "core/Texts.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteTableModel.h"
 

@@ -2,30 +2,10 @@
 #include "FakePower.h"
 #include "MockCalls.h"
 #include "PrivateBus.h"
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-namespace {
-// Presses the button with this caption in the modal dialog once it is open.
-void pressWhenOpen(const QString& caption) {
-    QTimer::singleShot(0, [caption] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        // An empty caption: close the dialog by its close box.
-        auto* b = caption.isEmpty() ? nullptr : dialog->findChild<QPushButton*>(caption);
-        if (b)
-            b->click();
-        else
-            dialog->close();
-    });
-}
-} // namespace
 
 class TestShutdownPrompt : public QObject {
     Q_OBJECT
@@ -93,44 +73,44 @@ void TestShutdownPrompt::desktopDialogIsAsked() {
     // The desktop carries out the choice and asks the program itself.
     QVERIFY(!asked);
     QVERIFY(power.requests.isEmpty());
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 void TestShutdownPrompt::ownDialogWithoutDesktop_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("choice"); // -1: cancelled
     QTest::addColumn<bool>("mayEnd");
-    QTest::addColumn<int>("action"); // -1: nothing requested
-    QTest::newRow("power off") << Texts::ShutDownPowerOff << true
-                               << static_cast<int>(PowerAction::PowerOff);
-    QTest::newRow("reboot") << Texts::ShutDownReboot << true
-                            << static_cast<int>(PowerAction::Reboot);
-    QTest::newRow("log out") << Texts::ShutDownLogOut << true
-                             << static_cast<int>(PowerAction::LogOut);
-    QTest::newRow("cancel") << Texts::ShutDownCancel << true << -1;
-    QTest::newRow("closed") << QString() << true << -1;
-    QTest::newRow("close query refuses") << Texts::ShutDownPowerOff << false << -1;
+    QTest::addColumn<bool>("requested");
+    QTest::newRow("power off") << static_cast<int>(PowerAction::PowerOff) << true << true;
+    QTest::newRow("reboot") << static_cast<int>(PowerAction::Reboot) << true << true;
+    QTest::newRow("log out") << static_cast<int>(PowerAction::LogOut) << true << true;
+    QTest::newRow("cancelled") << -1 << true << false;
+    QTest::newRow("close query refuses") << static_cast<int>(PowerAction::PowerOff) << false
+                                         << false;
 }
 
 void TestShutdownPrompt::ownDialogWithoutDesktop() {
-    QFETCH(QString, button);
+    QFETCH(int, choice);
     QFETCH(bool, mayEnd);
-    QFETCH(int, action);
+    QFETCH(bool, requested);
     // A session bus where no desktop answers.
     PrivateBus bus(PrivateBus::Type::Session);
     QVERIFY(bus.isUp());
     FakePower power;
     FakeDialogs dialogs;
+    if (choice >= 0)
+        dialogs.shutdownChoices = {static_cast<PowerAction>(choice)};
     DesktopShutdownPrompt prompt(bus.connection(), power, dialogs);
-    pressWhenOpen(button);
-    prompt.show(0, [&] { return mayEnd; });
-    if (action < 0) {
+    prompt.show(2, [&] { return mayEnd; });
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, FakeDialogs::Kind::ShutdownChoice);
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("2"));
+    if (!requested) {
         QVERIFY(power.requests.isEmpty());
         return;
     }
     QCOMPARE(power.requests.size(), 1);
-    QCOMPARE(static_cast<int>(power.requests[0].action), action);
+    QCOMPARE(static_cast<int>(power.requests[0].action), choice);
     QVERIFY(power.requests[0].interactive);
-    QVERIFY(dialogs.shown.isEmpty());
 }
 
 void TestShutdownPrompt::ownDialogWhenTheDesktopFails() {
@@ -140,13 +120,13 @@ void TestShutdownPrompt::ownDialogWhenTheDesktopFails() {
     FakePower power;
     power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no")};
     FakeDialogs dialogs;
+    dialogs.shutdownChoices = {PowerAction::Reboot};
     DesktopShutdownPrompt prompt(dead, power, dialogs);
-    pressWhenOpen(Texts::ShutDownReboot);
     prompt.show(0, [] { return true; });
     QCOMPARE(power.requests.size(), 1);
     QCOMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(QStringLiteral(
                                     "org.freedesktop.DBus.Error.AccessDenied: no"))});
 }
 
-QTEST_MAIN(TestShutdownPrompt)
+QTEST_GUILESS_MAIN(TestShutdownPrompt)
 #include "tst_shutdown_prompt.moc"

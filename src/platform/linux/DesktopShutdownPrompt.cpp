@@ -1,18 +1,12 @@
 #include "platform/linux/DesktopShutdownPrompt.h"
 
-#include "app/Texts.h"
+#include "core/Texts.h"
 #include "platform/Dialogs.h"
 #include "platform/Power.h"
 
-#include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 struct DesktopDialog {
@@ -47,12 +41,12 @@ DesktopShutdownPrompt::DesktopShutdownPrompt(const QDBusConnection& sessionBus, 
                                              Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_bus(sessionBus), m_power(power), m_dialogs(dialogs) {}
 
-void DesktopShutdownPrompt::show(int /*defaultChoice*/,
-                                 const std::function<bool()>& mayEndSession) {
+void DesktopShutdownPrompt::show(int defaultChoice, const std::function<bool()>& mayEndSession) {
     // What the desktop's dialog makes of the default choice is its own
     // affair; none of the desktops takes one.
-    if (!showDesktopDialog([this, mayEndSession] { showOwnDialog(mayEndSession); }))
-        showOwnDialog(mayEndSession);
+    auto own = [this, defaultChoice, mayEndSession] { showOwnDialog(defaultChoice, mayEndSession); };
+    if (!showDesktopDialog(own))
+        own();
 }
 
 bool DesktopShutdownPrompt::showDesktopDialog(const std::function<void()>& onFailure) {
@@ -78,34 +72,9 @@ bool DesktopShutdownPrompt::showDesktopDialog(const std::function<void()>& onFai
     return false;
 }
 
-std::optional<PowerAction> DesktopShutdownPrompt::askChoice() {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(Texts::ShutDownTitle);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(Texts::ShutDownPrompt));
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-    std::optional<PowerAction> choice;
-    auto addChoice = [&](const QString& caption, std::optional<PowerAction> action) {
-        auto* button = new QPushButton(caption);
-        button->setObjectName(caption);
-        row->addWidget(button);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &choice, action] {
-            choice = action;
-            dialog.done(action ? QDialog::Accepted : QDialog::Rejected);
-        });
-        return button;
-    };
-    addChoice(Texts::ShutDownPowerOff, PowerAction::PowerOff)->setDefault(true);
-    addChoice(Texts::ShutDownReboot, PowerAction::Reboot);
-    addChoice(Texts::ShutDownLogOut, PowerAction::LogOut);
-    addChoice(Texts::ShutDownCancel, std::nullopt);
-    dialog.exec();
-    return choice;
-}
-
-void DesktopShutdownPrompt::showOwnDialog(const std::function<bool()>& mayEndSession) {
-    const std::optional<PowerAction> action = askChoice();
+void DesktopShutdownPrompt::showOwnDialog(int defaultChoice,
+                                          const std::function<bool()>& mayEndSession) {
+    const std::optional<PowerAction> action = m_dialogs.shutdownChoice(defaultChoice);
     // Like the desktop's dialog, ask the running program before ending its
     // session: its close query can refuse.
     if (!action || (mayEndSession && !mayEndSession()))

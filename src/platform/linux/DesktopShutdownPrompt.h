@@ -4,15 +4,13 @@
 
 #include <QDBusConnection>
 #include <QObject>
-#include <optional>
 
 class Dialogs;
 class Power;
-enum class PowerAction;
 
 // The desktop's own shut-down dialog, asked for over the session bus (GNOME,
-// KDE, XFCE, MATE). Where the desktop has none, a small dialog of ours offers
-// the same choices and hands them to the login manager.
+// KDE, XFCE, MATE). Where the desktop has none, the program's own choice
+// dialog offers the same choices and hands them to the login manager.
 class DesktopShutdownPrompt : public QObject, public ShutdownPrompt {
     Q_OBJECT
 public:
@@ -21,12 +19,9 @@ public:
 
     void show(int defaultChoice, const std::function<bool()>& mayEndSession) override;
 
-    // Our own dialog; nullopt when cancelled. Separate so it can be tested.
-    static std::optional<PowerAction> askChoice();
-
 private:
     bool showDesktopDialog(const std::function<void()>& onFailure);
-    void showOwnDialog(const std::function<bool()>& mayEndSession);
+    void showOwnDialog(int defaultChoice, const std::function<bool()>& mayEndSession);
 
     QDBusConnection m_bus;
     Power& m_power;

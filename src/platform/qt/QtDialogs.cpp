@@ -1,11 +1,16 @@
 #include "platform/qt/QtDialogs.h"
 
-#include "app/Texts.h"
+#include "core/Texts.h"
+#include "platform/Power.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -72,4 +77,34 @@ QString QtDialogs::qtFilter(const QString& filter) {
 QString QtDialogs::openFile(const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), Texts::OpenFileTitle,
                                         QString(), qtFilter(filter));
+}
+
+std::optional<PowerAction> QtDialogs::shutdownChoice(int defaultChoice) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(Texts::ShutDownTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(Texts::ShutDownPrompt));
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    std::optional<PowerAction> choice;
+    QList<QPushButton*> buttons;
+    auto addChoice = [&](const QString& caption, std::optional<PowerAction> action) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(caption);
+        row->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &choice, action] {
+            choice = action;
+            dialog.done(action ? QDialog::Accepted : QDialog::Rejected);
+        });
+        buttons << button;
+    };
+    addChoice(Texts::ShutDownPowerOff, PowerAction::PowerOff);
+    addChoice(Texts::ShutDownReboot, PowerAction::Reboot);
+    addChoice(Texts::ShutDownLogOut, PowerAction::LogOut);
+    addChoice(Texts::ShutDownCancel, std::nullopt);
+    QPushButton* preselected = buttons.value(defaultChoice, buttons.first());
+    preselected->setDefault(true);
+    preselected->setFocus();
+    dialog.exec();
+    return choice;
 }

@@ -11,6 +11,7 @@ public:
     bool systemBox(const QString& text, const QString& title) override;
     void errorReport(const QString& message) override;
     QString openFile(const QString& filter) override;
+    std::optional<PowerAction> shutdownChoice(int defaultChoice) override;
 
     // "desc|pat;pat|..." as Qt's "desc (pat pat);;..."
     static QString qtFilter(const QString& filter);

@@ -10,16 +10,16 @@ class ImgBtn;
 class NoteGrid;
 class QAction;
 class QMenu;
-class TForm1;
+class ReminderLists;
 class TPageForm;
 
 // "便箋本": every note in a read-only grid, added, edited, deleted and cleared
 // in the store in memory, then saved to note.dat and left, or left unsaved.
-// It owns the note store and fills the main window's reminder lists.
+// It owns the note store and fills the reminder lists.
 class TNoteForm : public QDialog {
     Q_OBJECT
 public:
-    TNoteForm(const Platform& platform, TForm1& form1, QWidget* parent = nullptr);
+    TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget* parent = nullptr);
     ~TNoteForm() override;
 
     // The entry dialog, created after this window.
@@ -70,6 +70,6 @@ private:
     bool storeEmpty() const { return NoteTable1.bof() && NoteTable1.eof(); }
 
     const Platform m_platform;
-    TForm1& m_form1;
+    ReminderLists& m_reminders;
     TPageForm* m_page = nullptr;
 };

@@ -1,6 +1,6 @@
-#include "notes/NoteGrid.h"
+#include "notes/ui/NoteGrid.h"
 
-#include "app/ErrorReport.h"
+#include "platform/ErrorReport.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteTableModel.h"
 

@@ -1,7 +1,7 @@
-#include "notes/NoteShow.h"
+#include "notes/ui/NoteShow.h"
 
-#include "app/Fonts.h"
-#include "app/Texts.h"
+#include "widgets/Fonts.h"
+#include "core/Texts.h"
 #include "widgets/SkinForm.h"
 
 #include <QGuiApplication>

@@ -1,14 +1,10 @@
-#include "FakeClock.h"
-#include "FakeDialogs.h"
-#include "app/AppError.h"
-#include "app/DateText.h"
-#include "app/DateTimeValue.h"
-#include "app/ErrorReport.h"
-#include "app/SecondTimer.h"
+#include "core/AppError.h"
+#include "core/DateText.h"
+#include "core/DateTimeValue.h"
 
 #include <QtTest>
 
-class TestAppLogic : public QObject {
+class TestCore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void dateTimeValue_data();
@@ -19,14 +15,9 @@ private Q_SLOTS:
     void dateTextFormat();
     void dateTextParse_data();
     void dateTextParse();
-    void errorReportText_data();
-    void errorReportText();
-    void errorReportRun();
-    void secondTimerInterval_data();
-    void secondTimerInterval();
 };
 
-void TestAppLogic::dateTimeValue_data() {
+void TestCore::dateTimeValue_data() {
     QTest::addColumn<QDateTime>("dt");
     QTest::addColumn<double>("days");
     QTest::newRow("epoch") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
@@ -36,7 +27,7 @@ void TestAppLogic::dateTimeValue_data() {
     QTest::newRow("before epoch") << QDateTime(QDate(1899, 12, 29), QTime(18, 0)) << -0.25;
 }
 
-void TestAppLogic::dateTimeValue() {
+void TestCore::dateTimeValue() {
     QFETCH(QDateTime, dt);
     QFETCH(double, days);
     const DateTimeValue v = DateTimeValue::fromQDateTime(dt);
@@ -47,7 +38,7 @@ void TestAppLogic::dateTimeValue() {
         v);
 }
 
-void TestAppLogic::dateTimeValueComparesWholeValue() {
+void TestCore::dateTimeValueComparesWholeValue() {
     const QDate d(2026, 12, 12);
     const DateTimeValue target = DateTimeValue::encode(d, 23, 55, 55, 0);
     const auto at = [&](int h, int m, int s, int ms) {
@@ -63,12 +54,12 @@ void TestAppLogic::dateTimeValueComparesWholeValue() {
             1e-9);
 }
 
-void TestAppLogic::dateTimeValueRejectsBadFields() {
+void TestCore::dateTimeValueRejectsBadFields() {
     QVERIFY_THROWS_EXCEPTION(AppError, DateTimeValue::encode(QDate(2026, 1, 1), 24, 0, 0));
     QVERIFY_THROWS_EXCEPTION(AppError, DateTimeValue::encode(QDate(), 1, 0, 0));
 }
 
-void TestAppLogic::dateTextFormat_data() {
+void TestCore::dateTextFormat_data() {
     QTest::addColumn<QDateTime>("dt");
     QTest::addColumn<QChar>("sep");
     QTest::addColumn<QString>("text");
@@ -83,7 +74,7 @@ void TestAppLogic::dateTextFormat_data() {
         << QDateTime(d, QTime(0, 0, 1)) << QChar(u'/') << QStringLiteral("2026/03/07 00:00:01");
 }
 
-void TestAppLogic::dateTextFormat() {
+void TestCore::dateTextFormat() {
     QFETCH(QDateTime, dt);
     QFETCH(QChar, sep);
     QFETCH(QString, text);
@@ -94,7 +85,7 @@ void TestAppLogic::dateTextFormat() {
     QCOMPARE(DateText::parse(text, sep), std::optional<DateTimeValue>(v));
 }
 
-void TestAppLogic::dateTextParse_data() {
+void TestCore::dateTextParse_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("reads");
     QTest::newRow("no leading zeros") << QStringLiteral("2026/3/7 9:05:03") << true;
@@ -107,73 +98,11 @@ void TestAppLogic::dateTextParse_data() {
     QTest::newRow("empty") << QString() << false;
 }
 
-void TestAppLogic::dateTextParse() {
+void TestCore::dateTextParse() {
     QFETCH(QString, text);
     QFETCH(bool, reads);
     QCOMPARE(DateText::parse(text, u'/').has_value(), reads);
 }
 
-void TestAppLogic::errorReportText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << QStringLiteral("No MCI device open")
-                            << QStringLiteral("No MCI device open.");
-    QTest::newRow("parenthesis") << QStringLiteral("List index out of bounds (0)")
-                                 << QStringLiteral("List index out of bounds (0)");
-    QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
-    QTest::newRow("Chinese") << QStringLiteral("錯誤") << QStringLiteral("錯誤.");
-    QTest::newRow("slash") << QStringLiteral("Cannot open file /tmp/")
-                           << QStringLiteral("Cannot open file /tmp/.");
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestAppLogic::errorReportText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorReport::text(message), shown);
-}
-
-void TestAppLogic::errorReportRun() {
-    FakeDialogs dialogs;
-    bool after = false;
-    ErrorReport::run(dialogs, [&] {
-        throw AppError(QStringLiteral("No MCI device open"));
-        after = true; // NOLINT: never reached
-    });
-    QVERIFY(!after);
-    ErrorReport::run(dialogs, [] { throw std::runtime_error("boom"); });
-    ErrorReport::run(dialogs, [] {});
-    QCOMPARE(dialogs.errors(), QStringList({QStringLiteral("No MCI device open."),
-                                            QStringLiteral("Unexpected error: boom.")}));
-}
-
-void TestAppLogic::secondTimerInterval_data() {
-    QTest::addColumn<SecondTimer::FirstTick>("mode");
-    QTest::addColumn<int>("msec");
-    QTest::addColumn<bool>("first");
-    QTest::addColumn<int>("interval");
-    const auto afterOne = SecondTimer::FirstTick::AfterOneSecond;
-    const auto next = SecondTimer::FirstTick::NextSecond;
-    QTest::newRow("first, mid-second") << afterOne << 300 << true << 1702;
-    QTest::newRow("first, on the second") << afterOne << 0 << true << 1002;
-    QTest::newRow("first, late in the second") << afterOne << 998 << true << 1004;
-    QTest::newRow("first at the next second") << next << 300 << true << 702;
-    QTest::newRow("first at the next second, late") << next << 998 << true << 4;
-    QTest::newRow("next, just landed") << afterOne << 2 << false << 1000;
-    QTest::newRow("next, woke early") << afterOne << 997 << false << 5;
-    QTest::newRow("next, late") << next << 400 << false << 602;
-}
-
-void TestAppLogic::secondTimerInterval() {
-    QFETCH(SecondTimer::FirstTick, mode);
-    QFETCH(int, msec);
-    QFETCH(bool, first);
-    QFETCH(int, interval);
-    FakeClock clock;
-    clock.set(QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0, msec)));
-    SecondTimer timer(clock, mode, QStringLiteral("t"), nullptr);
-    QCOMPARE(timer.nextInterval(first), interval);
-}
-
-QTEST_GUILESS_MAIN(TestAppLogic)
-#include "tst_app_logic.moc"
+QTEST_GUILESS_MAIN(TestCore)
+#include "tst_core.moc"

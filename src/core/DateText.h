@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DateTimeValue.h"
+#include "core/DateTimeValue.h"
 
 #include <QChar>
 #include <QString>

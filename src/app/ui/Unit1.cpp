@@ -1,15 +1,16 @@
-#include "app/Unit1.h"
+#include "app/ui/Unit1.h"
 
-#include "app/AppError.h"
-#include "app/DateText.h"
-#include "app/DateTimeValue.h"
-#include "app/ErrorReport.h"
-#include "app/Fonts.h"
-#include "app/SecondTimer.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/DateText.h"
+#include "core/DateTimeValue.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
+#include "platform/SecondTimer.h"
+#include "core/Texts.h"
 #include "app/ushldlg.h"
 #include "music/PlaylistFile.h"
 #include "music/TMediaPlayer.h"
+#include "notes/Reminders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Power.h"
@@ -64,10 +65,13 @@ QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-TForm1::TForm1(const Platform& platform, QWidget* parent)
-    : QWidget(parent), ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), 10)),
+TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* parent)
+    : QWidget(parent), NoteDueList(reminders.NoteDueList), NoteTitleList(reminders.NoteTitleList),
+      NoteContentList(reminders.NoteContentList), NoteDueValues(reminders.NoteDueValues),
+      ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), 10)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), 9)),
-      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), m_platform(platform) {
+      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), m_platform(platform),
+      m_reminders(reminders) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -259,10 +263,7 @@ void TForm1::wireEvents() {
 void TForm1::FormCreate() {
     DateTimePicker1->setDate(m_platform.clock.now().date());
     PlayList.clear();
-    NoteDueList.clear();
-    NoteTitleList.clear();
-    NoteContentList.clear();
-    NoteDueValues.clear();
+    m_reminders.clear();
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {

@@ -1,13 +1,13 @@
-#include "notes/NoteUnit.h"
+#include "notes/ui/NoteUnit.h"
 
-#include "app/DateText.h"
-#include "app/ErrorReport.h"
-#include "app/Fonts.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
-#include "notes/NoteGrid.h"
-#include "notes/NoteWindow.h"
-#include "notes/PapeUnit.h"
+#include "core/DateText.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
+#include "core/Texts.h"
+#include "notes/Reminders.h"
+#include "notes/ui/NoteGrid.h"
+#include "notes/ui/NoteWindow.h"
+#include "notes/ui/PapeUnit.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "widgets/ImgBtn.h"
@@ -36,8 +36,9 @@ QStringList pictures() {
 }
 } // namespace
 
-TNoteForm::TNoteForm(const Platform& platform, TForm1& form1, QWidget* parent)
-    : QDialog(parent), ImageList1(QSize(20, 20), pictures()), m_platform(platform), m_form1(form1) {
+TNoteForm::TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget* parent)
+    : QDialog(parent), ImageList1(QSize(20, 20), pictures()), m_platform(platform),
+      m_reminders(reminders) {
     setUpNoteWindow(*this, QStringLiteral("NoteForm"), Texts::NotebookCaption, QSize(481, 353));
     buildControls();
     buildMenu();
@@ -142,36 +143,7 @@ void TNoteForm::reloadNotes() {
 }
 
 void TNoteForm::readdatestr() {
-    NoteTable1.first();
-    TForm1& f = m_form1;
-    // An empty notebook empties the lists too, so a deleted note is never
-    // reminded.
-    f.NoteDueList.clear();
-    f.NoteTitleList.clear();
-    f.NoteContentList.clear();
-    f.NoteDueValues.clear();
-    if (storeEmpty())
-        return;
-    const int due = NoteTable1.columnIndex(Texts::NoteDueColumn);
-    const int title = NoteTable1.columnIndex(Texts::NoteTitleColumn);
-    const int content = NoteTable1.columnIndex(Texts::NoteContentColumn);
-    const int count = NoteTable1.recordCount();
-    f.NoteDueList.reserve(count);
-    f.NoteTitleList.reserve(count);
-    f.NoteContentList.reserve(count);
-    f.NoteDueValues.reserve(count);
-    for (int r = 0; r < count; ++r) {
-        // Written with "/" whatever separator is in force, so that the
-        // reminder check, which reads with "/", always reads it back; read
-        // back once here rather than at every tick.
-        const QString dueText = DateText::format(NoteTable1.dateTimeAt(r, due), u'/');
-        QString titleText = NoteTable1.textAt(r, title);
-        QString contentText = NoteTable1.textAt(r, content);
-        f.NoteDueValues.append(DateText::parse(dueText, u'/'));
-        f.NoteDueList.append(dueText);
-        f.NoteTitleList.append(std::move(titleText));
-        f.NoteContentList.append(std::move(contentText));
-    }
+    m_reminders.fill(NoteTable1);
 }
 
 void TNoteForm::NoteAddClick() {

@@ -1,7 +1,7 @@
-#include "app/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
-#include "app/AppError.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/Texts.h"
 #include "platform/Dialogs.h"
 
 #include <exception>

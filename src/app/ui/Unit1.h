@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DateTimeValue.h"
-#include "app/OpenDialog.h"
+#include "core/DateTimeValue.h"
+#include "platform/OpenDialog.h"
 #include "platform/Platform.h"
 #include "widgets/ImageList.h"
 
@@ -19,6 +19,7 @@ class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class ReminderLists;
 class SecondTimer;
 class SkinForm;
 class StatusBar;
@@ -28,22 +29,29 @@ class TNoteShForm;
 class TShutDownDialog;
 class UpDown;
 
+// The status bar's panels: the music file's name and the time of day.
+namespace StatusPanel {
+enum : int { FileName = 0, Clock = 1 };
+}
+
 // The main window: every setting of the shutdown schedule and of the music
 // alarm, the player's buttons, the status bar and the two one-second timers.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(const Platform& platform, QWidget* parent = nullptr);
+    // `reminders` are the lists the notebook fills and the reminder tick
+    // reads.
+    TForm1(const Platform& platform, ReminderLists& reminders, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // State the other windows reach through the main window.
     QStringList PlayList;
     int PlayIndex = 0;
     bool WarningShown = false;
     bool NoteAlertArmed = false;
-    QStringList NoteDueList;
-    QStringList NoteTitleList;
-    QStringList NoteContentList;
+    QStringList& NoteDueList;
+    QStringList& NoteTitleList;
+    QStringList& NoteContentList;
+    QList<std::optional<DateTimeValue>>& NoteDueValues;
 
     // Controls, named as their objectName.
     SkinForm* SkinForm1;
@@ -114,9 +122,6 @@ public:
     void AlarmStart();
 
     // Notes and reminders (Unit1Notes.cpp).
-    // NoteDueList read back, entry for entry; filled with the three lists,
-    // empty where a due text does not read back.
-    QList<std::optional<DateTimeValue>> NoteDueValues;
     // The notebook and the reminder window, created after this window.
     void setNoteWindows(TNoteForm* notebook, TNoteShForm* reminder);
     void NoteCbkClick();
@@ -145,6 +150,7 @@ private:
     const Platform m_platform;
     QString m_canPowerOffAnswer;
     // Notes and reminders.
+    ReminderLists& m_reminders;
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
     // Alarm player.

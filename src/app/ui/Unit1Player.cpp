@@ -1,7 +1,7 @@
-#include "app/SecondTimer.h"
-#include "app/StringList.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
+#include "platform/SecondTimer.h"
+#include "core/StringList.h"
+#include "core/Texts.h"
+#include "app/ui/Unit1.h"
 #include "music/PlaylistFile.h"
 #include "music/TMediaPlayer.h"
 #include "platform/Clock.h"
@@ -45,7 +45,7 @@ void TForm1::ImgBtn1Click() {
     if (!OpenDialog1.Execute() || !fileExists(OpenDialog1.FileName))
         return;
     MediaPlayer1->FileName = OpenDialog1.FileName;
-    StatusBar1->setPanelText(0, withoutDirectory(MediaPlayer1->FileName));
+    StatusBar1->setPanelText(StatusPanel::FileName, withoutDirectory(MediaPlayer1->FileName));
     MediaPlayer1->Open();
     showTransport(TransportLook::Ready);
 }
@@ -111,7 +111,7 @@ void TForm1::MediaPlayer1Notify() {
     if (MRand->isChecked())
         PlayIndex = PlayList.isEmpty() ? 0 : int(m_random.bounded(int(PlayList.size())));
     MediaPlayer1->FileName = stringAt(PlayList, PlayIndex);
-    StatusBar1->setPanelText(0, withoutDirectory(MediaPlayer1->FileName));
+    StatusBar1->setPanelText(StatusPanel::FileName, withoutDirectory(MediaPlayer1->FileName));
     if (fileExists(MediaPlayer1->FileName))
         openAndPlay();
     ++PlayIndex;

@@ -1,6 +1,6 @@
-#include "app/DateTimeValue.h"
+#include "core/DateTimeValue.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppError.h"
-#include "app/Texts.h"
+#include "core/AppError.h"
+#include "core/Texts.h"
 
 #include <QStringList>
 

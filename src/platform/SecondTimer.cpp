@@ -1,4 +1,4 @@
-#include "app/SecondTimer.h"
+#include "platform/SecondTimer.h"
 
 #include "platform/Clock.h"
 

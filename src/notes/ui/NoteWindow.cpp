@@ -1,6 +1,6 @@
-#include "notes/NoteWindow.h"
+#include "notes/ui/NoteWindow.h"
 
-#include "app/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QDialog>
 

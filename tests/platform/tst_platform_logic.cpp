@@ -1,0 +1,82 @@
+#include "FakeClock.h"
+#include "FakeDialogs.h"
+#include "core/AppError.h"
+#include "platform/ErrorReport.h"
+#include "platform/SecondTimer.h"
+
+#include <QtTest>
+
+class TestPlatformLogic : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void errorReportText_data();
+    void errorReportText();
+    void errorReportRun();
+    void secondTimerInterval_data();
+    void secondTimerInterval();
+};
+
+void TestPlatformLogic::errorReportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << QStringLiteral("No MCI device open")
+                            << QStringLiteral("No MCI device open.");
+    QTest::newRow("parenthesis") << QStringLiteral("List index out of bounds (0)")
+                                 << QStringLiteral("List index out of bounds (0)");
+    QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("Chinese") << QStringLiteral("錯誤") << QStringLiteral("錯誤.");
+    QTest::newRow("slash") << QStringLiteral("Cannot open file /tmp/")
+                           << QStringLiteral("Cannot open file /tmp/.");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPlatformLogic::errorReportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorReport::text(message), shown);
+}
+
+void TestPlatformLogic::errorReportRun() {
+    FakeDialogs dialogs;
+    bool after = false;
+    ErrorReport::run(dialogs, [&] {
+        throw AppError(QStringLiteral("No MCI device open"));
+        after = true; // NOLINT: never reached
+    });
+    QVERIFY(!after);
+    ErrorReport::run(dialogs, [] { throw std::runtime_error("boom"); });
+    ErrorReport::run(dialogs, [] {});
+    QCOMPARE(dialogs.errors(), QStringList({QStringLiteral("No MCI device open."),
+                                            QStringLiteral("Unexpected error: boom.")}));
+}
+
+void TestPlatformLogic::secondTimerInterval_data() {
+    QTest::addColumn<SecondTimer::FirstTick>("mode");
+    QTest::addColumn<int>("msec");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("interval");
+    const auto afterOne = SecondTimer::FirstTick::AfterOneSecond;
+    const auto next = SecondTimer::FirstTick::NextSecond;
+    QTest::newRow("first, mid-second") << afterOne << 300 << true << 1702;
+    QTest::newRow("first, on the second") << afterOne << 0 << true << 1002;
+    QTest::newRow("first, late in the second") << afterOne << 998 << true << 1004;
+    QTest::newRow("first at the next second") << next << 300 << true << 702;
+    QTest::newRow("first at the next second, late") << next << 998 << true << 4;
+    QTest::newRow("next, just landed") << afterOne << 2 << false << 1000;
+    QTest::newRow("next, woke early") << afterOne << 997 << false << 5;
+    QTest::newRow("next, late") << next << 400 << false << 602;
+}
+
+void TestPlatformLogic::secondTimerInterval() {
+    QFETCH(SecondTimer::FirstTick, mode);
+    QFETCH(int, msec);
+    QFETCH(bool, first);
+    QFETCH(int, interval);
+    FakeClock clock;
+    clock.set(QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0, msec)));
+    SecondTimer timer(clock, mode, QStringLiteral("t"), nullptr);
+    QCOMPARE(timer.nextInterval(first), interval);
+}
+
+QTEST_GUILESS_MAIN(TestPlatformLogic)
+#include "tst_platform_logic.moc"
