@@ -1,12 +1,12 @@
 #include "app/AppWindows.h"
-#include "widgets/Fonts.h"
-#include "core/Texts.h"
 #include "app/ui/Unit1.h"
+#include "core/Texts.h"
 #include "platform/SystemClock.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/mpv/MpvMediaDevice.h"
 #include "platform/qt/QtDialogs.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -1,19 +1,14 @@
 #include "app/ui/Unit1.h"
 
-#include "core/AppError.h"
-#include "core/DateText.h"
-#include "core/DateTimeValue.h"
-#include "platform/ErrorReport.h"
-#include "widgets/Fonts.h"
-#include "platform/SecondTimer.h"
-#include "core/Texts.h"
 #include "app/ushldlg.h"
-#include "music/PlaylistFile.h"
+#include "core/Texts.h"
 #include "music/TMediaPlayer.h"
 #include "notes/Reminders.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Power.h"
+#include "platform/ErrorReport.h"
+#include "platform/SecondTimer.h"
+#include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
@@ -28,10 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QScreen>
 #include <tuple>
 
 namespace {
@@ -40,14 +32,6 @@ QStringList resources(const QString& folder, int count) {
     for (int i = 0; i < count; ++i)
         paths << QStringLiteral(":/icons/%1/%2.svg").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
     return paths;
-}
-
-int strToInt(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw AppError(Texts::NotAnInteger.arg(text));
-    return value;
 }
 
 // The three time boxes take only digits and backspace.
@@ -66,12 +50,17 @@ QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent
 } // namespace
 
 TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* parent)
-    : QWidget(parent), NoteDueList(reminders.NoteDueList), NoteTitleList(reminders.NoteTitleList),
-      NoteContentList(reminders.NoteContentList), NoteDueValues(reminders.NoteDueValues),
-      ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), 10)),
-      ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), 9)),
-      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), m_platform(platform),
-      m_reminders(reminders) {
+    : QWidget(parent), m_platform(platform),
+      m_alarm(std::make_unique<AlarmSequence>(platform, static_cast<AlarmControls&>(*this))),
+      m_schedule(std::make_unique<ShutdownSchedule>(platform, static_cast<ScheduleControls&>(*this),
+                                                    *m_alarm)),
+      m_reminders(reminders), PlayList(m_alarm->PlayList), PlayIndex(m_alarm->PlayIndex),
+      WarningShown(m_schedule->WarningShown), NoteDueList(reminders.NoteDueList),
+      NoteTitleList(reminders.NoteTitleList), NoteContentList(reminders.NoteContentList),
+      NoteDueValues(reminders.NoteDueValues), Timer1(m_schedule->Timer1),
+      MediaPlayer1(m_alarm->MediaPlayer1), OpenDialog1(m_alarm->OpenDialog1),
+      ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
+      ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -83,10 +72,7 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
     buildMenu();
     setTabOrder();
 
-    // The schedule's first tick comes a second after the start; the clock
-    // shows itself at the next second.
-    Timer1 = new SecondTimer(m_platform.clock, SecondTimer::FirstTick::AfterOneSecond,
-                             QStringLiteral("Timer1"), this);
+    // The clock shows itself at the next second.
     Timer2 = new SecondTimer(m_platform.clock, SecondTimer::FirstTick::NextSecond,
                              QStringLiteral("Timer2"), this);
     ShutDownDialog1 = new TShutDownDialog(
@@ -97,9 +83,6 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
             return canClose;
         },
         this);
-    MediaPlayer1 = new TMediaPlayer(m_platform.media, this);
-    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
-    MediaPlayer1->Shareable = true;
 
     wireEvents();
     FormCreate();
@@ -155,7 +138,7 @@ void TForm1::buildControls() {
     NoteCbk->setGeometry(8, 112, 90, 18);
     ImgBtn4 = new ImgBtn(QStringLiteral("ImgBtn4"), g);
     ImgBtn4->setImages(&ImageList2);
-    ImgBtn4->setImageIndex(3);
+    ImgBtn4->setImageIndex(MenuPicture::FolderFace);
     ImgBtn4->setToolTip(Texts::ImgBtn4Hint);
     ImgBtn4->setGeometry(186, 94, 32, 32);
 
@@ -170,7 +153,7 @@ void TForm1::buildControls() {
     MListCbx->setGeometry(90, 150, 90, 18);
     ImgBtn3 = new ImgBtn(QStringLiteral("ImgBtn3"), g);
     ImgBtn3->setImages(&ImageList2);
-    ImgBtn3->setImageIndex(1);
+    ImgBtn3->setImageIndex(MenuPicture::MusicStar);
     ImgBtn3->setToolTip(Texts::ImgBtn3Hint);
     ImgBtn3->setGeometry(186, 134, 32, 32);
 
@@ -181,9 +164,9 @@ void TForm1::buildControls() {
         button->setGeometry(x, 172, 25, 25);
         return button;
     };
-    mp1 = transport(QStringLiteral("mp1"), 0, 8);
-    mp2 = transport(QStringLiteral("mp2"), 3, 35);
-    mp3 = transport(QStringLiteral("mp3"), 5, 62);
+    mp1 = transport(QStringLiteral("mp1"), TransportPicture::Play, 8);
+    mp2 = transport(QStringLiteral("mp2"), TransportPicture::PauseGrey, 35);
+    mp3 = transport(QStringLiteral("mp3"), TransportPicture::StopGrey, 62);
     ImgBtn1 = new ImgBtn(QStringLiteral("ImgBtn1"), g);
     ImgBtn1->setText(Texts::ImgBtn1);
     ImgBtn1->setToolTip(Texts::ImgBtn1Hint);
@@ -214,14 +197,14 @@ void TForm1::buildMenu() {
         action->setObjectName(name);
         return action;
     };
-    N2 = item(QStringLiteral("N2"), Texts::MenuShow, 6);
-    N1 = item(QStringLiteral("N1"), Texts::MenuHide, 5);
-    N8 = item(QStringLiteral("N8"), Texts::MenuAnimate, 8);
+    N2 = item(QStringLiteral("N2"), Texts::MenuShow, MenuPicture::GreyChip);
+    N1 = item(QStringLiteral("N1"), Texts::MenuHide, MenuPicture::RedChip);
+    N8 = item(QStringLiteral("N8"), Texts::MenuAnimate, MenuPicture::MonitorTree);
     N8->setCheckable(true);
     N3 = separator(QStringLiteral("N3"));
-    N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, 4);
+    N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, MenuPicture::WindowFlag);
     N6 = separator(QStringLiteral("N6"));
-    N4 = item(QStringLiteral("N4"), Texts::MenuExit, 7);
+    N4 = item(QStringLiteral("N4"), Texts::MenuExit, MenuPicture::Computer);
 
     GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GroupBox1, &QWidget::customContextMenuRequested, this,
@@ -325,85 +308,49 @@ void TForm1::MusicCkboxClick() {
 }
 
 void TForm1::ImgBtn2Click() {
-    const QString playlistPath = m_platform.appDir.file(Texts::PlaylistFileName);
-    if (!MusicCkbox->isChecked() && !TimeCkBox->isChecked()) {
-        m_platform.dialogs.notice(Texts::NoModeTicked);
-        return;
-    }
-    if (MListCbx->isChecked() && !ReadPlayList(playlistPath, PlayList)) {
-        m_platform.dialogs.notice(Texts::NoPlaylist);
-        return;
-    }
-    PlayIndex = 0;
-    Timer1->setEnabled(!Timer1->isEnabled());
-    ImgBtn2->setText(Timer1->isEnabled() ? Texts::Stop : Texts::Start);
+    m_schedule->startStop();
 }
 
 void TForm1::Timer1Timer() {
-    // A tick that comes while an earlier one waits in a message box does
-    // nothing, so one failure at the target shows one box, not one a second.
-    if (m_inTimer1Tick)
-        return;
-    m_inTimer1Tick = true;
-    const auto tickDone = qScopeGuard([this] { m_inTimer1Tick = false; });
-
-    DateText::setSeparator(u'-');
-    const QDate date = DateTimePicker1->date();
-    const int hour = strToInt(Edit1->text());
-    const int minute = strToInt(Edit2->text());
-    const int second = strToInt(Edit3->text());
-    const DateTimeValue target = DateTimeValue::encode(date, hour, minute, second, 0);
-    auto now = [this] { return DateTimeValue::fromQDateTime(m_platform.clock.now()); };
-
-    // The repeat setting reaches the player on every tick, in both modes.
-    MediaPlayer1->AutoRewind = Recbk->isChecked();
-    MediaPlayer1->setNotify(Recbk->isChecked());
-
-    if (TimeCkBox->isChecked()) {
-        // The five-minute warning, when there is one, comes here, before the
-        // power-off test of the same tick.
-        if (now() >= target) {
-            // Pressed from code: the handler runs as for a click, and a failure
-            // in it ends this tick too.
-            ImgBtn2Click();
-            // Refused by an unreadable playlist, the press has said so once;
-            // the power-off is asked for all the same, once per start.
-            if (Timer1->isEnabled())
-                stopSchedule();
-            AdjustToken();
-            PowerOffNow();
-        }
-    }
-    if (MusicCkbox->isChecked() && now() >= target)
-        AlarmStart();
-}
-
-void TForm1::stopSchedule() {
-    Timer1->setEnabled(false);
-    ImgBtn2->setText(Texts::Start);
+    m_schedule->tick();
 }
 
 void TForm1::AdjustToken() {
-    // The system's answer is kept to explain a refusal that may follow.
-    m_canPowerOffAnswer.clear();
-    QPointer<TForm1> self(this);
-    m_platform.power.canPowerOff([self](const QString& answer) {
-        if (self)
-            self->m_canPowerOffAnswer = answer;
-    });
+    m_schedule->adjustToken();
 }
 
-void TForm1::PowerOffNow() {
-    QPointer<TForm1> self(this);
-    m_platform.power.request(PowerAction::PowerOff, false, [self](const PowerResult& result) {
-        if (self && !result.ok)
-            self->reportPowerOffFailure(result.error);
-    });
+QDate TForm1::targetDate() const {
+    return DateTimePicker1->date();
 }
 
-void TForm1::reportPowerOffFailure(const QString& error) {
-    QString reason = error;
-    if (!m_canPowerOffAnswer.isEmpty() && m_canPowerOffAnswer != error)
-        reason += QStringLiteral("\r\n") + Texts::PowerOffCanPowerOff.arg(m_canPowerOffAnswer);
-    m_platform.dialogs.notice(Texts::PowerOffFailed.arg(reason));
+QString TForm1::hourText() const {
+    return Edit1->text();
+}
+
+QString TForm1::minuteText() const {
+    return Edit2->text();
+}
+
+QString TForm1::secondText() const {
+    return Edit3->text();
+}
+
+bool TForm1::shutdownMode() const {
+    return TimeCkBox->isChecked();
+}
+
+bool TForm1::alarmMode() const {
+    return MusicCkbox->isChecked();
+}
+
+bool TForm1::listMode() const {
+    return MListCbx->isChecked();
+}
+
+bool TForm1::warningEnabled() const {
+    return CheckBox3->isChecked();
+}
+
+void TForm1::showRunning(bool running) {
+    ImgBtn2->setText(running ? Texts::Stop : Texts::Start);
 }

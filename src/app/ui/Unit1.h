@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/ShutdownSchedule.h"
 #include "core/DateTimeValue.h"
+#include "music/AlarmSequence.h"
 #include "platform/OpenDialog.h"
 #include "platform/Platform.h"
 #include "widgets/ImageList.h"
 
-#include <QRandomGenerator>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class ImgBtn;
@@ -34,9 +36,42 @@ namespace StatusPanel {
 enum : int { FileName = 0, Clock = 1 };
 }
 
+// The pictures of ImageList1 (16 × 16, the transport buttons).
+namespace TransportPicture {
+enum : int {
+    Play = 0,
+    PlayGrey = 1,
+    Pause = 2,
+    PauseGrey = 3,
+    Stop = 4,
+    StopGrey = 5,
+    BlueSquare = 6,
+    GreySquare = 7,
+    BlueArrow = 8,
+    GreyArrow = 9,
+    Count
+};
+}
+
+// The pictures of ImageList2 (24 × 24, the two image buttons and the menu).
+namespace MenuPicture {
+enum : int {
+    Notepad = 0,
+    MusicStar = 1,
+    Page = 2,
+    FolderFace = 3,
+    WindowFlag = 4,
+    RedChip = 5,
+    GreyChip = 6,
+    Computer = 7,
+    MonitorTree = 8,
+    Count
+};
+}
+
 // The main window: every setting of the shutdown schedule and of the music
 // alarm, the player's buttons, the status bar and the two one-second timers.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private ScheduleControls, private AlarmControls {
     Q_OBJECT
 public:
     // `reminders` are the lists the notebook fills and the reminder tick
@@ -44,9 +79,17 @@ public:
     TForm1(const Platform& platform, ReminderLists& reminders, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    QStringList PlayList;
-    int PlayIndex = 0;
-    bool WarningShown = false;
+private:
+    // The rules behind the window, created before anything refers to them.
+    const Platform m_platform;
+    std::unique_ptr<AlarmSequence> m_alarm;
+    std::unique_ptr<ShutdownSchedule> m_schedule;
+    ReminderLists& m_reminders;
+
+public:
+    QStringList& PlayList;
+    int& PlayIndex;
+    bool& WarningShown;
     bool NoteAlertArmed = false;
     QStringList& NoteDueList;
     QStringList& NoteTitleList;
@@ -82,8 +125,10 @@ public:
     StatusBar* StatusBar1;
 
     // Components.
-    SecondTimer* Timer1;
+    SecondTimer* const Timer1;
     SecondTimer* Timer2;
+    TMediaPlayer* const MediaPlayer1;
+    TOpenDialog& OpenDialog1;
     QMenu* PopupMenu1;
     QAction* N2;
     QAction* N1;
@@ -106,24 +151,20 @@ public:
     void MusicCkboxClick();
     void ImgBtn2Click();
     void Timer1Timer();
-    void Timer2Timer();
     void AdjustToken();
-    void PowerOffNow();
 
     // Alarm player (Unit1Player.cpp).
-    TMediaPlayer* MediaPlayer1;
-    TOpenDialog OpenDialog1;
     void ImgBtn1Click();
     void mp1Click();
     void mp2Click();
     void mp3Click();
     void Button1Click();
     void MediaPlayer1Notify();
-    void AlarmStart();
 
     // Notes and reminders (Unit1Notes.cpp).
     // The notebook and the reminder window, created after this window.
     void setNoteWindows(TNoteForm* notebook, TNoteShForm* reminder);
+    void Timer2Timer();
     void NoteCbkClick();
     void ImgBtn4Click();
 
@@ -136,23 +177,22 @@ private:
     void buildMenu();
     void setTabOrder();
     void wireEvents();
-    void reportPowerOffFailure(const QString& error);
-    // Ends a run whose press at the target was refused, so the target acts
-    // once per start.
-    void stopSchedule();
 
-    // Alarm player (Unit1Player.cpp).
-    enum class TransportLook { Playing, Ready, Stopped };
-    void showTransport(TransportLook look);
-    void openAndPlay();
-    QRandomGenerator m_random;
+    // What the schedule and the alarm read and show.
+    QDate targetDate() const override;
+    QString hourText() const override;
+    QString minuteText() const override;
+    QString secondText() const override;
+    bool shutdownMode() const override;
+    bool alarmMode() const override;
+    bool listMode() const override;
+    bool warningEnabled() const override;
+    void showRunning(bool running) override;
+    bool repeat() const override;
+    bool random() const override;
+    void showLook(TransportLook look) override;
+    void showFileName(const QString& name) override;
 
-    const Platform m_platform;
-    QString m_canPowerOffAnswer;
-    // Notes and reminders.
-    ReminderLists& m_reminders;
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
-    // Alarm player.
-    bool m_inTimer1Tick = false;
 };

@@ -37,8 +37,7 @@ void TForm1::Timer2Timer() {
         m_platform.dialogs.notice(Texts::NoNotes);
         return;
     }
-    m_noteShForm->showNote(stringAt(NoteDueList, check.index),
-                           stringAt(NoteTitleList, check.index),
+    m_noteShForm->showNote(stringAt(NoteDueList, check.index), stringAt(NoteTitleList, check.index),
                            stringAt(NoteContentList, check.index));
 }
 

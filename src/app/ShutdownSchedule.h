@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+class AlarmSequence;
+class SecondTimer;
+
+// What the schedule reads from and shows on the main window. Read afresh at
+// each use: a message box in between lets the user change a control.
+class ScheduleControls {
+public:
+    virtual ~ScheduleControls() = default;
+    virtual QDate targetDate() const = 0;
+    // The texts of the hour, minute and second boxes.
+    virtual QString hourText() const = 0;
+    virtual QString minuteText() const = 0;
+    virtual QString secondText() const = 0;
+    virtual bool shutdownMode() const = 0;   // "定時關機"
+    virtual bool alarmMode() const = 0;      // "音樂鬧鐘"
+    virtual bool listMode() const = 0;       // "音樂清單"
+    virtual bool warningEnabled() const = 0; // "關機前五分鐘提示!!"
+    // The Start/Stop button's caption shows what its next press does.
+    virtual void showRunning(bool running) = 0;
+};
+
+// The shutdown schedule: Start/Stop, and the one-second tick that rebuilds
+// the target from the controls and, once it has come, powers the machine off
+// or starts the alarm, once per start.
+class ShutdownSchedule : public QObject {
+    Q_OBJECT
+public:
+    ShutdownSchedule(const Platform& platform, ScheduleControls& controls, AlarmSequence& alarm,
+                     QObject* parent = nullptr);
+
+    // Ticks while the schedule runs; the first tick a second after the start.
+    SecondTimer* const Timer1;
+    // The five-minute warning has been given.
+    bool WarningShown = false;
+
+    bool isRunning() const;
+    // The Start/Stop button: checks the mode and, in list mode, the
+    // playlist, then starts or stops.
+    void startStop();
+    void tick();
+    // Asks the system whether it would power off, to explain a refusal.
+    void adjustToken();
+    // The forced power-off; a refusal is reported.
+    void powerOff();
+
+private:
+    int toInt(const QString& text) const;
+    void stopRun();
+    void reportPowerOffFailure(const QString& error);
+
+    const Platform m_platform;
+    ScheduleControls& m_controls;
+    AlarmSequence& m_alarm;
+    QString m_canPowerOffAnswer;
+    bool m_inTick = false;
+};

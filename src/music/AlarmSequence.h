@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/OpenDialog.h"
+#include "platform/Platform.h"
+
+#include <QObject>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <functional>
+
+class TMediaPlayer;
+
+// The three looks of the transport buttons (play, pause or resume, stop).
+enum class TransportLook { Playing, Ready, Stopped };
+
+// What the alarm reads from and shows on the main window. Read afresh at each
+// use: a message box in between lets the user change a box.
+class AlarmControls {
+public:
+    virtual ~AlarmControls() = default;
+    virtual bool repeat() const = 0;   // "音樂Repeat"
+    virtual bool random() const = 0;   // "隨機播放"
+    virtual bool listMode() const = 0; // "音樂清單"
+    virtual void showLook(TransportLook look) = 0;
+    // A music file's name, without its directory, in the status bar.
+    virtual void showFileName(const QString& name) = 0;
+};
+
+// The alarm music: the player, the file chosen last, the playlist in memory
+// and the way through it, in order or at random, once or without end. Every
+// failure is an AppError that ends the operation; notices go through the
+// dialogs.
+class AlarmSequence : public QObject {
+    Q_OBJECT
+public:
+    AlarmSequence(const Platform& platform, AlarmControls& controls, QObject* parent = nullptr);
+    ~AlarmSequence() override;
+
+    QStringList PlayList;
+    // The entry of PlayList that plays next.
+    int PlayIndex = 0;
+    TMediaPlayer* const MediaPlayer1;
+    TOpenDialog OpenDialog1;
+    // The schedule's Start/Stop button, pressed from code when an alarm
+    // starts; false when the press left the schedule running (it could not
+    // read the playlist, and has said so).
+    std::function<bool()> pressStartStop;
+
+    // Empties PlayList and fills it from AppDir's "Mlist.txt"; false when the
+    // file is missing or has no lines.
+    bool readPlayList();
+    // Stops the music and lets the user choose a music file; the chosen file
+    // is opened, not played.
+    void chooseFile();
+    // Plays the chosen file, or the playlist in list mode.
+    void play();
+    void pauseOrResume();
+    void stop();
+    // Plays the playlist from its first entry.
+    void startList();
+    // After every completion the player reports: plays the same file again
+    // (repeat) or walks on through the list.
+    void playerNotified();
+    // At the alarm's target: stops the schedule and plays the chosen file,
+    // the default sound or the playlist.
+    void startAlarm();
+    // The schedule's every tick: the repeat setting reaches the player.
+    void pushRepeat();
+
+private:
+    void openAndPlay();
+
+    const Platform m_platform;
+    AlarmControls& m_controls;
+    QRandomGenerator m_random;
+};
