@@ -1,11 +1,8 @@
-#include "FakePlatform.h"
-#include "core/DateText.h"
-#include "platform/SecondTimer.h"
-#include "core/Texts.h"
-#include "app/ui/Unit1.h"
-#include "notes/Reminders.h"
+#include "MainWindow.h"
 #include "app/ushldlg.h"
-#include "widgets/ImgBtn.h"
+#include "core/Texts.h"
+#include "music/TMediaPlayer.h"
+#include "platform/SecondTimer.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
@@ -18,28 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-const QDate kToday(2026, 12, 12);
-
-// The main window over fake services, the clock at `now` today.
-struct Main {
-    explicit Main(QTime now = QTime(12, 0, 0)) {
-        fake.clock.set(QDateTime(kToday, now));
-        form = std::make_unique<TForm1>(fake.platform(), reminders);
-    }
-    void at(QTime t, QDate d = kToday) { fake.clock.set(QDateTime(d, t)); }
-    void setTarget(int h, int m, int s) {
-        form->UpDown1->setPosition(h);
-        form->UpDown2->setPosition(m);
-        form->UpDown3->setPosition(s);
-    }
-    bool running() const { return form->Timer1->isEnabled(); }
-
-    FakePlatform fake;
-    ReminderLists reminders;
-    std::unique_ptr<TForm1> form;
-};
-} // namespace
+using Main = MainWindow;
 
 class TestUnit1 : public QObject {
     Q_OBJECT
@@ -52,14 +28,7 @@ private Q_SLOTS:
     void timeBoxKeyFilter_data();
     void timeBoxKeyFilter();
     void modeBoxesExcludeEachOtherAndClearWarning();
-    void startAndStopNeedAMode();
-    void shutdownTick_data();
-    void shutdownTick();
-    void tickReadsControlsAfresh();
-    void alarmModeNeverPowersOff();
-    void unreadablePlaylistAtTargetStillPowersOffOnce();
-    void powerOffRefusalIsReported_data();
-    void powerOffRefusalIsReported();
+    void handlersReachTheRules();
     void closeQuery_data();
     void closeQuery();
     void shutDownDialogAsksCloseQuery();
@@ -72,7 +41,7 @@ void TestUnit1::defaults() {
     QCOMPARE(f.minimumSize(), f.maximumSize());
     QCOMPARE(f.windowTitle(), QStringLiteral("定時關機"));
     QCOMPARE(f.GroupBox1->title(), QStringLiteral("關機設置"));
-    QCOMPARE(f.DateTimePicker1->date(), kToday);
+    QCOMPARE(f.DateTimePicker1->date(), Main::today());
     QCOMPARE(f.DateTimePicker1->displayFormat(), QStringLiteral("yyyy/MM/dd"));
     QCOMPARE(f.Edit1->text(), QStringLiteral("23"));
     QCOMPARE(f.Edit2->text(), QStringLiteral("55"));
@@ -243,169 +212,43 @@ void TestUnit1::modeBoxesExcludeEachOtherAndClearWarning() {
     QVERIFY(!f.WarningShown);
 }
 
-void TestUnit1::startAndStopNeedAMode() {
-    Main m;
+void TestUnit1::handlersReachTheRules() {
+    Main m(QTime(23, 55, 50));
     TForm1& f = *m.form;
-    f.PlayIndex = 3;
-    f.ImgBtn2Click();
-    QCOMPARE(m.fake.dialogs.notices(), QStringList{Texts::NoModeTicked});
-    QVERIFY(!m.running());
-    QCOMPARE(f.PlayIndex, 3);
+    QCOMPARE(m.look(), QStringLiteral("0+ 3+ 5+"));
+    // The player's buttons, its file dialog and its completion notification;
+    // a failure is reported.
+    QTest::mouseClick(f.mp2, Qt::LeftButton);
+    QCOMPARE(m.fake.dialogs.errors(), QStringList{"No MCI device open."});
+    m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("a.mp3"))};
+    QTest::mouseClick(f.ImgBtn1, Qt::LeftButton);
+    QCOMPARE(f.StatusBar1->panelText(StatusPanel::FileName), QStringLiteral("a.mp3"));
+    QCOMPARE(m.look(), QStringLiteral("0+ 2+ 4+"));
+    QTest::mouseClick(f.mp1, Qt::LeftButton);
+    QCOMPARE(m.look(), QStringLiteral("0- 2+ 4+"));
+    m.fake.media.finish();
+    m.deliver();
+    QCOMPARE(m.fake.media.calls.count(u"play"), 2); // repeated
+    QTest::mouseClick(f.mp2, Qt::LeftButton);
+    QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Paused);
+    QTest::mouseClick(f.mp3, Qt::LeftButton);
+    QCOMPARE(m.look(), QStringLiteral("0+ 2- 4-"));
 
+    // The schedule: the button, its caption, the tick through its timer.
     f.TimeCkBox->setChecked(true);
     QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
     QVERIFY(m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
-    QCOMPARE(f.PlayIndex, 0);
-
-    // With the mode box unticked during the run, Stop is refused and the
-    // schedule keeps running idle.
-    f.TimeCkBox->setChecked(false);
-    f.ImgBtn2Click();
-    QVERIFY(m.running());
-    QCOMPARE(m.fake.dialogs.notices().size(), 2);
-    m.at(QTime(23, 59, 0));
-    f.Timer1Timer();
-    QVERIFY(m.running());
-    QVERIFY(m.fake.power.requests.isEmpty());
-
-    f.MusicCkbox->setChecked(true);
-    f.ImgBtn2Click();
-    QVERIFY(!m.running());
-    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
-}
-
-void TestUnit1::shutdownTick_data() {
-    QTest::addColumn<QTime>("now");
-    QTest::addColumn<QDate>("day");
-    QTest::addColumn<bool>("fires");
-    const QDate today = kToday;
-    QTest::newRow("a second early") << QTime(23, 55, 54, 999) << today << false;
-    QTest::newRow("at the target second") << QTime(23, 55, 55, 2) << today << true;
-    QTest::newRow("exactly at the target") << QTime(23, 55, 55, 0) << today << true;
-    QTest::newRow("target long past") << QTime(8, 0, 0) << today.addDays(1) << true;
-    QTest::newRow("a day early") << QTime(23, 55, 56) << today.addDays(-1) << false;
-}
-
-void TestUnit1::shutdownTick() {
-    QFETCH(QTime, now);
-    QFETCH(QDate, day);
-    QFETCH(bool, fires);
-    Main m(QTime(23, 50, 0));
-    TForm1& f = *m.form;
-    f.TimeCkBox->setChecked(true);
-    f.ImgBtn2Click();
-    QVERIFY(m.running());
-    DateText::setSeparator(u'/');
-
-    m.at(now, day);
-    f.Timer1Timer();
-    QCOMPARE(DateText::separator(), QChar(u'-'));
-    if (!fires) {
-        QVERIFY(m.running());
-        QVERIFY(m.fake.power.requests.isEmpty());
-        QCOMPARE(m.fake.power.canPowerOffCalls, 0);
-        return;
-    }
-    // The tick stopped the schedule, asked whether it may, then asked for a
-    // forced power-off, once.
-    QVERIFY(!m.running());
-    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
-    QCOMPARE(m.fake.power.canPowerOffCalls, 1);
-    QCOMPARE(m.fake.power.requests.size(), 1);
-    QCOMPARE(m.fake.power.requests[0].action, PowerAction::PowerOff);
-    QCOMPARE(m.fake.power.requests[0].interactive, false);
-    QVERIFY(m.fake.dialogs.shown.isEmpty());
-}
-
-void TestUnit1::tickReadsControlsAfresh() {
-    Main m(QTime(10, 0, 0));
-    TForm1& f = *m.form;
-    f.TimeCkBox->setChecked(true);
-    m.setTarget(10, 0, 30);
-    f.ImgBtn2Click();
-    m.at(QTime(10, 0, 10));
-    f.Timer1Timer();
-    QVERIFY(m.fake.power.requests.isEmpty());
-    // Moving the target while running takes effect at the next tick.
-    m.setTarget(10, 0, 5);
-    f.Timer1Timer();
-    QCOMPARE(m.fake.power.requests.size(), 1);
-    // A moved date does too.
-    f.ImgBtn2Click();
-    f.DateTimePicker1->setDate(kToday.addDays(1));
-    f.Timer1Timer();
-    QCOMPARE(m.fake.power.requests.size(), 1);
-}
-
-void TestUnit1::alarmModeNeverPowersOff() {
-    Main m(QTime(23, 0, 0));
-    TForm1& f = *m.form;
-    f.MusicCkbox->setChecked(true);
-    f.ImgBtn2Click();
-    m.at(QTime(23, 56, 0));
-    f.Timer1Timer();
-    QVERIFY(m.fake.power.requests.isEmpty());
-    QCOMPARE(m.fake.power.canPowerOffCalls, 0);
-}
-
-void TestUnit1::unreadablePlaylistAtTargetStillPowersOffOnce() {
-    Main m(QTime(23, 55, 0));
-    TForm1& f = *m.form;
-    QFile list(m.fake.file(QStringLiteral("Mlist.txt")));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("$/music/a.mp3;\r\n");
-    list.close();
-    f.MListCbx->setChecked(true);
-    f.TimeCkBox->setChecked(true);
-    f.ImgBtn2Click();
-    QVERIFY(m.running());
-    QVERIFY(list.remove());
-    m.fake.power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no")};
-
-    m.at(QTime(23, 56, 0));
-    f.Timer1Timer();
-    // The refused press says so once; the schedule ends and the power-off
-    // is asked for once, its refusal reported once.
-    QCOMPARE(m.fake.dialogs.notices().size(), 2);
-    QCOMPARE(m.fake.dialogs.notices().first(), Texts::NoPlaylist);
+    m.at(QTime(23, 55, 55));
+    Q_EMIT f.Timer1->timeout();
     QVERIFY(!m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
     QCOMPARE(m.fake.power.requests.size(), 1);
-}
-
-void TestUnit1::powerOffRefusalIsReported_data() {
-    QTest::addColumn<QString>("error");
-    QTest::addColumn<QString>("canPowerOff");
-    QTest::addColumn<QStringList>("mentions");
-    QTest::newRow("refused") << "org.freedesktop.DBus.Error.AccessDenied: Permission denied"
-                             << "no" << QStringList{"Permission denied", "CanPowerOff = no"};
-    QTest::newRow("no logind")
-        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
-        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
-        << QStringList{"ServiceUnknown"};
-    QTest::newRow("allowed but failed") << "org.freedesktop.login1.Error: busy"
-                                        << "yes" << QStringList{"busy", "CanPowerOff = yes"};
-}
-
-void TestUnit1::powerOffRefusalIsReported() {
-    QFETCH(QString, error);
-    QFETCH(QString, canPowerOff);
-    QFETCH(QStringList, mentions);
-    Main m(QTime(23, 55, 0));
-    TForm1& f = *m.form;
-    m.fake.power.result = {false, error};
-    m.fake.power.canPowerOffAnswer = canPowerOff;
-    f.TimeCkBox->setChecked(true);
-    f.ImgBtn2Click();
-    m.at(QTime(23, 56, 0));
-    f.Timer1Timer();
-    QVERIFY(!m.running());
-    const QStringList notices = m.fake.dialogs.notices();
-    QCOMPARE(notices.size(), 1);
-    QVERIFY(notices[0].startsWith(QStringLiteral("無法關機")));
-    for (const QString& part : mentions)
-        QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
+    // A tick that fails is reported and goes no further.
+    f.ImgBtn2->click();
+    f.Edit1->setText(QStringLiteral("x"));
+    Q_EMIT f.Timer1->timeout();
+    QCOMPARE(m.fake.dialogs.errors().last(), QStringLiteral("'x' is not a valid integer value."));
     QCOMPARE(m.fake.power.requests.size(), 1);
 }
 

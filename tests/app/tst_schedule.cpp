@@ -1,0 +1,444 @@
+#include "ScheduleRig.h"
+#include "core/DateText.h"
+#include "core/Texts.h"
+
+#include <QtTest>
+
+namespace {
+const QDate kToday(2026, 12, 12);
+using Look = std::optional<TransportLook>;
+} // namespace
+
+class TestSchedule : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startAndStopNeedAMode();
+    void startStopReadsThePlaylist();
+    void shutdownTick_data();
+    void shutdownTick();
+    void tickReadsControlsAfresh();
+    void alarmModeNeverPowersOff();
+    void unreadablePlaylistAtTargetStillPowersOffOnce();
+    void powerOffRefusalIsReported_data();
+    void powerOffRefusalIsReported();
+    void stopIsForGoodWhileTheScheduleRuns_data();
+    void stopIsForGoodWhileTheScheduleRuns();
+    void pauseWhileTheScheduleRepeats();
+    void tickPushesTheRepeatSetting();
+    void alarmSingleFile_data();
+    void alarmSingleFile();
+    void alarmPlaysThePlayersFile();
+    void alarmList_data();
+    void alarmList();
+    void failureAtTargetIsShownOnce_data();
+    void failureAtTargetIsShownOnce();
+};
+
+void TestSchedule::startAndStopNeedAMode() {
+    ScheduleRig r;
+    r.alarm.PlayIndex = 3;
+    r.startStop();
+    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::NoModeTicked});
+    QVERIFY(!r.running());
+    QCOMPARE(r.alarm.PlayIndex, 3);
+
+    r.controls.shutdown = true;
+    r.startStop();
+    QVERIFY(r.running());
+    QVERIFY(r.controls.captionRunning);
+    QCOMPARE(r.alarm.PlayIndex, 0);
+
+    // With the mode box unticked during the run, Stop is refused and the
+    // schedule keeps running idle.
+    r.controls.shutdown = false;
+    r.startStop();
+    QVERIFY(r.running());
+    QCOMPARE(r.fake.dialogs.notices().size(), 2);
+    r.tickAt(QTime(23, 59, 0));
+    QVERIFY(r.running());
+    QVERIFY(r.fake.power.requests.isEmpty());
+
+    r.controls.alarm = true;
+    r.startStop();
+    QVERIFY(!r.running());
+    QVERIFY(!r.controls.captionRunning);
+}
+
+void TestSchedule::startStopReadsThePlaylist() {
+    ScheduleRig r;
+    r.controls.alarm = true;
+    r.controls.list = true;
+    r.alarm.PlayList = {QStringLiteral("stale")};
+    r.alarm.PlayIndex = 2;
+    r.startStop();
+    QCOMPARE(r.fake.dialogs.notices(), QStringList{"沒有音樂清單檔案或者清單檔案錯誤"});
+    QVERIFY(!r.running());
+    QVERIFY(r.alarm.PlayList.isEmpty());
+    QCOMPARE(r.alarm.PlayIndex, 2);
+    QVERIFY(!QFileInfo::exists(r.playlistPath()));
+
+    r.playlist({});
+    r.startStop();
+    QVERIFY(!r.running());
+    QCOMPARE(r.fake.dialogs.notices().size(), 2);
+
+    const QString a = r.music(QStringLiteral("a.mp3"));
+    r.playlist({a});
+    r.startStop();
+    QVERIFY(r.running());
+    QCOMPARE(r.alarm.PlayList, QStringList{a});
+    QCOMPARE(r.alarm.PlayIndex, 0);
+    // Stopping reads it again; the list saved meanwhile is the one in force.
+    r.playlist({a, a});
+    r.startStop();
+    QVERIFY(!r.running());
+    QCOMPARE(r.alarm.PlayList.size(), 2);
+    QCOMPARE(r.fake.dialogs.notices().size(), 2);
+}
+
+void TestSchedule::shutdownTick_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<bool>("fires");
+    QTest::newRow("a second early") << QTime(23, 55, 54, 999) << kToday << false;
+    QTest::newRow("at the target second") << QTime(23, 55, 55, 2) << kToday << true;
+    QTest::newRow("exactly at the target") << QTime(23, 55, 55, 0) << kToday << true;
+    QTest::newRow("target long past") << QTime(8, 0, 0) << kToday.addDays(1) << true;
+    QTest::newRow("a day early") << QTime(23, 55, 56) << kToday.addDays(-1) << false;
+}
+
+void TestSchedule::shutdownTick() {
+    QFETCH(QTime, now);
+    QFETCH(QDate, day);
+    QFETCH(bool, fires);
+    ScheduleRig r(QTime(23, 50, 0));
+    r.controls.shutdown = true;
+    r.startStop();
+    QVERIFY(r.running());
+    DateText::setSeparator(u'/');
+
+    r.at(now, day);
+    r.tick();
+    QCOMPARE(DateText::separator(), QChar(u'-'));
+    if (!fires) {
+        QVERIFY(r.running());
+        QVERIFY(r.fake.power.requests.isEmpty());
+        QCOMPARE(r.fake.power.canPowerOffCalls, 0);
+        return;
+    }
+    // The tick stopped the schedule, asked whether it may, then asked for a
+    // forced power-off, once.
+    QVERIFY(!r.running());
+    QVERIFY(!r.controls.captionRunning);
+    QCOMPARE(r.fake.power.canPowerOffCalls, 1);
+    QCOMPARE(r.fake.power.requests.size(), 1);
+    QCOMPARE(r.fake.power.requests[0].action, PowerAction::PowerOff);
+    QCOMPARE(r.fake.power.requests[0].interactive, false);
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+}
+
+void TestSchedule::tickReadsControlsAfresh() {
+    ScheduleRig r(QTime(10, 0, 0));
+    r.controls.shutdown = true;
+    r.controls.setTarget(10, 0, 30);
+    r.startStop();
+    r.tickAt(QTime(10, 0, 10));
+    QVERIFY(r.fake.power.requests.isEmpty());
+    // Moving the target while running takes effect at the next tick.
+    r.controls.setTarget(10, 0, 5);
+    r.tick();
+    QCOMPARE(r.fake.power.requests.size(), 1);
+    // A moved date does too.
+    r.startStop();
+    r.controls.date = kToday.addDays(1);
+    r.tick();
+    QCOMPARE(r.fake.power.requests.size(), 1);
+}
+
+void TestSchedule::alarmModeNeverPowersOff() {
+    ScheduleRig r(QTime(23, 0, 0));
+    r.controls.alarm = true;
+    r.startStop();
+    r.tickAt(QTime(23, 56, 0));
+    QVERIFY(r.fake.power.requests.isEmpty());
+    QCOMPARE(r.fake.power.canPowerOffCalls, 0);
+}
+
+void TestSchedule::unreadablePlaylistAtTargetStillPowersOffOnce() {
+    ScheduleRig r(QTime(23, 55, 0));
+    r.playlist({QStringLiteral("/music/a.mp3")});
+    r.controls.list = true;
+    r.controls.shutdown = true;
+    r.startStop();
+    QVERIFY(r.running());
+    QVERIFY(QFile::remove(r.playlistPath()));
+    r.fake.power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no")};
+
+    r.tickAt(QTime(23, 56, 0));
+    // The refused press says so once; the schedule ends and the power-off
+    // is asked for once, its refusal reported once.
+    QCOMPARE(r.fake.dialogs.notices().size(), 2);
+    QCOMPARE(r.fake.dialogs.notices().first(), Texts::NoPlaylist);
+    QVERIFY(!r.running());
+    QVERIFY(!r.controls.captionRunning);
+    QCOMPARE(r.fake.power.requests.size(), 1);
+}
+
+void TestSchedule::powerOffRefusalIsReported_data() {
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("canPowerOff");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("refused") << "org.freedesktop.DBus.Error.AccessDenied: Permission denied"
+                             << "no" << QStringList{"Permission denied", "CanPowerOff = no"};
+    QTest::newRow("no logind")
+        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
+        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
+        << QStringList{"ServiceUnknown"};
+    QTest::newRow("allowed but failed") << "org.freedesktop.login1.Error: busy"
+                                        << "yes" << QStringList{"busy", "CanPowerOff = yes"};
+}
+
+void TestSchedule::powerOffRefusalIsReported() {
+    QFETCH(QString, error);
+    QFETCH(QString, canPowerOff);
+    QFETCH(QStringList, mentions);
+    ScheduleRig r(QTime(23, 55, 0));
+    r.fake.power.result = {false, error};
+    r.fake.power.canPowerOffAnswer = canPowerOff;
+    r.controls.shutdown = true;
+    r.startStop();
+    r.tickAt(QTime(23, 56, 0));
+    QVERIFY(!r.running());
+    const QStringList notices = r.fake.dialogs.notices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0].startsWith(QStringLiteral("無法關機")));
+    for (const QString& part : mentions)
+        QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
+    QCOMPARE(r.fake.power.requests.size(), 1);
+}
+
+void TestSchedule::stopIsForGoodWhileTheScheduleRuns_data() {
+    QTest::addColumn<bool>("listMode");
+    QTest::newRow("single file") << false;
+    QTest::newRow("list") << true;
+}
+
+void TestSchedule::stopIsForGoodWhileTheScheduleRuns() {
+    // Every tick asks the player for a notification of its next command; the
+    // stop's own completion must not start the music again.
+    QFETCH(bool, listMode);
+    ScheduleRig r;
+    r.playlist({r.music(QStringLiteral("a.mp3")), r.music(QStringLiteral("b.mp3"))});
+    r.controls.list = listMode;
+    r.chooseFile(r.music(QStringLiteral("c.mp3")));
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    r.armAlarm();
+    QVERIFY(r.running());
+    r.tickAt(QTime(12, 0, 10));
+    const int opens = int(r.opened().size());
+    r.run(&AlarmSequence::stop);
+    r.deliver();
+    r.fake.media.finish();
+    r.deliver();
+    QVERIFY(!r.alarm.MediaPlayer1->isOpen());
+    QCOMPARE(r.opened().size(), opens);
+    QCOMPARE(r.fake.media.calls.last(), QStringLiteral("close"));
+    QCOMPARE(r.controls.look, Look(TransportLook::Stopped));
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+}
+
+void TestSchedule::pauseWhileTheScheduleRepeats() {
+    // The tick's request goes to the pause, whose completion plays again: a
+    // single file resumes at once while the schedule runs with repeat.
+    ScheduleRig r;
+    r.chooseFile(r.music(QStringLiteral("a.mp3")));
+    r.run(&AlarmSequence::play);
+    r.armAlarm();
+    r.tickAt(QTime(12, 0, 10));
+    r.run(&AlarmSequence::pauseOrResume);
+    QCOMPARE(r.mode(), MediaDevice::Mode::Paused);
+    r.deliver();
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.fake.dialogs.shown.size(), 1); // the file dialog only
+}
+
+void TestSchedule::tickPushesTheRepeatSetting() {
+    ScheduleRig r;
+    r.armAlarm();
+    r.controls.repeating = false;
+    r.tickAt(QTime(12, 0, 1));
+    TMediaPlayer& player = *r.alarm.MediaPlayer1;
+    QVERIFY(!player.AutoRewind);
+    // A false request: the next play will not report its end.
+    player.FileName = r.music(QStringLiteral("a.mp3"));
+    player.Open();
+    player.Play();
+    r.finish();
+    QCOMPARE(r.plays(), 1);
+
+    r.controls.repeating = true;
+    r.tickAt(QTime(12, 0, 2));
+    QVERIFY(player.AutoRewind);
+    // A true request: the open reports, and the single-file part plays.
+    player.Open();
+    r.deliver();
+    QCOMPARE(r.plays(), 2);
+    QVERIFY(r.running());
+}
+
+void TestSchedule::alarmSingleFile_data() {
+    QTest::addColumn<QString>("source"); // chosen, default, none
+    QTest::addColumn<bool>("repeat");
+    QTest::newRow("chosen file, repeat") << "chosen" << true;
+    QTest::newRow("chosen file, once") << "chosen" << false;
+    QTest::newRow("default sound, repeat") << "default" << true;
+    QTest::newRow("default sound, once") << "default" << false;
+    QTest::newRow("no sound at all") << "none" << true;
+}
+
+void TestSchedule::alarmSingleFile() {
+    QFETCH(QString, source);
+    QFETCH(bool, repeat);
+    ScheduleRig r;
+    r.controls.repeating = repeat;
+    if (source == u"chosen")
+        r.chooseFile(r.music(QStringLiteral("wake.mp3")));
+    if (source == u"default")
+        QVERIFY(
+            QFile(r.music(QStringLiteral("x"))).copy(r.fake.file(QStringLiteral("default.wma"))));
+    r.controls.fileName = QStringLiteral("earlier");
+    r.armAlarm();
+    r.fake.dialogs.clear();
+
+    r.tickAt(QTime(12, 0, 29));
+    QVERIFY(r.running());
+    QCOMPARE(r.opened().size(), source == u"chosen" ? 1 : 0);
+    r.tickAt(QTime(12, 0, 30));
+    QVERIFY(!r.running());
+    QVERIFY(!r.controls.captionRunning);
+    QCOMPARE(r.controls.fileName, QStringLiteral("earlier"));
+    if (source == u"none") {
+        QCOMPARE(r.fake.dialogs.notices(), QStringList{"沒有音樂檔喔!!"});
+        QVERIFY(r.fake.media.calls.isEmpty());
+        return;
+    }
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+    QCOMPARE(r.opened().last(), source == u"chosen" ? "wake.mp3" : "default.wma");
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.controls.look, Look(TransportLook::Playing));
+    // With repeat the open reported at once and the notify played on; then
+    // every end starts the file again. Without, the end is reported and the
+    // notify's play at the end of the file is empty: no sound, no report.
+    const int plays = r.plays();
+    QCOMPARE(plays, repeat ? 2 : 1);
+    r.finish();
+    r.finish();
+    QCOMPARE(r.plays(), repeat ? plays + 2 : plays);
+    QCOMPARE(r.mode(), repeat ? MediaDevice::Mode::Playing : MediaDevice::Mode::Stopped);
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+}
+
+void TestSchedule::alarmPlaysThePlayersFile() {
+    // The chosen file's existence is tested, but the player's file plays: the
+    // list entry played last.
+    ScheduleRig r;
+    r.chooseFile(r.music(QStringLiteral("chosen.mp3")));
+    r.playlist({r.music(QStringLiteral("listed.mp3"))});
+    r.controls.list = true;
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    r.run(&AlarmSequence::stop);
+    r.controls.list = false;
+    r.armAlarm();
+    r.tickAt(QTime(12, 0, 31));
+    QCOMPARE(r.opened().last(), QStringLiteral("listed.mp3"));
+    QCOMPARE(r.controls.look, Look(TransportLook::Playing));
+}
+
+void TestSchedule::alarmList_data() {
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<QString>("panelAfterFirstEnd");
+    // Without repeat nothing reports the open: entry 0 plays in full, then
+    // again from the walk, which goes on from there.
+    QTest::newRow("once") << false << QStringList{"a.mp3", "a.mp3", "b.mp3"} << "a.mp3";
+    QTest::newRow("repeat") << true << QStringList{"a.mp3", "a.mp3", "b.mp3", "a.mp3",
+                                                   "b.mp3", "a.mp3", "b.mp3"}
+                            << "b.mp3";
+}
+
+void TestSchedule::alarmList() {
+    QFETCH(bool, repeat);
+    QFETCH(QStringList, played);
+    QFETCH(QString, panelAfterFirstEnd);
+    ScheduleRig r;
+    r.controls.repeating = repeat;
+    r.controls.list = true;
+    r.playlist({r.music(QStringLiteral("a.mp3")), r.music(QStringLiteral("b.mp3"))});
+    r.controls.fileName = QStringLiteral("earlier");
+    r.armAlarm();
+    QVERIFY(r.running());
+    r.tickAt(QTime(12, 0, 30));
+    QVERIFY(!r.running());
+    QCOMPARE(r.controls.look, Look(TransportLook::Playing));
+    QCOMPARE(r.controls.fileName, repeat ? QStringLiteral("a.mp3") : QStringLiteral("earlier"));
+    r.finish();
+    QCOMPARE(r.controls.fileName, panelAfterFirstEnd);
+    for (int i = 0; i < 4; ++i)
+        r.finish();
+    QCOMPARE(r.opened(), played);
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+}
+
+void TestSchedule::failureAtTargetIsShownOnce_data() {
+    QTest::addColumn<QByteArray>("fileAtTarget"); // "-": gone
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QStringList>("errors");
+    QTest::newRow("playlist gone")
+        << QByteArray("-") << QStringList{"沒有音樂清單檔案或者清單檔案錯誤"} << QStringList{};
+    QTest::newRow("playlist emptied")
+        << QByteArray() << QStringList{"沒有音樂清單檔案或者清單檔案錯誤"} << QStringList{};
+    QTest::newRow("no entry left")
+        << QByteArray("\r\n") << QStringList{} << QStringList{"List index out of bounds (0)"};
+}
+
+void TestSchedule::failureAtTargetIsShownOnce() {
+    QFETCH(QByteArray, fileAtTarget);
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, errors);
+    ScheduleRig r;
+    r.controls.list = true;
+    r.playlist({r.music(QStringLiteral("a.mp3"))});
+    r.armAlarm();
+    QVERIFY(r.running());
+    QFile::remove(r.playlistPath());
+    if (fileAtTarget != "-") {
+        QFile file(r.playlistPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fileAtTarget);
+    }
+    // Ticks come while a box is open, as the event loop would run them: two
+    // for every box, six at most in all.
+    int ticksWhileOpen = 0;
+    r.fake.dialogs.whileOpen = [&](const FakeDialogs::Shown&) {
+        for (int i = 0; i < 2 && ticksWhileOpen < 6; ++i) {
+            ++ticksWhileOpen;
+            r.fake.clock.advanceMs(1000);
+            if (r.running())
+                Q_EMIT r.schedule.Timer1->timeout();
+        }
+    };
+    r.at(QTime(12, 0, 30));
+    Q_EMIT r.schedule.Timer1->timeout();
+    r.deliver();
+    QVERIFY(ticksWhileOpen > 0);
+    QCOMPARE(r.fake.dialogs.notices(), notices);
+    QCOMPARE(r.fake.dialogs.errors(), errors);
+    QVERIFY(!r.running());
+    QVERIFY(!r.controls.captionRunning);
+    QVERIFY(r.fake.media.calls.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSchedule)
+#include "tst_schedule.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AlarmRig.h"
+#include "app/ShutdownSchedule.h"
+#include "platform/SecondTimer.h"
+
+// The schedule and the alarm behind the main window, over fake services and
+// controls. The tick runs through the error report, as the window's timer
+// does; tests call it by hand.
+struct ScheduleRig : AlarmRig {
+    explicit ScheduleRig(QTime now = QTime(12, 0, 0)) : AlarmRig(now) {
+        QObject::connect(schedule.Timer1, &SecondTimer::timeout, [this] { tick(); });
+    }
+
+    bool running() const { return schedule.isRunning(); }
+    void at(QTime t, QDate d = QDate(2026, 12, 12)) { fake.clock.set(QDateTime(d, t)); }
+    void startStop() {
+        ErrorReport::run(fake.dialogs, [this] { schedule.startStop(); });
+    }
+    void tick() {
+        ErrorReport::run(fake.dialogs, [this] { schedule.tick(); });
+    }
+    void tickAt(QTime t) {
+        at(t);
+        tick();
+        deliver();
+    }
+    // Alarm mode, target 12:00:30 today, schedule started.
+    void armAlarm() {
+        controls.alarm = true;
+        controls.setTarget(12, 0, 30);
+        startStop();
+    }
+
+    ShutdownSchedule schedule{fake.platform(), controls, alarm};
+};
