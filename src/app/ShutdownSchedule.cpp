@@ -19,15 +19,10 @@ ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& c
       Timer1(new SecondTimer(platform.clock, SecondTimer::FirstTick::AfterOneSecond,
                              QStringLiteral("Timer1"), this)),
       m_platform(platform), m_controls(controls), m_alarm(alarm) {
-    // Pressed from code at the alarm's target. A press refused by an
-    // unreadable playlist has said so once; the run ends here rather than
-    // failing again at every tick.
-    m_alarm.pressStartStop = [this] {
-        startStop();
-        if (!isRunning())
-            return true;
-        stopRun();
-        return false;
+    m_alarm.pressStartStop = [this]() -> std::optional<QString> {
+        if (const std::optional<Refusal> refusal = pressAtTarget())
+            return refusal->text;
+        return std::nullopt;
     };
 }
 
@@ -43,18 +38,37 @@ int ShutdownSchedule::toInt(const QString& text) const {
     return value;
 }
 
-void ShutdownSchedule::startStop() {
-    if (!m_controls.alarmMode() && !m_controls.shutdownMode()) {
-        m_platform.dialogs.notice(Texts::NoModeTicked);
-        return;
-    }
-    if (m_controls.listMode() && !m_alarm.readPlayList()) {
-        m_platform.dialogs.notice(Texts::NoPlaylist);
-        return;
+std::optional<ShutdownSchedule::Refusal> ShutdownSchedule::press() {
+    if (!m_controls.alarmMode() && !m_controls.shutdownMode())
+        return Refusal{Texts::NoModeTicked};
+    try {
+        if (m_controls.listMode() && !m_alarm.readPlayList())
+            return Refusal{Texts::NoPlaylist};
+    } catch (const AppError& e) {
+        return Refusal{e.message(), true};
     }
     m_alarm.PlayIndex = 0;
     Timer1->setEnabled(!Timer1->isEnabled());
     m_controls.showRunning(Timer1->isEnabled());
+    return std::nullopt;
+}
+
+void ShutdownSchedule::show(const Refusal& refusal) {
+    if (refusal.failure)
+        throw AppError(refusal.text);
+    m_platform.dialogs.notice(refusal.text);
+}
+
+void ShutdownSchedule::startStop() {
+    if (const std::optional<Refusal> refusal = press())
+        show(*refusal);
+}
+
+std::optional<ShutdownSchedule::Refusal> ShutdownSchedule::pressAtTarget() {
+    std::optional<Refusal> refusal = press();
+    if (isRunning())
+        stopRun();
+    return refusal;
 }
 
 void ShutdownSchedule::stopRun() {
@@ -85,14 +99,13 @@ void ShutdownSchedule::tick() {
         // The five-minute warning, when there is one, comes here, before the
         // power-off test of the same tick.
         if (now() >= target) {
-            // Pressed from code: a failure in the press ends this tick too.
-            startStop();
-            // Refused by an unreadable playlist, the press has said so once;
-            // the power-off is asked for all the same, once per start.
-            if (isRunning())
-                stopRun();
+            // Whatever the playlist says, the machine goes off: the refusal
+            // is shown once, after the request.
+            const std::optional<Refusal> refusal = pressAtTarget();
             adjustToken();
             powerOff();
+            if (refusal)
+                show(*refusal);
         }
     }
     if (m_controls.alarmMode() && now() >= target)
@@ -101,25 +114,33 @@ void ShutdownSchedule::tick() {
 
 void ShutdownSchedule::adjustToken() {
     // The system's answer is kept to explain a refusal that may follow.
-    m_canPowerOffAnswer.clear();
+    m_permission.reset();
+    m_powerOffError.reset();
     QPointer<ShutdownSchedule> self(this);
-    m_platform.power.canPowerOff([self](const QString& answer) {
-        if (self)
-            self->m_canPowerOffAnswer = answer;
+    m_platform.power.canPowerOff([self](const PowerPermission& permission) {
+        if (!self)
+            return;
+        self->m_permission = permission;
+        if (self->m_powerOffError)
+            self->reportPowerOffFailure();
     });
 }
 
 void ShutdownSchedule::powerOff() {
     QPointer<ShutdownSchedule> self(this);
     m_platform.power.request(PowerAction::PowerOff, false, [self](const PowerResult& result) {
-        if (self && !result.ok)
-            self->reportPowerOffFailure(result.error);
+        if (!self || result.ok)
+            return;
+        self->m_powerOffError = result.error;
+        if (self->m_permission)
+            self->reportPowerOffFailure();
     });
 }
 
-void ShutdownSchedule::reportPowerOffFailure(const QString& error) {
-    QString reason = error;
-    if (!m_canPowerOffAnswer.isEmpty() && m_canPowerOffAnswer != error)
-        reason += QStringLiteral("\r\n") + Texts::PowerOffCanPowerOff.arg(m_canPowerOffAnswer);
+void ShutdownSchedule::reportPowerOffFailure() {
+    QString reason = *m_powerOffError;
+    if (m_permission->asked)
+        reason += QStringLiteral("\r\n") + Texts::PowerOffCanPowerOff.arg(m_permission->answer);
+    m_powerOffError.reset();
     m_platform.dialogs.notice(Texts::PowerOffFailed.arg(reason));
 }

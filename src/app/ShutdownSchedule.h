@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/Power.h"
 
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class AlarmSequence;
 class SecondTimer;
@@ -52,13 +54,28 @@ public:
     void powerOff();
 
 private:
+    // Why a press would not start or stop the schedule: a notice, or a
+    // failure for the error report.
+    struct Refusal {
+        QString text;
+        bool failure = false;
+    };
+    // The press itself; a refusal comes back instead of being shown.
+    std::optional<Refusal> press();
+    // The press from code at a target. The run ends whatever the press said,
+    // so a target acts once; the refusal comes back to be shown once.
+    std::optional<Refusal> pressAtTarget();
+    void show(const Refusal& refusal);
     int toInt(const QString& text) const;
     void stopRun();
-    void reportPowerOffFailure(const QString& error);
+    void reportPowerOffFailure();
 
     const Platform m_platform;
     ScheduleControls& m_controls;
     AlarmSequence& m_alarm;
-    QString m_canPowerOffAnswer;
+    // What the system said of the last power-off, in whichever order its two
+    // answers came.
+    std::optional<PowerPermission> m_permission;
+    std::optional<QString> m_powerOffError;
     bool m_inTick = false;
 };

@@ -12,6 +12,7 @@ class TShutDownDialog : public QObject {
 public:
     TShutDownDialog(ShutdownPrompt& prompt, std::function<bool()> mayEndSession, QObject* parent);
 
+    // The choice the dialog opens on: 0 power off, 1 reboot, 2 log out.
     int DefaultShutDown = 0;
     void Execute();
 

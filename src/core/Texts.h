@@ -60,6 +60,11 @@ inline const QString NoMciDeviceOpen = QStringLiteral("No MCI device open");
 inline const QString UnknownErrorCode = QStringLiteral("Unknown error code");
 inline const QString CannotOpenFile = QStringLiteral("Cannot open file %1");
 inline const QString CannotCreateFile = QStringLiteral("Cannot create file %1");
+// An alarm whose music could not play; %1 is what went wrong
+inline const QString AlarmFellBack =
+    QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂。\r\n\r\n原因: %1");
+inline const QString FileNotFound = QStringLiteral("找不到檔案 %1");
+inline const QString CannotPlayFile = QStringLiteral("無法播放 %1: %2");
 
 // Notes and reminders
 inline const QString NoteFileName = QStringLiteral("note.dat");

@@ -1,5 +1,6 @@
 #include "music/AlarmSequence.h"
 
+#include "core/AppError.h"
 #include "core/StringList.h"
 #include "core/Texts.h"
 #include "music/PlaylistFile.h"
@@ -40,6 +41,7 @@ void AlarmSequence::openAndPlay() {
 }
 
 void AlarmSequence::chooseFile() {
+    m_fallback = false;
     MediaPlayer1->Close();
     OpenDialog1.FileName.clear();
     MediaPlayer1->FileName.clear();
@@ -52,6 +54,7 @@ void AlarmSequence::chooseFile() {
 }
 
 void AlarmSequence::play() {
+    m_fallback = false;
     if (m_controls.listMode()) {
         startList();
         return;
@@ -76,11 +79,13 @@ void AlarmSequence::pauseOrResume() {
 }
 
 void AlarmSequence::stop() {
+    m_fallback = false;
     MediaPlayer1->Close();
     m_controls.showLook(TransportLook::Stopped);
 }
 
 void AlarmSequence::startList() {
+    m_fallback = false;
     // The request is consumed by the Open below (or by the Close it starts
     // with), whose completion restarts entry 0 and walks on from there.
     MediaPlayer1->AutoRewind = false;
@@ -103,7 +108,9 @@ void AlarmSequence::playerNotified() {
     // choice of file) belongs to the close itself: nothing plays after a stop.
     if (!MediaPlayer1->isOpen())
         return;
-    if (!m_controls.listMode()) {
+    // The default sound standing in for an alarm that could not play repeats
+    // like a single file.
+    if (!m_controls.listMode() || m_fallback) {
         MediaPlayer1->Play();
         return;
     }
@@ -127,10 +134,11 @@ void AlarmSequence::pushRepeat() {
 }
 
 void AlarmSequence::startAlarm() {
+    m_fallback = false;
     if (!m_controls.listMode()) {
         if (fileExists(OpenDialog1.FileName)) {
             pressStartStop();
-            openAndPlay();
+            playOrFallBack();
         } else {
             pressStartStop();
             MediaPlayer1->FileName = m_platform.appDir.file(Texts::DefaultSound);
@@ -142,11 +150,45 @@ void AlarmSequence::startAlarm() {
         }
     }
     if (m_controls.listMode()) {
-        if (!pressStartStop())
+        if (const std::optional<QString> refusal = pressStartStop()) {
+            fallBack(*refusal);
             return;
+        }
         PlayIndex = 0;
-        MediaPlayer1->FileName = stringAt(PlayList, 0);
-        if (fileExists(MediaPlayer1->FileName))
-            openAndPlay();
+        if (PlayList.isEmpty()) {
+            fallBack(Texts::NoPlaylist);
+            return;
+        }
+        MediaPlayer1->FileName = PlayList.first();
+        playOrFallBack();
     }
+}
+
+void AlarmSequence::playOrFallBack() {
+    const QString path = MediaPlayer1->FileName;
+    if (!fileExists(path)) {
+        fallBack(Texts::FileNotFound.arg(path));
+        return;
+    }
+    try {
+        openAndPlay();
+    } catch (const AppError& e) {
+        fallBack(Texts::CannotPlayFile.arg(path, e.message()));
+    }
+}
+
+void AlarmSequence::fallBack(const QString& reason) {
+    MediaPlayer1->FileName = m_platform.appDir.file(Texts::DefaultSound);
+    if (!fileExists(MediaPlayer1->FileName)) {
+        m_platform.dialogs.notice(Texts::NoMusicFile);
+        return;
+    }
+    try {
+        openAndPlay();
+    } catch (const AppError& e) {
+        throw AppError(reason + QStringLiteral("\r\n") + e.message());
+    }
+    m_fallback = true;
+    // Told once the sound is on, so the box never holds the alarm up.
+    m_platform.dialogs.notice(Texts::AlarmFellBack.arg(reason));
 }

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TMediaPlayer;
 
@@ -42,9 +43,8 @@ public:
     TMediaPlayer* const MediaPlayer1;
     TOpenDialog OpenDialog1;
     // The schedule's Start/Stop button, pressed from code when an alarm
-    // starts; false when the press left the schedule running (it could not
-    // read the playlist, and has said so).
-    std::function<bool()> pressStartStop;
+    // starts; it ends the run. Says why, when it could not read the playlist.
+    std::function<std::optional<QString>()> pressStartStop;
 
     // Empties PlayList and fills it from AppDir's "Mlist.txt"; false when the
     // file is missing or has no lines.
@@ -62,15 +62,21 @@ public:
     // (repeat) or walks on through the list.
     void playerNotified();
     // At the alarm's target: stops the schedule and plays the chosen file,
-    // the default sound or the playlist.
+    // the default sound or the playlist. An alarm never ends in silence:
+    // what cannot play is replaced by the default sound, and the user told.
     void startAlarm();
     // The schedule's every tick: the repeat setting reaches the player.
     void pushRepeat();
 
 private:
     void openAndPlay();
+    void playOrFallBack();
+    // Plays the default sound in place of what could not play, then says why.
+    void fallBack(const QString& reason);
 
     const Platform m_platform;
     AlarmControls& m_controls;
     QRandomGenerator m_random;
+    // The default sound stands in for what an alarm could not play.
+    bool m_fallback = false;
 };

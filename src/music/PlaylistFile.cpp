@@ -52,9 +52,13 @@ Contents read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(Texts::CannotOpenFile.arg(path));
-    const QByteArray text = file.readAll();
+    QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(Texts::CannotOpenFile.arg(path));
+    // Editors on other systems start a UTF-8 file with a byte-order mark; it
+    // is no part of the first entry. The writer never writes one.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
     // QFile::decodeName goes through the locale's codec, a few times slower
     // than decoding UTF-8 directly; the result is the same under a UTF-8
     // locale, as Linux desktops run.

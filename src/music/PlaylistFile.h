@@ -53,7 +53,8 @@ struct Contents {
     QStringList entries;
 };
 
-// Reads the file at `path`. A missing file gives `exists` false. A file that
+// Reads the file at `path`, a leading UTF-8 byte-order mark skipped. A
+// missing file gives `exists` false. A file that
 // exists but cannot be read throws AppError("Cannot open file <path>").
 Contents read(const QString& path);
 

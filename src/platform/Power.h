@@ -10,15 +10,21 @@ struct PowerResult {
     QString error; // the system's own error text when !ok
 };
 
+// Whether the system would let this user power off.
+struct PowerPermission {
+    // False when the system could not be asked; `error` then says why.
+    bool asked = false;
+    QString answer; // "yes", "no", "challenge" or "na"
+    QString error;
+};
+
 // Switching the machine off, rebooting and logging out, through the system's
 // login manager. Requests are asynchronous: the answer arrives later, on the
 // UI thread.
 class Power {
 public:
     virtual ~Power() = default;
-    // Whether the system would let this user power off ("yes", "no",
-    // "challenge", "na", or the error text when it cannot be asked).
-    virtual void canPowerOff(std::function<void(const QString& answer)> done) = 0;
+    virtual void canPowerOff(std::function<void(const PowerPermission&)> done) = 0;
     // interactive=false: never ask for a password; a refusal comes back.
     virtual void request(PowerAction action, bool interactive,
                          std::function<void(const PowerResult&)> done) = 0;

@@ -27,11 +27,10 @@ void SecondTimer::setEnabled(bool enabled) {
 }
 
 int SecondTimer::nextInterval(bool first) const {
+    if (first && m_first == FirstTick::AfterOneSecond)
+        return 1000;
     const int msec = m_clock.now().time().msec();
-    const int toNextSecond = 1000 - msec + kLandAfterMs;
-    if (!first || m_first == FirstTick::NextSecond)
-        return toNextSecond;
-    return toNextSecond < 1000 ? toNextSecond + 1000 : toNextSecond;
+    return 1000 - msec + kLandAfterMs;
 }
 
 void SecondTimer::arm(bool first) {

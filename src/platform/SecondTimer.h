@@ -7,13 +7,14 @@ class Clock;
 
 // A one-second timer whose ticks land just after whole wall-clock seconds, so
 // that an action due at a given second happens a few milliseconds after it
-// rather than up to a second late.
+// rather than up to a second late. Only the first tick may come off the
+// whole second.
 class SecondTimer : public QObject {
     Q_OBJECT
 public:
     enum class FirstTick {
         NextSecond,    // at the next whole second
-        AfterOneSecond // at the first whole second at least a second away
+        AfterOneSecond // one second after the timer is enabled
     };
     SecondTimer(const Clock& clock, FirstTick first, const QString& name, QObject* parent);
 

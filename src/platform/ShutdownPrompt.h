@@ -3,8 +3,9 @@
 #include <functional>
 
 // The system's own shut-down dialog: what the user picks there is carried
-// out by the system. mayEndSession is asked before this program itself acts
-// on a choice; it returns false to refuse.
+// out by the system. `defaultChoice` is the choice it opens on, where it can:
+// 0 power off, 1 reboot, 2 log out. mayEndSession is asked before this
+// program itself acts on a choice; it returns false to refuse.
 class ShutdownPrompt {
 public:
     virtual ~ShutdownPrompt() = default;

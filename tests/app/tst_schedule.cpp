@@ -2,6 +2,7 @@
 #include "core/DateText.h"
 #include "core/Texts.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -30,8 +31,9 @@ private Q_SLOTS:
     void alarmPlaysThePlayersFile();
     void alarmList_data();
     void alarmList();
-    void failureAtTargetIsShownOnce_data();
-    void failureAtTargetIsShownOnce();
+    void alarmNeverEndsInSilence_data();
+    void alarmNeverEndsInSilence();
+    void unreadablePlaylistAtShutdownTarget();
 };
 
 void TestSchedule::startAndStopNeedAMode() {
@@ -186,34 +188,58 @@ void TestSchedule::unreadablePlaylistAtTargetStillPowersOffOnce() {
 
 void TestSchedule::powerOffRefusalIsReported_data() {
     QTest::addColumn<QString>("error");
-    QTest::addColumn<QString>("canPowerOff");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("permissionFirst");
     QTest::addColumn<QStringList>("mentions");
-    QTest::newRow("refused") << "org.freedesktop.DBus.Error.AccessDenied: Permission denied"
-                             << "no" << QStringList{"Permission denied", "CanPowerOff = no"};
-    QTest::newRow("no logind")
-        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
-        << "org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable"
-        << QStringList{"ServiceUnknown"};
-    QTest::newRow("allowed but failed") << "org.freedesktop.login1.Error: busy"
-                                        << "yes" << QStringList{"busy", "CanPowerOff = yes"};
+    const QString denied =
+        QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: Permission denied");
+    const QString unknown =
+        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable");
+    // logind answers the two calls in either order; the report is the same.
+    for (const bool first : {true, false}) {
+        const char* order = first ? ", permission first" : ", refusal first";
+        QTest::addRow("refused%s", order) << denied << true << "no" << first
+                                          << QStringList{"Permission denied", "CanPowerOff = no"};
+        QTest::addRow("no logind%s", order)
+            << unknown << false << "" << first << QStringList{"ServiceUnknown"};
+        QTest::addRow("allowed but failed%s", order)
+            << "org.freedesktop.login1.Error: busy" << true << "yes" << first
+            << QStringList{"busy", "CanPowerOff = yes"};
+    }
 }
 
 void TestSchedule::powerOffRefusalIsReported() {
     QFETCH(QString, error);
-    QFETCH(QString, canPowerOff);
+    QFETCH(bool, asked);
+    QFETCH(QString, answer);
+    QFETCH(bool, permissionFirst);
     QFETCH(QStringList, mentions);
     ScheduleRig r(QTime(23, 55, 0));
+    r.fake.power.holdAnswers = true;
     r.fake.power.result = {false, error};
-    r.fake.power.canPowerOffAnswer = canPowerOff;
+    r.fake.power.permission = {asked, answer, asked ? QString() : error};
     r.controls.shutdown = true;
     r.startStop();
     r.tickAt(QTime(23, 56, 0));
     QVERIFY(!r.running());
+    QVERIFY(r.fake.dialogs.notices().isEmpty());
+    if (permissionFirst) {
+        r.fake.power.answerCanPowerOff();
+        QVERIFY(r.fake.dialogs.notices().isEmpty());
+        r.fake.power.answerRequests();
+    } else {
+        r.fake.power.answerRequests();
+        QVERIFY(r.fake.dialogs.notices().isEmpty());
+        r.fake.power.answerCanPowerOff();
+    }
     const QStringList notices = r.fake.dialogs.notices();
     QCOMPARE(notices.size(), 1);
     QVERIFY(notices[0].startsWith(QStringLiteral("無法關機")));
     for (const QString& part : mentions)
         QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
+    if (!asked)
+        QVERIFY2(!notices[0].contains(QStringLiteral("CanPowerOff")), qPrintable(notices[0]));
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
@@ -391,53 +417,129 @@ void TestSchedule::alarmList() {
     QVERIFY(r.fake.dialogs.shown.isEmpty());
 }
 
-void TestSchedule::failureAtTargetIsShownOnce_data() {
-    QTest::addColumn<QByteArray>("fileAtTarget"); // "-": gone
-    QTest::addColumn<QStringList>("notices");
-    QTest::addColumn<QStringList>("errors");
-    QTest::newRow("playlist gone")
-        << QByteArray("-") << QStringList{"沒有音樂清單檔案或者清單檔案錯誤"} << QStringList{};
-    QTest::newRow("playlist emptied")
-        << QByteArray() << QStringList{"沒有音樂清單檔案或者清單檔案錯誤"} << QStringList{};
-    QTest::newRow("no entry left")
-        << QByteArray("\r\n") << QStringList{} << QStringList{"List index out of bounds (0)"};
+void TestSchedule::alarmNeverEndsInSilence_data() {
+    QTest::addColumn<bool>("listMode");
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<bool>("defaultSound");
+    QTest::addColumn<QString>("reason"); // in the notice; empty: no sound at all
+    const QString noList = QStringLiteral("沒有音樂清單檔案或者清單檔案錯誤");
+    for (const bool withDefault : {true, false}) {
+        const char* tail = withDefault ? "" : ", no default sound";
+        QTest::addRow("playlist gone%s", tail) << true << "gone" << withDefault << noList;
+        QTest::addRow("playlist emptied%s", tail) << true << "empty" << withDefault << noList;
+        QTest::addRow("no entry left%s", tail) << true << "no entry" << withDefault << noList;
+        QTest::addRow("playlist is a folder%s", tail)
+            << true << "folder" << withDefault << "Cannot open file";
+        QTest::addRow("entry missing%s", tail) << true << "missing" << withDefault << "找不到檔案";
+        QTest::addRow("entry not audio%s", tail)
+            << true << "not audio" << withDefault << "unrecognized file format";
+        QTest::addRow("chosen file not audio%s", tail)
+            << false << "not audio" << withDefault << "unrecognized file format";
+    }
 }
 
-void TestSchedule::failureAtTargetIsShownOnce() {
-    QFETCH(QByteArray, fileAtTarget);
-    QFETCH(QStringList, notices);
-    QFETCH(QStringList, errors);
+void TestSchedule::alarmNeverEndsInSilence() {
+    // The music the alarm would start cannot play: the default sound plays
+    // instead and a notice, shown once the sound is on, says why. Ticks that
+    // come while the notice is open change nothing.
+    QFETCH(bool, listMode);
+    QFETCH(QString, trouble);
+    QFETCH(bool, defaultSound);
+    QFETCH(QString, reason);
     ScheduleRig r;
-    r.controls.list = true;
-    r.playlist({r.music(QStringLiteral("a.mp3"))});
+    const QString a = r.music(QStringLiteral("a.mp3"));
+    if (defaultSound)
+        QVERIFY(QFile(a).copy(r.fake.file(QStringLiteral("default.wma"))));
+    r.controls.list = listMode;
+    r.playlist({a});
+    if (!listMode)
+        r.chooseFile(a);
     r.armAlarm();
     QVERIFY(r.running());
-    QFile::remove(r.playlistPath());
-    if (fileAtTarget != "-") {
-        QFile file(r.playlistPath());
+    const QString list = r.playlistPath();
+    if (trouble == u"gone" || trouble == u"folder" || trouble == u"empty" || trouble == u"no entry")
+        QVERIFY(QFile::remove(list));
+    if (trouble == u"folder")
+        QVERIFY(QDir().mkdir(list));
+    if (trouble == u"empty" || trouble == u"no entry") {
+        QFile file(list);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fileAtTarget);
+        file.write(trouble == u"empty" ? "" : "\r\nno marks\r\n");
     }
-    // Ticks come while a box is open, as the event loop would run them: two
-    // for every box, six at most in all.
+    if (trouble == u"missing")
+        QVERIFY(QFile::remove(a));
+    if (trouble == u"not audio")
+        r.fake.media.failNextOpen(QStringLiteral("unrecognized file format"));
+
     int ticksWhileOpen = 0;
+    MediaDevice::Mode modeWhileOpen = MediaDevice::Mode::Stopped;
     r.fake.dialogs.whileOpen = [&](const FakeDialogs::Shown&) {
-        for (int i = 0; i < 2 && ticksWhileOpen < 6; ++i) {
+        if (ticksWhileOpen > 0)
+            return;
+        modeWhileOpen = r.mode();
+        for (int i = 0; i < 2; ++i) {
             ++ticksWhileOpen;
             r.fake.clock.advanceMs(1000);
             if (r.running())
                 Q_EMIT r.schedule.Timer1->timeout();
         }
     };
+    r.fake.media.calls.clear();
     r.at(QTime(12, 0, 30));
     Q_EMIT r.schedule.Timer1->timeout();
     r.deliver();
-    QVERIFY(ticksWhileOpen > 0);
-    QCOMPARE(r.fake.dialogs.notices(), notices);
-    QCOMPARE(r.fake.dialogs.errors(), errors);
     QVERIFY(!r.running());
     QVERIFY(!r.controls.captionRunning);
-    QVERIFY(r.fake.media.calls.isEmpty());
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    QVERIFY(ticksWhileOpen > 0);
+    if (!defaultSound) {
+        QCOMPARE(r.fake.dialogs.notices()[0], QStringLiteral("沒有音樂檔喔!!"));
+        QCOMPARE(r.mode(), MediaDevice::Mode::Stopped);
+        return;
+    }
+    QVERIFY2(r.fake.dialogs.notices()[0].contains(reason), qPrintable(r.fake.dialogs.notices()[0]));
+    QCOMPARE(modeWhileOpen, MediaDevice::Mode::Playing);
+    QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
+    // It repeats as a single file does, the list aside.
+    r.finish();
+    r.finish();
+    QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.controls.look, Look(TransportLook::Playing));
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+}
+
+void TestSchedule::unreadablePlaylistAtShutdownTarget() {
+    // A "Mlist.txt" that cannot be read at all: one error report, after the
+    // power-off request, and no more ticks.
+    ScheduleRig r(QTime(23, 55, 0));
+    r.playlist({QStringLiteral("/music/a.mp3")});
+    r.controls.list = true;
+    r.controls.shutdown = true;
+    r.startStop();
+    QVERIFY(QFile::remove(r.playlistPath()));
+    QVERIFY(QDir().mkdir(r.playlistPath()));
+    int ticksWhileOpen = 0;
+    r.fake.dialogs.whileOpen = [&](const FakeDialogs::Shown&) {
+        if (ticksWhileOpen > 0)
+            return;
+        for (int i = 0; i < 3; ++i) {
+            ++ticksWhileOpen;
+            r.fake.clock.advanceMs(1000);
+            if (r.running())
+                Q_EMIT r.schedule.Timer1->timeout();
+        }
+    };
+    r.at(QTime(23, 56, 0));
+    Q_EMIT r.schedule.Timer1->timeout();
+    r.deliver();
+    QVERIFY(ticksWhileOpen > 0);
+    QCOMPARE(r.fake.dialogs.errors().size(), 1);
+    QVERIFY(r.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file")));
+    QVERIFY(!r.running());
+    QCOMPARE(r.fake.power.canPowerOffCalls, 1);
+    QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

@@ -20,9 +20,9 @@ struct AlarmRig {
         fake.clock.set(QDateTime(controls.date, now));
         QDir(fake.dir.path()).mkdir(QStringLiteral("music"));
         alarm.MediaPlayer1->OnNotify = [this] { run(&AlarmSequence::playerNotified); };
-        alarm.pressStartStop = [this] {
+        alarm.pressStartStop = [this]() -> std::optional<QString> {
             ++presses;
-            return true;
+            return std::nullopt;
         };
     }
 

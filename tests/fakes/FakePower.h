@@ -3,8 +3,11 @@
 #include "platform/Power.h"
 
 #include <QList>
+#include <QObject>
 
-// Records power requests; answers at once with the scripted result.
+// Records power requests and answers them with the scripted results, later,
+// from the event loop, as the login manager does. With `holdAnswers` the
+// answers wait until the test releases them, in the order it chooses.
 class FakePower : public Power {
 public:
     struct Request {
@@ -12,18 +15,49 @@ public:
         bool interactive;
     };
 
-    void canPowerOff(std::function<void(const QString&)> done) override {
+    void canPowerOff(std::function<void(const PowerPermission&)> done) override {
         ++canPowerOffCalls;
-        done(canPowerOffAnswer);
+        m_permissionAnswers << [this, done = std::move(done)] { done(permission); };
+        answerSoon();
     }
     void request(PowerAction action, bool interactive,
                  std::function<void(const PowerResult&)> done) override {
         requests << Request{action, interactive};
-        done(result);
+        m_requestAnswers << [this, done = std::move(done)] { done(result); };
+        answerSoon();
     }
 
-    QString canPowerOffAnswer = QStringLiteral("yes");
+    // Release the held answers.
+    void answerCanPowerOff() { answer(m_permissionAnswers); }
+    void answerRequests() { answer(m_requestAnswers); }
+
+    PowerPermission permission{true, QStringLiteral("yes"), {}};
     PowerResult result{true, {}};
+    bool holdAnswers = false;
     int canPowerOffCalls = 0;
     QList<Request> requests;
+
+private:
+    using Answers = QList<std::function<void()>>;
+    static void answer(Answers& answers) {
+        const Answers due = std::exchange(answers, {});
+        for (const auto& a : due)
+            a();
+    }
+    void answerSoon() {
+        if (holdAnswers)
+            return;
+        // Dropped with this fake if it goes first.
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                answerCanPowerOff();
+                answerRequests();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QObject m_context;
+    Answers m_permissionAnswers;
+    Answers m_requestAnswers;
 };

@@ -164,6 +164,9 @@ void TestPlaylistFile::readPlayList_data() {
         << QByteArray("$/b;\r\n$/a;\r\n$/b;\r\n") << true << QStringList{"/b", "/a", "/b"};
     QTest::newRow("mixed line ends, no last end")
         << QByteArray("$/a;\n$/b;\r$/c;\r\n  $/d;x") << true << QStringList{"/a", "/b", "/c", "/d"};
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF$/a;\r\n$/b;\r\n") << true << QStringList{"/a", "/b"};
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << false << QStringList{};
     QTest::newRow("good and bad lines")
         << QByteArray("$/a;\r\nrubbish\r\n$ ;\r\n$/b;\r\n") << true << QStringList{"/a", "/b"};
 }

@@ -61,9 +61,11 @@ PowerResult TestLogind::requestAndWait(LogindPower& power, PowerAction action, b
 
 void TestLogind::canPowerOffAnswers() {
     LogindPower power(m_bus->connection());
-    QString answer;
-    power.canPowerOff([&](const QString& a) { answer = a; });
-    QTRY_COMPARE_WITH_TIMEOUT(answer, QStringLiteral("challenge"), 10000);
+    std::optional<PowerPermission> permission;
+    power.canPowerOff([&](const PowerPermission& p) { permission = p; });
+    QTRY_VERIFY_WITH_TIMEOUT(permission.has_value(), 10000);
+    QVERIFY(permission->asked);
+    QCOMPARE(permission->answer, QStringLiteral("challenge"));
 }
 
 void TestLogind::requestsReachLogind_data() {
@@ -119,9 +121,13 @@ void TestLogind::noLogindOnTheBus() {
     const PowerResult r = requestAndWait(power, PowerAction::PowerOff, false);
     QVERIFY(!r.ok);
     QVERIFY2(r.error.contains(QStringLiteral("ServiceUnknown")), qPrintable(r.error));
-    QString answer;
-    power.canPowerOff([&](const QString& a) { answer = a; });
-    QTRY_VERIFY_WITH_TIMEOUT(answer.contains(QStringLiteral("ServiceUnknown")), 10000);
+    std::optional<PowerPermission> permission;
+    power.canPowerOff([&](const PowerPermission& p) { permission = p; });
+    QTRY_VERIFY_WITH_TIMEOUT(permission.has_value(), 10000);
+    QVERIFY(!permission->asked);
+    QVERIFY(permission->answer.isEmpty());
+    QVERIFY2(permission->error.contains(QStringLiteral("ServiceUnknown")),
+             qPrintable(permission->error));
 }
 
 void TestLogind::noBusAtAll() {

@@ -57,9 +57,11 @@ void TestPlatformLogic::secondTimerInterval_data() {
     QTest::addColumn<int>("interval");
     const auto afterOne = SecondTimer::FirstTick::AfterOneSecond;
     const auto next = SecondTimer::FirstTick::NextSecond;
-    QTest::newRow("first, mid-second") << afterOne << 300 << true << 1702;
-    QTest::newRow("first, on the second") << afterOne << 0 << true << 1002;
-    QTest::newRow("first, late in the second") << afterOne << 998 << true << 1004;
+    // The schedule's first tick comes a second after the start, wherever in
+    // the second that falls; the ticks after it land on whole seconds.
+    QTest::newRow("first, mid-second") << afterOne << 300 << true << 1000;
+    QTest::newRow("first, on the second") << afterOne << 0 << true << 1000;
+    QTest::newRow("first, late in the second") << afterOne << 998 << true << 1000;
     QTest::newRow("first at the next second") << next << 300 << true << 702;
     QTest::newRow("first at the next second, late") << next << 998 << true << 4;
     QTest::newRow("next, just landed") << afterOne << 2 << false << 1000;

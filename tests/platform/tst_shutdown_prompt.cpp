@@ -21,35 +21,44 @@ void TestShutdownPrompt::desktopDialogIsAsked_data() {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("interface");
+    QTest::addColumn<int>("defaultChoice");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("signature");
     QTest::addColumn<QVariantList>("args");
-    QTest::newRow("GNOME") << "org.gnome.SessionManager"
-                           << "/org/gnome/SessionManager"
-                           << "org.gnome.SessionManager"
-                           << "Shutdown"
+    const QString gnome = QStringLiteral("org.gnome.SessionManager");
+    const QString gnomePath = QStringLiteral("/org/gnome/SessionManager");
+    QTest::newRow("GNOME") << gnome << gnomePath << gnome << 0 << "Shutdown"
                            << "" << QVariantList{};
-    QTest::newRow("KDE") << "org.kde.LogoutPrompt"
-                         << "/LogoutPrompt"
-                         << "org.kde.LogoutPrompt"
-                         << "promptShutDown"
+    QTest::newRow("GNOME, reboot") << gnome << gnomePath << gnome << 1 << "Reboot"
+                                   << "" << QVariantList{};
+    QTest::newRow("GNOME, log out") << gnome << gnomePath << gnome << 2 << "Logout"
+                                    << "u" << QVariantList{0u};
+    const QString kde = QStringLiteral("org.kde.LogoutPrompt");
+    QTest::newRow("KDE") << kde << "/LogoutPrompt" << kde << 0 << "promptShutDown"
                          << "" << QVariantList{};
+    QTest::newRow("KDE, reboot") << kde << "/LogoutPrompt" << kde << 1 << "promptReboot"
+                                 << "" << QVariantList{};
+    QTest::newRow("KDE, log out") << kde << "/LogoutPrompt" << kde << 2 << "promptLogout"
+                                  << "" << QVariantList{};
     QTest::newRow("XFCE") << "org.xfce.SessionManager"
                           << "/org/xfce/SessionManager"
-                          << "org.xfce.Session.Manager"
-                          << "Logout"
+                          << "org.xfce.Session.Manager" << 1 << "Logout"
                           << "bb" << QVariantList{true, true};
-    QTest::newRow("MATE") << "org.mate.SessionManager"
-                          << "/org/mate/SessionManager"
-                          << "org.mate.SessionManager"
-                          << "Shutdown"
+    const QString mate = QStringLiteral("org.mate.SessionManager");
+    const QString matePath = QStringLiteral("/org/mate/SessionManager");
+    QTest::newRow("MATE") << mate << matePath << mate << 0 << "Shutdown"
                           << "" << QVariantList{};
+    QTest::newRow("MATE, log out") << mate << matePath << mate << 2 << "Logout"
+                                   << "u" << QVariantList{0u};
+    QTest::newRow("out of range") << mate << matePath << mate << 9 << "Shutdown"
+                                  << "" << QVariantList{};
 }
 
 void TestShutdownPrompt::desktopDialogIsAsked() {
     QFETCH(QString, service);
     QFETCH(QString, path);
     QFETCH(QString, interface);
+    QFETCH(int, defaultChoice);
     QFETCH(QString, method);
     QFETCH(QString, signature);
     QFETCH(QVariantList, args);
@@ -65,7 +74,7 @@ void TestShutdownPrompt::desktopDialogIsAsked() {
     FakeDialogs dialogs;
     DesktopShutdownPrompt prompt(bus.connection(), power, dialogs);
     bool asked = false;
-    prompt.show(0, [&] { return asked = true; });
+    prompt.show(defaultChoice, [&] { return asked = true; });
     QTRY_COMPARE_WITH_TIMEOUT(mockCalls(bus.connection(), service, path).size(), 1, 10000);
     const MockCall call = mockCalls(bus.connection(), service, path).value(0);
     QCOMPARE(call.method, method);
@@ -84,8 +93,8 @@ void TestShutdownPrompt::ownDialogWithoutDesktop_data() {
     QTest::newRow("reboot") << static_cast<int>(PowerAction::Reboot) << true << true;
     QTest::newRow("log out") << static_cast<int>(PowerAction::LogOut) << true << true;
     QTest::newRow("cancelled") << -1 << true << false;
-    QTest::newRow("close query refuses") << static_cast<int>(PowerAction::PowerOff) << false
-                                         << false;
+    QTest::newRow("close query refuses")
+        << static_cast<int>(PowerAction::PowerOff) << false << false;
 }
 
 void TestShutdownPrompt::ownDialogWithoutDesktop() {
@@ -124,8 +133,8 @@ void TestShutdownPrompt::ownDialogWhenTheDesktopFails() {
     DesktopShutdownPrompt prompt(dead, power, dialogs);
     prompt.show(0, [] { return true; });
     QCOMPARE(power.requests.size(), 1);
-    QCOMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(QStringLiteral(
-                                    "org.freedesktop.DBus.Error.AccessDenied: no"))});
+    QTRY_COMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(QStringLiteral(
+                                        "org.freedesktop.DBus.Error.AccessDenied: no"))});
 }
 
 QTEST_GUILESS_MAIN(TestShutdownPrompt)

@@ -9,31 +9,37 @@
 #include <QDBusPendingCallWatcher>
 
 namespace {
+struct DesktopCall {
+    const char* method;
+    QVariantList args;
+};
+
+// Each desktop's dialog, opened on the choice the caller prefers where the
+// desktop has a call for it: power off, reboot, log out.
 struct DesktopDialog {
     const char* service;
     const char* path;
     const char* interface;
-    const char* method;
-    QVariantList args;
+    DesktopCall calls[3];
 };
 
 const DesktopDialog kDesktops[] = {
     {"org.gnome.SessionManager",
      "/org/gnome/SessionManager",
      "org.gnome.SessionManager",
-     "Shutdown",
-     {}},
-    {"org.kde.LogoutPrompt", "/LogoutPrompt", "org.kde.LogoutPrompt", "promptShutDown", {}},
+     {{"Shutdown", {}}, {"Reboot", {}}, {"Logout", {0u}}}},
+    {"org.kde.LogoutPrompt",
+     "/LogoutPrompt",
+     "org.kde.LogoutPrompt",
+     {{"promptShutDown", {}}, {"promptReboot", {}}, {"promptLogout", {}}}},
     {"org.xfce.SessionManager",
      "/org/xfce/SessionManager",
      "org.xfce.Session.Manager",
-     "Logout",
-     {true, true}},
+     {{"Logout", {true, true}}, {"Logout", {true, true}}, {"Logout", {true, true}}}},
     {"org.mate.SessionManager",
      "/org/mate/SessionManager",
      "org.mate.SessionManager",
-     "Shutdown",
-     {}},
+     {{"Shutdown", {}}, {"Shutdown", {}}, {"Logout", {0u}}}},
 };
 } // namespace
 
@@ -42,24 +48,27 @@ DesktopShutdownPrompt::DesktopShutdownPrompt(const QDBusConnection& sessionBus, 
     : QObject(parent), m_bus(sessionBus), m_power(power), m_dialogs(dialogs) {}
 
 void DesktopShutdownPrompt::show(int defaultChoice, const std::function<bool()>& mayEndSession) {
-    // What the desktop's dialog makes of the default choice is its own
-    // affair; none of the desktops takes one.
-    auto own = [this, defaultChoice, mayEndSession] { showOwnDialog(defaultChoice, mayEndSession); };
-    if (!showDesktopDialog(own))
+    auto own = [this, defaultChoice, mayEndSession] {
+        showOwnDialog(defaultChoice, mayEndSession);
+    };
+    if (!showDesktopDialog(defaultChoice, own))
         own();
 }
 
-bool DesktopShutdownPrompt::showDesktopDialog(const std::function<void()>& onFailure) {
+bool DesktopShutdownPrompt::showDesktopDialog(int defaultChoice,
+                                              const std::function<void()>& onFailure) {
     if (!m_bus.isConnected() || !m_bus.interface())
         return false;
     for (const DesktopDialog& d : kDesktops) {
         const QString service = QString::fromLatin1(d.service);
         if (!m_bus.interface()->isServiceRegistered(service).value())
             continue;
+        const DesktopCall& call =
+            d.calls[defaultChoice >= 0 && defaultChoice < 3 ? defaultChoice : 0];
         QDBusMessage message = QDBusMessage::createMethodCall(service, QString::fromLatin1(d.path),
                                                               QString::fromLatin1(d.interface),
-                                                              QString::fromLatin1(d.method));
-        message.setArguments(d.args);
+                                                              QString::fromLatin1(call.method));
+        message.setArguments(call.args);
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
                 [onFailure](QDBusPendingCallWatcher* w) {

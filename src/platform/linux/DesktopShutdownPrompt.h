@@ -20,7 +20,7 @@ public:
     void show(int defaultChoice, const std::function<bool()>& mayEndSession) override;
 
 private:
-    bool showDesktopDialog(const std::function<void()>& onFailure);
+    bool showDesktopDialog(int defaultChoice, const std::function<void()>& onFailure);
     void showOwnDialog(int defaultChoice, const std::function<bool()>& mayEndSession);
 
     QDBusConnection m_bus;

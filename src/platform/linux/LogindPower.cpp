@@ -47,10 +47,10 @@ void LogindPower::call(const QString& method, const QVariantList& args, bool int
             });
 }
 
-void LogindPower::canPowerOff(std::function<void(const QString& answer)> done) {
+void LogindPower::canPowerOff(std::function<void(const PowerPermission&)> done) {
     call(QStringLiteral("CanPowerOff"), {}, false,
          [done = std::move(done)](const PowerResult& r, const QVariant& answer) {
-             done(r.ok ? answer.toString() : r.error);
+             done({r.ok, r.ok ? answer.toString() : QString(), r.error});
          });
 }
 

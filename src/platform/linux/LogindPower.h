@@ -12,7 +12,7 @@ class LogindPower : public QObject, public Power {
 public:
     explicit LogindPower(const QDBusConnection& bus, QObject* parent = nullptr);
 
-    void canPowerOff(std::function<void(const QString& answer)> done) override;
+    void canPowerOff(std::function<void(const PowerPermission&)> done) override;
     void request(PowerAction action, bool interactive,
                  std::function<void(const PowerResult&)> done) override;
 
