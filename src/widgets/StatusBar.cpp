@@ -5,11 +5,8 @@
 
 StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
+    // The panels inherit the role and so write in the tooltip's text colour.
     setBackgroundRole(QPalette::ToolTipBase);
-    // The panels inherit the text colour.
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
-    setPalette(p);
 }
 
 StatusBar::StatusBar(const QString& name, const QList<int>& panelWidths, QWidget* parent)
