@@ -18,8 +18,8 @@ TNoteShForm::TNoteShForm(QWidget* parent) : QWidget(parent) {
     p.setColor(QPalette::Window, kFace);
     setPalette(p);
     setupUi(this);
-    // The frame's font reaches the controls, not the strip's buttons, which
-    // keep the application's font.
+    // The frame's font comes after the strip: its buttons, styled already,
+    // keep the application's font; every other control takes the frame's.
     QFont frameFont = Fonts::face(QStringLiteral("Tahoma"), 11);
     frameFont.setBold(true);
     setFont(frameFont);
