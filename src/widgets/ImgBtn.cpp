@@ -2,12 +2,16 @@
 
 #include "widgets/ImageList.h"
 
-ImgBtn::ImgBtn(const QString& name, QWidget* parent) : QPushButton(parent) {
-    setObjectName(name);
+ImgBtn::ImgBtn(QWidget* parent) : QPushButton(parent) {
     setFace(QColor(0xfc, 0xfc, 0xfc));
 }
 
+ImgBtn::ImgBtn(const QString& name, QWidget* parent) : ImgBtn(parent) {
+    setObjectName(name);
+}
+
 void ImgBtn::setFace(const QColor& face) {
+    m_face = face;
     setStyleSheet(QStringLiteral("ImgBtn { background: %1; border: 1px solid #a8a8b8; "
                                  "border-radius: 2px; padding: 1px; }"
                                  "ImgBtn:hover { background: #ffffff; border-color: #7f6fb0; }"

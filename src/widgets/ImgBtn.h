@@ -1,23 +1,30 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 class ImageList;
 
 // A push button with a near-white face that shows an optional caption and an
-// optional picture from an image list.
+// optional picture from an image list. The picture's index and the face may
+// be set before the image list is handed in.
 class ImgBtn : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(int imageIndex READ imageIndex WRITE setImageIndex)
+    Q_PROPERTY(QColor face READ face WRITE setFace)
 public:
+    explicit ImgBtn(QWidget* parent = nullptr);
     ImgBtn(const QString& name, QWidget* parent);
 
     void setImages(const ImageList* images);
+    // -1: no picture.
     int imageIndex() const { return m_imageIndex; }
     void setImageIndex(int index);
-    // The colour of the button's face (near-white unless set).
+    QColor face() const { return m_face; }
     void setFace(const QColor& face);
 
 private:
     const ImageList* m_images = nullptr;
     int m_imageIndex = -1;
+    QColor m_face;
 };

@@ -22,13 +22,45 @@ Palette paletteOf(SkinForm::Style style) {
 }
 } // namespace
 
-SkinForm::SkinForm(const QString& name, QWidget* host, Style style, const QString& caption,
-                   int buttons)
-    : QWidget(host), m_host(host), m_style(style), m_caption(caption), m_buttons(buttons) {
-    setObjectName(name);
+SkinForm::SkinForm(QWidget* host) : QWidget(host), m_host(host) {
     host->setWindowFlags(host->windowFlags() | Qt::FramelessWindowHint);
-    host->setWindowTitle(caption);
-    if (buttons & ControlBox) {
+    host->installEventFilter(this);
+    setGeometry(0, 0, host->width(), kStripHeight);
+    buildButtons();
+}
+
+SkinForm::SkinForm(const QString& name, QWidget* host, Style style, const QString& caption,
+                   Buttons buttons)
+    : SkinForm(host) {
+    setObjectName(name);
+    setSkin(style);
+    setButtons(buttons);
+    setCaption(caption);
+}
+
+void SkinForm::setSkin(Style style) {
+    m_style = style;
+    buildButtons();
+    update();
+}
+
+void SkinForm::setButtons(Buttons buttons) {
+    m_buttons = buttons;
+    buildButtons();
+}
+
+void SkinForm::setCaption(const QString& caption) {
+    m_caption = caption;
+    m_host->setWindowTitle(caption);
+    update();
+}
+
+void SkinForm::buildButtons() {
+    qDeleteAll(m_right);
+    m_right.clear();
+    delete m_controlBox;
+    m_controlBox = nullptr;
+    if (m_buttons & ControlBox) {
         m_controlBox = new QToolButton(this);
         m_controlBox->setObjectName(QStringLiteral("ControlBox"));
         m_controlBox->setAutoRaise(true);
@@ -36,15 +68,18 @@ SkinForm::SkinForm(const QString& name, QWidget* host, Style style, const QStrin
         m_controlBox->setIconSize(QSize(14, 14));
         connect(m_controlBox, &QToolButton::clicked, this, &SkinForm::showSystemMenu);
     }
-    if (buttons & Close)
+    if (m_buttons & Close)
         connect(addButton(QStringLiteral("CloseButton"), QStringLiteral("×")),
-                &QToolButton::clicked, host, &QWidget::close);
-    if (buttons & Minimise)
+                &QToolButton::clicked, m_host, &QWidget::close);
+    if (m_buttons & Minimise)
         connect(addButton(QStringLiteral("MinimiseButton"), QStringLiteral("−")),
-                &QToolButton::clicked, host, &QWidget::showMinimized);
-    host->installEventFilter(this);
-    setGeometry(0, 0, host->width(), kStripHeight);
+                &QToolButton::clicked, m_host, &QWidget::showMinimized);
     layoutButtons();
+    // Children added to a shown window stay hidden unless told.
+    if (isVisible()) {
+        for (QToolButton* b : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            b->show();
+    }
 }
 
 QToolButton* SkinForm::addButton(const QString& name, const QString& glyph) {

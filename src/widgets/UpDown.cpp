@@ -4,11 +4,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
-               QWidget* parent)
-    : QWidget(parent), m_associate(associate), m_up(new QToolButton(this)),
-      m_down(new QToolButton(this)), m_min(min), m_max(max), m_position(position) {
-    setObjectName(name);
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
     setFocusPolicy(Qt::TabFocus);
     for (QToolButton* b : {m_up, m_down}) {
         b->setAutoRepeat(true);
@@ -19,13 +16,43 @@ UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, int 
     m_down->setArrowType(Qt::DownArrow);
     connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
-    m_associate->installEventFilter(this);
+}
+
+UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
+               QWidget* parent)
+    : UpDown(parent) {
+    setObjectName(name);
+    setMinimum(min);
+    setMaximum(max);
     setPosition(position);
+    setAssociate(associate);
+}
+
+void UpDown::setAssociate(QLineEdit* associate) {
+    if (m_associate)
+        m_associate->removeEventFilter(this);
+    m_associate = associate;
+    if (m_associate)
+        m_associate->installEventFilter(this);
+    setPosition(m_position);
+}
+
+void UpDown::setMinimum(int min) {
+    m_min = min;
+    m_max = qMax(m_max, min);
+    setPosition(m_position);
+}
+
+void UpDown::setMaximum(int max) {
+    m_max = max;
+    m_min = qMin(m_min, max);
+    setPosition(m_position);
 }
 
 void UpDown::setPosition(int position) {
     m_position = qBound(m_min, position, m_max);
-    m_associate->setText(QString::number(m_position));
+    if (m_associate)
+        m_associate->setText(QString::number(m_position));
 }
 
 void UpDown::step(int delta) {

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
 class QToolButton;
 
-// Two small arrow buttons bound to an edit box: each step moves the position
-// by one, wrapping around at both ends, and writes it into the box. The up and
-// down keys step it too, in the box and on the control itself.
+// Two small arrow buttons bound to an edit box, its associate: each step
+// moves the position by one, wrapping around at both ends, and writes it into
+// the box. The up and down keys step it too, in the box and on the control
+// itself.
 class UpDown : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int position READ position WRITE setPosition)
 public:
+    explicit UpDown(QWidget* parent = nullptr);
     UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
            QWidget* parent);
 
+    // Shows the position from now on.
+    void setAssociate(QLineEdit* associate);
+    int minimum() const { return m_min; }
+    void setMinimum(int min);
+    int maximum() const { return m_max; }
+    void setMaximum(int max);
     int position() const { return m_position; }
     void setPosition(int position);
     void stepUp() { step(+1); }
@@ -27,10 +39,10 @@ protected:
 private:
     void step(int delta);
 
-    QLineEdit* m_associate;
+    QPointer<QLineEdit> m_associate;
     QToolButton* m_up;
     QToolButton* m_down;
-    int m_min;
-    int m_max;
-    int m_position;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
 };

@@ -13,7 +13,10 @@ class NoteTableModel;
 class NoteGrid : public QTableView {
     Q_OBJECT
 public:
-    NoteGrid(const QString& name, NoteStore& store, Dialogs& dialogs, QWidget* parent);
+    explicit NoteGrid(QWidget* parent = nullptr);
+
+    // Shows `store` from now on; `dialogs` report a move that fails.
+    void setStore(NoteStore& store, Dialogs& dialogs);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -22,8 +25,8 @@ private:
     void showCursor();
     void rowChosen(const QModelIndex& current);
 
-    NoteStore& m_store;
-    Dialogs& m_dialogs;
-    NoteTableModel* m_model;
+    NoteStore* m_store = nullptr;
+    Dialogs* m_dialogs = nullptr;
+    NoteTableModel* m_model = nullptr;
     bool m_following = false;
 };

@@ -1,18 +1,16 @@
 #include "notes/ui/NoteUnit.h"
 
 #include "core/DateText.h"
-#include "platform/ErrorReport.h"
-#include "widgets/Fonts.h"
 #include "core/Texts.h"
 #include "notes/Reminders.h"
-#include "notes/ui/NoteGrid.h"
 #include "notes/ui/NoteWindow.h"
 #include "notes/ui/PapeUnit.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/Modal.h"
-#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -39,8 +37,10 @@ QStringList pictures() {
 TNoteForm::TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget* parent)
     : QDialog(parent), ImageList1(QSize(20, 20), pictures()), m_platform(platform),
       m_reminders(reminders) {
-    setUpNoteWindow(*this, QStringLiteral("NoteForm"), Texts::NotebookCaption, QSize(481, 353));
-    buildControls();
+    // The window's font and colours first, so that every control takes them.
+    setUpNoteWindow(*this, Texts::NotebookCaption);
+    setupUi(this);
+    setUpControls();
     buildMenu();
     wireEvents();
     // A failure here is reported and start-up goes on.
@@ -49,50 +49,39 @@ TNoteForm::TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget
 
 TNoteForm::~TNoteForm() = default;
 
-void TNoteForm::buildControls() {
-    NoteGrid1 = new NoteGrid(QStringLiteral("NoteGrid1"), NoteTable1, m_platform.dialogs, this);
-    NoteGrid1->setGeometry(8, 8, 465, 305);
+void TNoteForm::setUpControls() {
+    NoteGrid1->setStore(NoteTable1, m_platform.dialogs);
     NoteGrid1->setToolTip(Texts::NoteGridHint);
 
-    const QColor face(244, 244, 251);
-    auto button = [&](const QString& name, int picture, int x, int width) {
-        auto* b = new ImgBtn(name, this);
-        b->setFace(face);
-        if (picture >= 0) {
-            b->setImages(&ImageList1);
-            b->setImageIndex(picture);
-        }
-        b->setGeometry(x, 319, width, 28);
-        return b;
-    };
-    ImgBtn1 = button(QStringLiteral("ImgBtn1"), Add, 8, 40);
+    for (ImgBtn* b : {ImgBtn1, ImgBtn3, ImgBtn5, ImgBtn4, SaveBtn, ImgBtn2})
+        b->setFace(QColor(244, 244, 251));
+    const std::pair<ImgBtn*, Picture> pictured[] = {
+        {ImgBtn1, Add}, {ImgBtn3, Delete}, {ImgBtn5, Edit}, {SaveBtn, Save}, {ImgBtn2, Leave}};
+    for (const auto& [button, picture] : pictured) {
+        button->setImages(&ImageList1);
+        button->setImageIndex(picture);
+    }
     ImgBtn1->setToolTip(Texts::NoteAddHint);
-    ImgBtn3 = button(QStringLiteral("ImgBtn3"), Delete, 52, 40);
     ImgBtn3->setToolTip(Texts::NoteDeleteHint);
-    ImgBtn5 = button(QStringLiteral("ImgBtn5"), Edit, 96, 40);
     ImgBtn5->setToolTip(Texts::NoteEditHint);
-    ImgBtn4 = button(QStringLiteral("ImgBtn4"), -1, 140, 76);
     ImgBtn4->setText(Texts::NoteClearAll);
-    SaveBtn = button(QStringLiteral("SaveBtn"), Save, 301, 92);
     SaveBtn->setText(Texts::NoteSave);
-    ImgBtn2 = button(QStringLiteral("ImgBtn2"), Leave, 397, 76);
     ImgBtn2->setText(Texts::NoteLeave);
 }
 
 void TNoteForm::buildMenu() {
+    const std::tuple<QAction*, QString, Picture> items[] = {
+        {NoteAdd, Texts::NoteAddItem, Add},
+        {NoteDelete, Texts::NoteDeleteItem, Delete},
+        {NoteEdit, Texts::NoteEditItem, Edit},
+        {NoteSaves, Texts::NoteSave, Save}};
+    for (const auto& [action, caption, picture] : items) {
+        action->setText(caption);
+        action->setIcon(ImageList1.icon(picture));
+    }
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const QString& name, const QString& caption, int picture) {
-        QAction* action = PopupMenu1->addAction(ImageList1.icon(picture), caption);
-        action->setObjectName(name);
-        return action;
-    };
-    NoteAdd = item(QStringLiteral("NoteAdd"), Texts::NoteAddItem, Add);
-    NoteDelete = item(QStringLiteral("NoteDelete"), Texts::NoteDeleteItem, Delete);
-    NoteEdit = item(QStringLiteral("NoteEdit"), Texts::NoteEditItem, Edit);
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    NoteSaves = item(QStringLiteral("NoteSaves"), Texts::NoteSave, Save);
+    PopupMenu1->addActions({NoteAdd, NoteDelete, NoteEdit, N1, NoteSaves});
 }
 
 void TNoteForm::wireEvents() {

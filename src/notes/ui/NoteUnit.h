@@ -2,21 +2,20 @@
 
 #include "notes/NoteStore.h"
 #include "platform/Platform.h"
+#include "ui_NoteUnit.h"
 #include "widgets/ImageList.h"
 
 #include <QDialog>
 
-class ImgBtn;
-class NoteGrid;
-class QAction;
 class QMenu;
 class ReminderLists;
 class TPageForm;
 
 // "便箋本": every note in a read-only grid, added, edited, deleted and cleared
 // in the store in memory, then saved to note.dat and left, or left unsaved.
-// It owns the note store and fills the reminder lists.
-class TNoteForm : public QDialog {
+// It owns the note store and fills the reminder lists. Its controls come from
+// NoteUnit.ui.
+class TNoteForm : public QDialog, public Ui::TNoteForm {
     Q_OBJECT
 public:
     TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget* parent = nullptr);
@@ -28,19 +27,7 @@ public:
     NoteStore NoteTable1;
     bool NoteEditMode = false;
 
-    NoteGrid* NoteGrid1;
-    ImgBtn* ImgBtn1;
-    ImgBtn* ImgBtn3;
-    ImgBtn* ImgBtn5;
-    ImgBtn* ImgBtn4;
-    ImgBtn* SaveBtn;
-    ImgBtn* ImgBtn2;
     QMenu* PopupMenu1;
-    QAction* NoteAdd;
-    QAction* NoteDelete;
-    QAction* NoteEdit;
-    QAction* N1;
-    QAction* NoteSaves;
     const ImageList ImageList1;
 
     void FormCreate();
@@ -62,7 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void buildControls();
+    void setUpControls();
     void buildMenu();
     void wireEvents();
     QString notePath() const;

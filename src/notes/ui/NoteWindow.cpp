@@ -4,12 +4,10 @@
 
 #include <QDialog>
 
-void setUpNoteWindow(QDialog& window, const QString& name, const QString& title, QSize size) {
-    window.setObjectName(name);
+void setUpNoteWindow(QDialog& window, const QString& title) {
     window.setWindowTitle(title);
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(size);
     window.setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
     window.setAutoFillBackground(true);
     QPalette p = window.palette();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 
 class QDialog;
 
 // The look the notebook and the note entry dialog share: a fixed-size
 // dialog with only the close box, on a near-white face.
-void setUpNoteWindow(QDialog& window, const QString& name, const QString& title, QSize size);
+void setUpNoteWindow(QDialog& window, const QString& title);

@@ -2,23 +2,16 @@
 
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
-#include "platform/ErrorReport.h"
-#include "widgets/Fonts.h"
 #include "core/Texts.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/NoteWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "widgets/ImgBtn.h"
-#include "widgets/TimeRow.h"
-#include "widgets/UpDown.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
 
 #include <QDateEdit>
 #include <QHideEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <tuple>
 
 namespace {
 // Blank: nothing left once every character of code 0x20 or below is taken
@@ -34,71 +27,39 @@ void useTooltipColour(QWidget* w) {
     w->setPalette(p);
 }
 
-QLabel* label(const QString& name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(Fonts::face(QStringLiteral("細明體"), 13));
-    return l;
-}
-
 } // namespace
 
 TPageForm::TPageForm(const Platform& platform, TNoteForm& noteForm, QWidget* parent)
     : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral(":/icons/notes/save.svg")}),
       m_platform(platform), m_noteForm(noteForm) {
-    setUpNoteWindow(*this, QStringLiteral("PageForm"), Texts::PageCaption, QSize(341, 288));
-    buildControls();
+    // The window's font and colours first, so that every control takes them.
+    setUpNoteWindow(*this, Texts::PageCaption);
+    setupUi(this);
+    setUpControls();
     connect(btnSave, &QPushButton::clicked, this,
             ErrorReport::guarded(m_platform.dialogs, this, &TPageForm::btnSaveClick));
 }
 
-void TPageForm::buildControls() {
-    Label1 = label(QStringLiteral("Label1"), Texts::PageTitleLabel, this);
-    Label1->setGeometry(8, 11, 44, 16);
-    edtTitle = new QLineEdit(this);
-    edtTitle->setObjectName(QStringLiteral("edtTitle"));
+void TPageForm::setUpControls() {
+    const QFont labelFont = Fonts::face(QStringLiteral("細明體"), 13);
+    const std::pair<QLabel*, QString> labels[] = {{Label1, Texts::PageTitleLabel},
+                                                  {Label2, Texts::PageDateLabel},
+                                                  {Label3, Texts::PageTimeLabel},
+                                                  {Label4, Texts::PageContentLabel}};
+    for (const auto& [label, text] : labels) {
+        label->setText(text);
+        label->setFont(labelFont);
+    }
     edtTitle->setMaxLength(40);
-    edtTitle->setFrame(false);
-    edtTitle->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; }"));
-    edtTitle->setGeometry(52, 8, 250, 22);
-    useTooltipColour(edtTitle);
-    btnSave = new ImgBtn(QStringLiteral("btnSave"), this);
     btnSave->setImages(&ImageList1);
     btnSave->setImageIndex(0);
-    btnSave->setFlat(true);
     btnSave->setToolTip(Texts::PageSaveHint);
-    btnSave->setGeometry(310, 6, 25, 25);
-
-    Label2 = label(QStringLiteral("Label2"), Texts::PageDateLabel, this);
-    Label2->setGeometry(8, 43, 44, 16);
-    DateTimePicker1 = new QDateEdit(this);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setGeometry(52, 40, 120, 22);
-    useTooltipColour(DateTimePicker1);
-
-    Label3 = label(QStringLiteral("Label3"), Texts::PageTimeLabel, this);
-    Label3->setGeometry(8, 75, 44, 16);
-    const TimeRow time(this, QRect(52, 72, 26, 22), 50);
-    std::tie(Edit1, Edit2, Edit3) = std::tuple(time.edits[0], time.edits[1], time.edits[2]);
-    std::tie(UpDown1, UpDown2, UpDown3) =
-        std::tuple(time.upDowns[0], time.upDowns[1], time.upDowns[2]);
-    for (QLineEdit* edit : time.edits)
-        useTooltipColour(edit);
-
-    Label4 = label(QStringLiteral("Label4"), Texts::PageContentLabel, this);
-    Label4->setGeometry(8, 104, 44, 16);
-    mmoContent = new QPlainTextEdit(this);
-    mmoContent->setObjectName(QStringLiteral("mmoContent"));
-    mmoContent->setGeometry(8, 124, 325, 156);
-    useTooltipColour(mmoContent);
-
-    setTabOrder(edtTitle, DateTimePicker1);
-    setTabOrder(DateTimePicker1, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, mmoContent);
+    UpDown1->setAssociate(Edit1);
+    UpDown2->setAssociate(Edit2);
+    UpDown3->setAssociate(Edit3);
+    const QList<QWidget*> boxes = {edtTitle, DateTimePicker1, Edit1, Edit2, Edit3, mmoContent};
+    for (QWidget* box : boxes)
+        useTooltipColour(box);
 }
 
 QString TPageForm::content() const {

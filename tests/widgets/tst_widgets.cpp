@@ -1,0 +1,146 @@
+#include "widgets/ImageList.h"
+#include "widgets/ImgBtn.h"
+#include "widgets/SkinForm.h"
+#include "widgets/StatusBar.h"
+#include "widgets/UpDown.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+// The kit as window descriptions use it: made with only a parent, then set
+// through its properties, with the associates and image lists handed in
+// afterwards.
+class TestWidgets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void upDownBoundAfterItsSettings();
+    void upDownRange();
+    void statusBarPanelsFollowItsLayout();
+    void statusBarOfFixedPanels();
+    void imgBtnPictureBeforeItsList();
+    void skinFormSettings();
+};
+
+void TestWidgets::upDownBoundAfterItsSettings() {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* upDown = new UpDown(&window);
+    upDown->setMinimum(0);
+    upDown->setMaximum(23);
+    upDown->setPosition(23);
+    QCOMPARE(edit->text(), QString());
+    upDown->setAssociate(edit);
+    QCOMPARE(edit->text(), QStringLiteral("23"));
+    upDown->stepUp();
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(upDown->position(), 23);
+
+    // Bound to another box, the first one no longer steps it.
+    auto* other = new QLineEdit(&window);
+    upDown->setAssociate(other);
+    QCOMPARE(other->text(), QStringLiteral("23"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(upDown->position(), 23);
+    QTest::keyClick(other, Qt::Key_Up);
+    QCOMPARE(other->text(), QStringLiteral("0"));
+}
+
+void TestWidgets::upDownRange() {
+    QLineEdit edit;
+    UpDown upDown;
+    upDown.setAssociate(&edit);
+    upDown.setMaximum(59);
+    upDown.setPosition(75);
+    QCOMPARE(edit.text(), QStringLiteral("59"));
+    upDown.setMaximum(30);
+    QCOMPARE(upDown.position(), 30);
+    QCOMPARE(edit.text(), QStringLiteral("30"));
+    // A minimum above the maximum takes the maximum with it.
+    upDown.setMinimum(40);
+    QCOMPARE(upDown.maximum(), 40);
+    QCOMPARE(upDown.position(), 40);
+    upDown.stepDown();
+    QCOMPARE(upDown.position(), 40);
+}
+
+void TestWidgets::statusBarPanelsFollowItsLayout() {
+    StatusBar bar;
+    auto* clock = new QLabel(&bar);
+    auto* file = new QLabel(&bar);
+    auto* layout = new QHBoxLayout(&bar);
+    layout->addWidget(file);
+    layout->addWidget(clock);
+    layout->addStretch();
+    bar.setPanelText(1, QStringLiteral("09:05:03"));
+    bar.setPanelText(0, QStringLiteral("song.mp3"));
+    QCOMPARE(clock->text(), QStringLiteral("09:05:03"));
+    QCOMPARE(file->text(), QStringLiteral("song.mp3"));
+    QCOMPARE(bar.panelText(1), QStringLiteral("09:05:03"));
+    bar.setPanelText(2, QStringLiteral("nowhere"));
+    QCOMPARE(bar.panelText(2), QString());
+    // The panels write in the tooltip's colours.
+    QCOMPARE(clock->backgroundRole(), QPalette::ToolTipBase);
+    QCOMPARE(clock->foregroundRole(), QPalette::ToolTipText);
+}
+
+void TestWidgets::statusBarOfFixedPanels() {
+    QWidget window;
+    StatusBar bar(QStringLiteral("StatusBar1"), {170, 50}, &window);
+    QCOMPARE(bar.objectName(), QStringLiteral("StatusBar1"));
+    bar.setPanelText(1, QStringLiteral("12:00:00"));
+    const QList<QLabel*> labels = bar.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 2);
+    QCOMPARE(labels[0]->width(), 170);
+    QCOMPARE(labels[1]->width(), 50);
+    QCOMPARE(labels[1]->text(), QStringLiteral("12:00:00"));
+}
+
+void TestWidgets::imgBtnPictureBeforeItsList() {
+    const ImageList images(QSize(16, 16), {QString(), QStringLiteral(":/icons/notes/save.svg")});
+    ImgBtn button;
+    QVERIFY(button.setProperty("imageIndex", 1));
+    QVERIFY(button.setProperty("face", QColor(244, 244, 251)));
+    QCOMPARE(button.face(), QColor(244, 244, 251));
+    QVERIFY(button.icon().isNull());
+    button.setImages(&images);
+    QCOMPARE(button.icon().pixmap(16).toImage(), images.icon(1).pixmap(16).toImage());
+    QCOMPARE(button.iconSize(), QSize(16, 16));
+}
+
+void TestWidgets::skinFormSettings() {
+    QWidget host;
+    host.resize(300, 200);
+    auto* strip = new SkinForm(&host);
+    QVERIFY(host.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(strip->geometry(), QRect(0, 0, 300, SkinForm::kStripHeight));
+    strip->setSkin(SkinForm::Graphite);
+    strip->setButtons(SkinForm::Close);
+    strip->setCaption(QStringLiteral("提醒事項"));
+    QCOMPARE(host.windowTitle(), QStringLiteral("提醒事項"));
+    QVERIFY(!strip->findChild<QToolButton*>(QStringLiteral("ControlBox")));
+    QVERIFY(!strip->findChild<QToolButton*>(QStringLiteral("MinimiseButton")));
+
+    // Buttons asked for on a shown window show too, and act on the host.
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    strip->setButtons(SkinForm::ControlBox | SkinForm::Minimise | SkinForm::Close);
+    const auto* minimise = strip->findChild<QToolButton*>(QStringLiteral("MinimiseButton"));
+    QVERIFY(minimise && minimise->isVisible());
+    QVERIFY(strip->findChild<QToolButton*>(QStringLiteral("ControlBox"))->isVisible());
+    auto* close = strip->findChild<QToolButton*>(QStringLiteral("CloseButton"));
+    const int gap = 300 - close->geometry().right();
+    QVERIFY(gap > 0);
+    // The strip and its buttons follow the host's right edge.
+    host.resize(400, 200);
+    QCOMPARE(strip->width(), 400);
+    QCOMPARE(400 - close->geometry().right(), gap);
+    close->click();
+    QVERIFY(!host.isVisible());
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"
