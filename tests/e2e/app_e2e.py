@@ -19,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 import dbus
 
@@ -31,11 +32,27 @@ MANAGER = "org.freedesktop.login1.Manager"
 MOCK = "org.freedesktop.DBus.Mock"
 MAIN_TITLE = "^定時關機$"
 NOTICE_TITLE = "^定時關機程式$"
-# Window coordinates of two controls of the main window.
-TIME_CKBOX = (20, 43)
-MUSIC_CKBOX = (130, 43)
-MLIST_CBX = (100, 179)
-START_BUTTON = (189, 204)
+UI_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app", "ui", "Unit1.ui")
+
+
+def control(name):
+    """The centre of a control of the main window, in window coordinates, from
+    the window's own description."""
+    def find(node, x, y):
+        for child in node.findall("widget"):
+            rect = child.find("property[@name='geometry']/rect")
+            cx = x + int(rect.find("x").text)
+            cy = y + int(rect.find("y").text)
+            if child.get("name") == name:
+                return cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2
+            found = find(child, cx, cy)
+            if found:
+                return found
+        return None
+    found = find(ElementTree.parse(UI_FILE).getroot().find("widget"), 0, 0)
+    if not found:
+        raise SystemExit(f"no control {name} in {UI_FILE}")
+    return found
 
 children = []
 
@@ -157,12 +174,12 @@ def main():
 
     main_window = window(MAIN_TITLE, 20)
     if SCENARIO.startswith("alarm"):
-        click(main_window, MUSIC_CKBOX)
+        click(main_window, control("MusicCkbox"))
         if SCENARIO == "alarm-list":
-            click(main_window, MLIST_CBX)
+            click(main_window, control("MListCbx"))
     else:
-        click(main_window, TIME_CKBOX)
-    click(main_window, START_BUTTON)
+        click(main_window, control("TimeCkBox"))
+    click(main_window, control("ImgBtn2"))
     shot("armed")
 
     def power_offs():

@@ -12,7 +12,6 @@
 #include "widgets/ImgBtn.h"
 #include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
-#include "widgets/TimeRow.h"
 #include "widgets/UpDown.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <tuple>
 
 namespace {
 QStringList resources(const QString& folder, int count) {
@@ -39,12 +37,6 @@ void filterTimeKey(QChar& key) {
     if (key == QChar(8) || (key >= u'0' && key <= u'9'))
         return;
     key = QChar(0);
-}
-
-QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
 }
 
 } // namespace
@@ -65,12 +57,11 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The window's font first, so that every control takes it.
     setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(227, 244);
-
-    buildControls();
+    setupUi(this);
+    setUpControls();
     buildMenu();
-    setTabOrder();
 
     // The clock shows itself at the next second.
     Timer2 = new SecondTimer(m_platform.clock, SecondTimer::FirstTick::NextSecond,
@@ -92,91 +83,41 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildControls() {
-    SkinForm1 =
-        new SkinForm(QStringLiteral("SkinForm1"), this, SkinForm::Style::Violet, Texts::MainCaption,
-                     SkinForm::ControlBox | SkinForm::Close | SkinForm::Minimise);
+void TForm1::setUpControls() {
+    SkinForm1->setCaption(Texts::MainCaption);
+    GroupBox1->setTitle(Texts::GroupCaption);
+    const std::pair<QAbstractButton*, QString> captions[] = {
+        {TimeCkBox, Texts::TimeCkBox}, {MusicCkbox, Texts::MusicCkbox},
+        {CheckBox3, Texts::CheckBox3}, {NoteCbk, Texts::NoteCbk},
+        {Recbk, Texts::Recbk},         {MRand, Texts::MRand},
+        {MListCbx, Texts::MListCbx},   {Button1, Texts::Button1},
+        {ImgBtn1, Texts::ImgBtn1},     {ImgBtn2, Texts::Start}};
+    for (const auto& [button, caption] : captions)
+        button->setText(caption);
+    const std::pair<QWidget*, QString> hints[] = {{ImgBtn4, Texts::ImgBtn4Hint},
+                                                  {MRand, Texts::MRandHint},
+                                                  {MListCbx, Texts::MListCbxHint},
+                                                  {ImgBtn3, Texts::ImgBtn3Hint},
+                                                  {ImgBtn1, Texts::ImgBtn1Hint}};
+    for (const auto& [control, hint] : hints)
+        control->setToolTip(hint);
 
-    GroupBox1 = new QGroupBox(Texts::GroupCaption, this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(0, SkinForm::kStripHeight, 227, 244 - SkinForm::kStripHeight);
-    GroupBox1->setStyleSheet(QStringLiteral(
-        "QGroupBox#GroupBox1 { color: #800080; border: 1px solid #b8aed0; margin-top: 6px; }"
-        "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
-    QWidget* g = GroupBox1;
-
-    TimeCkBox = checkBox(QStringLiteral("TimeCkBox"), Texts::TimeCkBox, g);
-    TimeCkBox->setGeometry(8, 14, 90, 18);
-    MusicCkbox = checkBox(QStringLiteral("MusicCkbox"), Texts::MusicCkbox, g);
-    MusicCkbox->setGeometry(118, 14, 90, 18);
-
-    DateTimePicker1 = new QDateEdit(g);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setGeometry(8, 35, 110, 21);
-
-    const TimeRow time(g, QRect(8, 60, 24, 21), 46);
-    std::tie(Edit1, Edit2, Edit3) = std::tuple(time.edits[0], time.edits[1], time.edits[2]);
-    std::tie(UpDown1, UpDown2, UpDown3) =
-        std::tuple(time.upDowns[0], time.upDowns[1], time.upDowns[2]);
-
-    Bevel1 = new QFrame(g);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(4, 86, 219, 4);
-
-    CheckBox3 = checkBox(QStringLiteral("CheckBox3"), Texts::CheckBox3, g);
-    CheckBox3->setGeometry(8, 92, 150, 18);
-    Button1 = new QPushButton(Texts::Button1, g);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(160, 90, 60, 21);
-    Button1->setVisible(false);
-
-    NoteCbk = checkBox(QStringLiteral("NoteCbk"), Texts::NoteCbk, g);
-    NoteCbk->setGeometry(8, 112, 90, 18);
-    ImgBtn4 = new ImgBtn(QStringLiteral("ImgBtn4"), g);
-    ImgBtn4->setImages(&ImageList2);
-    ImgBtn4->setImageIndex(MenuPicture::FolderFace);
-    ImgBtn4->setToolTip(Texts::ImgBtn4Hint);
-    ImgBtn4->setGeometry(186, 94, 32, 32);
-
-    Recbk = checkBox(QStringLiteral("Recbk"), Texts::Recbk, g);
-    Recbk->setChecked(true);
-    Recbk->setGeometry(8, 131, 110, 18);
-    MRand = checkBox(QStringLiteral("MRand"), Texts::MRand, g);
-    MRand->setToolTip(Texts::MRandHint);
-    MRand->setGeometry(8, 150, 80, 18);
-    MListCbx = checkBox(QStringLiteral("MListCbx"), Texts::MListCbx, g);
-    MListCbx->setToolTip(Texts::MListCbxHint);
-    MListCbx->setGeometry(90, 150, 90, 18);
-    ImgBtn3 = new ImgBtn(QStringLiteral("ImgBtn3"), g);
-    ImgBtn3->setImages(&ImageList2);
-    ImgBtn3->setImageIndex(MenuPicture::MusicStar);
-    ImgBtn3->setToolTip(Texts::ImgBtn3Hint);
-    ImgBtn3->setGeometry(186, 134, 32, 32);
-
-    auto transport = [&](const QString& name, int picture, int x) {
-        auto* button = new ImgBtn(name, g);
+    const std::pair<ImgBtn*, int> menuPictures[] = {{ImgBtn4, MenuPicture::FolderFace},
+                                                    {ImgBtn3, MenuPicture::MusicStar}};
+    for (const auto& [button, picture] : menuPictures) {
+        button->setImages(&ImageList2);
+        button->setImageIndex(picture);
+    }
+    const std::pair<ImgBtn*, int> transportPictures[] = {{mp1, TransportPicture::Play},
+                                                         {mp2, TransportPicture::PauseGrey},
+                                                         {mp3, TransportPicture::StopGrey}};
+    for (const auto& [button, picture] : transportPictures) {
         button->setImages(&ImageList1);
         button->setImageIndex(picture);
-        button->setGeometry(x, 172, 25, 25);
-        return button;
-    };
-    mp1 = transport(QStringLiteral("mp1"), TransportPicture::Play, 8);
-    mp2 = transport(QStringLiteral("mp2"), TransportPicture::PauseGrey, 35);
-    mp3 = transport(QStringLiteral("mp3"), TransportPicture::StopGrey, 62);
-    ImgBtn1 = new ImgBtn(QStringLiteral("ImgBtn1"), g);
-    ImgBtn1->setText(Texts::ImgBtn1);
-    ImgBtn1->setToolTip(Texts::ImgBtn1Hint);
-    ImgBtn1->setGeometry(96, 172, 58, 25);
-    ImgBtn2 = new ImgBtn(QStringLiteral("ImgBtn2"), g);
-    ImgBtn2->setText(Texts::Start);
-    ImgBtn2->setGeometry(160, 172, 58, 25);
-
-    StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), {170, 50}, g);
-    StatusBar1->setGeometry(1, 202, 225, 21);
+    }
+    UpDown1->setAssociate(Edit1);
+    UpDown2->setAssociate(Edit2);
+    UpDown3->setAssociate(Edit3);
 
     // The group box's style sheet stops the window's font from reaching its
     // children; hand it on explicitly.
@@ -206,18 +147,8 @@ void TForm1::buildMenu() {
     N6 = separator(QStringLiteral("N6"));
     N4 = item(QStringLiteral("N4"), Texts::MenuExit, MenuPicture::Computer);
 
-    GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GroupBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(GroupBox1->mapToGlobal(pos)); });
-}
-
-void TForm1::setTabOrder() {
-    const QList<QWidget*> order = {
-        Edit1,           Edit2,      Edit3,    CheckBox3, TimeCkBox, UpDown1, UpDown2, UpDown3,
-        DateTimePicker1, MusicCkbox, ImgBtn1,  ImgBtn2,   mp1,       mp2,     mp3,     Recbk,
-        NoteCbk,         MRand,      MListCbx, ImgBtn3,   ImgBtn4,   Button1};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::wireEvents() {

@@ -5,6 +5,7 @@
 #include "music/AlarmSequence.h"
 #include "platform/OpenDialog.h"
 #include "platform/Platform.h"
+#include "ui_Unit1.h"
 #include "widgets/ImageList.h"
 
 #include <QStringList>
@@ -12,24 +13,14 @@
 #include <memory>
 #include <optional>
 
-class ImgBtn;
 class QAction;
-class QCheckBox;
-class QDateEdit;
-class QFrame;
-class QGroupBox;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class ReminderLists;
 class SecondTimer;
-class SkinForm;
-class StatusBar;
 class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
 class TShutDownDialog;
-class UpDown;
 
 // The status bar's panels: the music file's name and the time of day.
 namespace StatusPanel {
@@ -71,7 +62,9 @@ enum : int {
 
 // The main window: every setting of the shutdown schedule and of the music
 // alarm, the player's buttons, the status bar and the two one-second timers.
-class TForm1 : public QWidget, private ScheduleControls, private AlarmControls {
+// Its controls come from Unit1.ui; the rules behind them are the schedule's
+// and the alarm's.
+class TForm1 : public QWidget, public Ui::TForm1, private ScheduleControls, private AlarmControls {
     Q_OBJECT
 public:
     // `reminders` are the lists the notebook fills and the reminder tick
@@ -95,34 +88,6 @@ public:
     QStringList& NoteTitleList;
     QStringList& NoteContentList;
     QList<std::optional<DateTimeValue>>& NoteDueValues;
-
-    // Controls, named as their objectName.
-    SkinForm* SkinForm1;
-    QGroupBox* GroupBox1;
-    QCheckBox* TimeCkBox;
-    QCheckBox* MusicCkbox;
-    QDateEdit* DateTimePicker1;
-    QLineEdit* Edit1;
-    UpDown* UpDown1;
-    QLineEdit* Edit2;
-    UpDown* UpDown2;
-    QLineEdit* Edit3;
-    UpDown* UpDown3;
-    QFrame* Bevel1;
-    QCheckBox* CheckBox3;
-    QPushButton* Button1;
-    QCheckBox* NoteCbk;
-    ImgBtn* ImgBtn4;
-    QCheckBox* Recbk;
-    QCheckBox* MRand;
-    QCheckBox* MListCbx;
-    ImgBtn* ImgBtn3;
-    ImgBtn* mp1;
-    ImgBtn* mp2;
-    ImgBtn* mp3;
-    ImgBtn* ImgBtn1;
-    ImgBtn* ImgBtn2;
-    StatusBar* StatusBar1;
 
     // Components.
     SecondTimer* const Timer1;
@@ -173,9 +138,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    void setUpControls();
     void buildMenu();
-    void setTabOrder();
     void wireEvents();
 
     // What the schedule and the alarm read and show.
