@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Every text the program shows, in one place. Traditional Chinese texts are
-// the program's own; the few English ones are the texts users of the
-// original program saw from its framework.
+// Every text the program shows, in one place. The program speaks Traditional
+// Chinese; a few framework texts (error messages, the question box's
+// buttons and title) stay English, as users of this program know them.
 namespace Texts {
 
 inline const QString AppTitle = QStringLiteral("定時關機程式");
@@ -138,8 +138,7 @@ inline const QString ShutDownReboot = QStringLiteral("重新開機");
 inline const QString ShutDownLogOut = QStringLiteral("登出");
 inline const QString ShutDownCancel = QStringLiteral("取消");
 
-// Message box buttons: framework boxes speak English, system boxes Chinese
-inline const QString ButtonOk = QStringLiteral("OK");
+// Message box buttons: the question box speaks English; every OK is Chinese
 inline const QString ButtonYes = QStringLiteral("Yes");
 inline const QString ButtonNo = QStringLiteral("No");
 inline const QString QuestionTitle = QStringLiteral("Information");

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void upDownWraps();
     void timeBoxKeyFilter_data();
     void timeBoxKeyFilter();
+    void keyboardReachesEveryControl();
     void modeBoxesExcludeEachOtherAndClearWarning();
     void handlersReachTheRules();
     void closeQuery_data();
@@ -185,6 +186,29 @@ void TestUnit1::timeBoxKeyFilter() {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
     QApplication::sendEvent(m.form->Edit2, &press);
     QCOMPARE(m.form->Edit2->text(), QStringLiteral("55"));
+}
+
+void TestUnit1::keyboardReachesEveryControl() {
+    // The window starts in the hour box; Tab walks the tab order from there,
+    // through the time boxes' key filter.
+    Main m;
+    TForm1& f = *m.form;
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(QApplication::focusWidget(), f.Edit1);
+    QTest::keyClick(f.Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Edit2);
+    QTest::keyClick(f.Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Edit3);
+    QTest::keyClick(f.Edit3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.CheckBox3);
+    QTest::keyClick(f.CheckBox3, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.Edit3);
+    // A space on a check box ticks it.
+    QTest::keyClick(f.Edit3, Qt::Key_Tab);
+    QTest::keyClick(f.CheckBox3, Qt::Key_Space);
+    QVERIFY(f.CheckBox3->isChecked());
 }
 
 void TestUnit1::modeBoxesExcludeEachOtherAndClearWarning() {

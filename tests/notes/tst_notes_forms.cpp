@@ -1,14 +1,14 @@
 #include "FakePlatform.h"
-#include "core/AppError.h"
 #include "app/AppWindows.h"
-#include "core/DateText.h"
-#include "platform/SecondTimer.h"
-#include "core/Texts.h"
 #include "app/ui/Unit1.h"
+#include "core/AppError.h"
+#include "core/DateText.h"
+#include "core/Texts.h"
 #include "notes/ui/NoteGrid.h"
 #include "notes/ui/NoteShow.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/PapeUnit.h"
+#include "platform/SecondTimer.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/Modal.h"
 #include "widgets/SkinForm.h"
@@ -292,6 +292,24 @@ void TestNotesForms::windowsAndControls() {
     page.UpDown3->setPosition(0);
     page.UpDown3->stepDown();
     QCOMPARE(page.Edit3->text(), QStringLiteral("59"));
+
+    // The boxes the user types into wear the tooltip colour, as drawn.
+    page.show();
+    const QColor tooltip = page.palette().color(QPalette::ToolTipBase);
+    for (QWidget* box : QList<QWidget*>{page.edtTitle, page.mmoContent}) {
+        const QImage drawn = box->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 5, drawn.height() / 2), tooltip);
+    }
+    page.hide();
+
+    // Dialogs with a close box only, each over the window that opens it.
+    for (QDialog* dialog : QList<QDialog*>{&nb, &page}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+    QCOMPARE(nb.parentWidget(), &p.f());
+    QCOMPARE(page.parentWidget(), &nb);
 }
 
 void TestNotesForms::newNoteDefaults() {
@@ -1002,6 +1020,18 @@ void TestNotesForms::reminderWindow() {
     sh.SkinButton1Click();
     QVERIFY(!sh.isVisible());
     QCOMPARE(p.modalRuns, 0);
+
+    // From the keyboard: 離開 has the focus, marked, and Enter leaves.
+    sh.showNote(QStringLiteral("d"), QStringLiteral("t"), QStringLiteral("c"));
+    sh.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sh));
+    QCOMPARE(QApplication::focusWidget(), sh.SkinButton1);
+    const QImage focused = sh.SkinButton1->grab().toImage();
+    sh.NoteMemo1->setFocus();
+    QVERIFY(sh.SkinButton1->grab().toImage() != focused);
+    sh.SkinButton1->setFocus();
+    QTest::keyClick(sh.SkinButton1, Qt::Key_Return);
+    QVERIFY(!sh.isVisible());
 }
 
 QTEST_MAIN(TestNotesForms)

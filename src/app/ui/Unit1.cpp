@@ -200,7 +200,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty() && (watched == Edit1 || watched == Edit2 || watched == Edit3)) {
+        // The filters judge typed characters; Tab, Enter, Escape and the
+        // control shortcuts move and command, and pass.
+        const bool typed = !text.isEmpty() && (text.front() == QChar(8) || text.front().isPrint());
+        if (typed && (watched == Edit1 || watched == Edit2 || watched == Edit3)) {
             QChar key = text.front();
             if (watched == Edit1)
                 Edit1KeyPress(key);

@@ -4,6 +4,7 @@
 #include "widgets/Fonts.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -42,7 +43,8 @@ TNoteShForm::TNoteShForm(QWidget* parent) : QWidget(parent) {
                        " border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                        " stop:0 rgb(150, 150, 150), stop:1 rgb(82, 82, 82)); }"
                        "QPushButton#SkinButton1:hover { background: rgb(110, 110, 110); }"
-                       "QPushButton#SkinButton1:pressed { background: rgb(70, 70, 70); }"));
+                       "QPushButton#SkinButton1:pressed { background: rgb(70, 70, 70); }"
+                       "QPushButton#SkinButton1:focus { border: 1px dotted white; }"));
     connect(SkinButton1, &QPushButton::clicked, this, &TNoteShForm::SkinButton1Click);
 }
 
@@ -60,6 +62,17 @@ void TNoteShForm::showNote(const QString& due, const QString& title, const QStri
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
+    // Read, then Enter (or Space) leaves.
+    SkinButton1->setFocus();
+}
+
+void TNoteShForm::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        SkinButton1->hasFocus()) {
+        SkinButton1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TNoteShForm::SkinButton1Click() {

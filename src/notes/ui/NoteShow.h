@@ -15,4 +15,7 @@ public:
     // a window already shown stays where it is and comes to the front.
     void showNote(const QString& due, const QString& title, const QString& content);
     void SkinButton1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -60,6 +60,11 @@ void TPageForm::setUpControls() {
     const QList<QWidget*> boxes = {edtTitle, DateTimePicker1, Edit1, Edit2, Edit3, mmoContent};
     for (QWidget* box : boxes)
         useTooltipColour(box);
+    // The flat title box draws its own border, and with it its background:
+    // the tooltip colour goes into the same sheet.
+    edtTitle->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; background: %1; }")
+            .arg(edtTitle->palette().color(QPalette::Base).name()));
 }
 
 QString TPageForm::content() const {
@@ -102,21 +107,30 @@ void TPageForm::btnSaveClick() {
     accept();
 }
 
-void TPageForm::FormClose() {
+void TPageForm::cancelEdit() {
+    // After a save nothing is pending and the cancel changes nothing; closed
+    // without a save, the note keeps its former values.
     if (m_noteForm.NoteEditMode)
         m_noteForm.NoteTable1.cancel();
 }
 
+void TPageForm::FormClose() {
+    cancelEdit();
+}
+
 void TPageForm::FormHide() {
-    if (m_noteForm.NoteEditMode)
-        m_noteForm.NoteTable1.cancel();
+    cancelEdit();
+}
+
+void TPageForm::done(int result) {
+    // Every closing comes here, after a save or by the close box: the close
+    // handler first, then the hide that follows.
+    ErrorReport::run(m_platform.dialogs, [this] { FormClose(); });
+    QDialog::done(result);
 }
 
 void TPageForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (event->spontaneous())
-        return;
-    // Every closing, after a save or by the close box.
-    ErrorReport::run(m_platform.dialogs, [this] { FormClose(); });
-    ErrorReport::run(m_platform.dialogs, [this] { FormHide(); });
+    if (!event->spontaneous())
+        ErrorReport::run(m_platform.dialogs, [this] { FormHide(); });
 }

@@ -30,10 +30,12 @@ public:
     void FormHide();
 
 protected:
+    void done(int result) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void setUpControls();
+    void cancelEdit();
 
     const Platform m_platform;
     TNoteForm& m_noteForm;

@@ -33,7 +33,7 @@ QAbstractButton* run(QMessageBox* box) {
 
 void QtDialogs::notice(const QString& text) {
     QMessageBox* box = makeBox(QMessageBox::NoIcon, Texts::AppTitle, text);
-    QPushButton* ok = box->addButton(Texts::ButtonOk, QMessageBox::AcceptRole);
+    QPushButton* ok = box->addButton(Texts::SystemOk, QMessageBox::AcceptRole);
     box->setEscapeButton(ok);
     run(box);
 }
