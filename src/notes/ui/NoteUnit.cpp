@@ -1,8 +1,7 @@
 #include "notes/ui/NoteUnit.h"
 
+#include "core/AppError.h"
 #include "core/DateText.h"
-#include "platform/ErrorReport.h"
-#include "widgets/Fonts.h"
 #include "core/Texts.h"
 #include "notes/Reminders.h"
 #include "notes/ui/NoteGrid.h"
@@ -10,6 +9,8 @@
 #include "notes/ui/PapeUnit.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/Modal.h"
 #include "widgets/UpDown.h"
@@ -199,7 +200,14 @@ void TNoteForm::ImgBtn4Click() {
 void TNoteForm::SaveBtnClick() {
     const QString path = notePath();
     NoteTable1.save(path);
-    NoteTable1.load(path);
+    try {
+        NoteTable1.load(path);
+    } catch (const AppError&) {
+        // The notes stay in memory as they were saved, and the lists show
+        // them; the window stays open over the report.
+        readdatestr();
+        throw;
+    }
     readdatestr();
     accept();
 }

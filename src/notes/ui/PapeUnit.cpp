@@ -2,13 +2,14 @@
 
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
-#include "platform/ErrorReport.h"
-#include "widgets/Fonts.h"
 #include "core/Texts.h"
+#include "notes/NoteText.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/NoteWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/TimeRow.h"
 #include "widgets/UpDown.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
 #include <tuple>
 
 namespace {
@@ -33,6 +35,18 @@ void useTooltipColour(QWidget* w) {
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     w->setPalette(p);
 }
+
+// The title takes at most 40 characters as the user sees them: an emoji, a
+// flag or a family of emoji counts one, and none is ever cut in two. The
+// box's own maximum length counts UTF-16 units and would split them.
+class TitleLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& cursor) const override {
+        NoteText::limitCharacters(text, cursor, 40);
+        return Acceptable;
+    }
+};
 
 QLabel* label(const QString& name, const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -57,7 +71,7 @@ void TPageForm::buildControls() {
     Label1->setGeometry(8, 11, 44, 16);
     edtTitle = new QLineEdit(this);
     edtTitle->setObjectName(QStringLiteral("edtTitle"));
-    edtTitle->setMaxLength(40);
+    edtTitle->setValidator(new TitleLimit(edtTitle));
     edtTitle->setFrame(false);
     edtTitle->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; }"));
     edtTitle->setGeometry(52, 8, 250, 22);
@@ -125,8 +139,9 @@ void TPageForm::btnSaveClick() {
         m_platform.dialogs.notice(Texts::DueInPast);
         return;
     }
-    const QString title = edtTitle->text();
-    const QString text = content();
+    // Half a character, read from an older notebook, goes as U+FFFD.
+    const QString title = NoteText::wholeCharacters(edtTitle->text());
+    const QString text = NoteText::wholeCharacters(content());
     if (isBlank(title) || isBlank(text)) {
         m_platform.dialogs.notice(Texts::BlankTitleOrContent);
         return;
