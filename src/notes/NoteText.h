@@ -13,9 +13,8 @@ bool hasHalfCharacter(QStringView text);
 QString wholeCharacters(const QString& text);
 
 // Leaves at most `limit` characters as the user sees them (grapheme
-// clusters), taking the excess from just before
-// `cursor`, where what was just typed or pasted ends; `cursor` follows the
-// text.
+// clusters), taking the excess from just before `cursor`, where what was
+// just typed or pasted ends; `cursor` follows the text.
 void limitCharacters(QString& text, int& cursor, qsizetype limit);
 
 } // namespace NoteText
