@@ -12,6 +12,9 @@ enum class NoteColumnType { DateTime, Text, Other };
 struct NoteColumn {
     QString name;
     NoteColumnType type = NoteColumnType::Other;
+    // For other columns, the type an SQLite notebook declares for the column
+    // (empty for none), kept so that a save declares it again.
+    QString sqlType = {};
 
     friend bool operator==(const NoteColumn&, const NoteColumn&) = default;
 };

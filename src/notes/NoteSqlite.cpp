@@ -2,21 +2,43 @@
 
 #include "core/AppError.h"
 #include "core/Texts.h"
+#include "notes/NoteText.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QtEndian>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char16_t kSelect[] = u"SELECT * FROM notes ORDER BY rowid";
+const QString kDateTimeType = QStringLiteral("DATETIME");
+const QString kTextType = QStringLiteral("TEXT");
 
-// SQLite's own account of a failure, turned into the store's error by the
-// caller, which knows whether it was reading or writing.
-struct SqliteError {
+// Why a read or a save failed, turned into the store's error by the caller,
+// which knows whether it was reading or writing.
+struct Failure {
     QString reason;
 };
 
-SqliteError errorOf(sqlite3* db) {
+Failure errorOf(sqlite3* db) {
     return {QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")};
+}
+
+Failure systemError(int error = errno) {
+    return {QString::fromLocal8Bit(std::strerror(error))};
+}
+
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
 }
 
 // One connection, closed on every way out.
@@ -24,14 +46,14 @@ class Database {
 public:
     Database(const QString& path, int flags) {
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-            const SqliteError error = errorOf(m_db);
+            const Failure error = errorOf(m_db);
             sqlite3_close(m_db);
             throw error;
         }
         // Another copy of the program may be saving the same file.
         sqlite3_busy_timeout(m_db, 2000);
     }
-    ~Database() { sqlite3_close(m_db); }
+    ~Database() { sqlite3_close_v2(m_db); }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
@@ -39,6 +61,12 @@ public:
     void exec(const char* sql) {
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();
+    }
+    // Closes now, so that a failure to finish the file is seen.
+    void close() {
+        if (sqlite3_close(m_db) != SQLITE_OK)
+            fail();
+        m_db = nullptr;
     }
     [[noreturn]] void fail() const { throw errorOf(m_db); }
 
@@ -81,9 +109,9 @@ QString text16(const void* data, int bytes) {
 }
 
 NoteColumnType typeOf(const QString& declared) {
-    if (declared.compare(u"DATETIME", Qt::CaseInsensitive) == 0)
+    if (declared.compare(kDateTimeType, Qt::CaseInsensitive) == 0)
         return NoteColumnType::DateTime;
-    if (declared.compare(u"TEXT", Qt::CaseInsensitive) == 0)
+    if (declared.compare(kTextType, Qt::CaseInsensitive) == 0)
         return NoteColumnType::Text;
     return NoteColumnType::Other;
 }
@@ -91,6 +119,7 @@ NoteColumnType typeOf(const QString& declared) {
 QVariant cell(sqlite3_stmt* stmt, int i, NoteColumnType type) {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_INTEGER:
+        // A DATETIME column stores a whole day count as an integer.
         if (type == NoteColumnType::DateTime)
             return sqlite3_column_double(stmt, i);
         return static_cast<qint64>(sqlite3_column_int64(stmt, i));
@@ -110,7 +139,8 @@ QVariant cell(sqlite3_stmt* stmt, int i, NoteColumnType type) {
 }
 
 NoteRows readRows(const QString& path) {
-    // Read-write, so that a save cut short by a crash is rolled back here.
+    // Read-write, so that a save another program left midway is rolled back
+    // here.
     Database db(path, SQLITE_OPEN_READWRITE);
     Statement select(db, QString::fromUtf16(kSelect));
     sqlite3_stmt* stmt = select.handle();
@@ -121,8 +151,9 @@ NoteRows readRows(const QString& path) {
         const auto* declared = sqlite3_column_decltype16(stmt, i);
         const QString declaredType =
             declared ? QString::fromUtf16(static_cast<const char16_t*>(declared)) : QString();
-        rows.columns << NoteColumn{QString::fromUtf16(static_cast<const char16_t*>(name)),
-                                   typeOf(declaredType)};
+        const NoteColumnType type = typeOf(declaredType);
+        rows.columns << NoteColumn{QString::fromUtf16(static_cast<const char16_t*>(name)), type,
+                                   type == NoteColumnType::Other ? declaredType : QString()};
     }
     while (select.step()) {
         for (int i = 0; i < count; ++i)
@@ -131,22 +162,256 @@ NoteRows readRows(const QString& path) {
     return rows;
 }
 
+// What the old file was, for the new one to carry on.
+struct OldFile {
+    bool exists = false;
+    struct stat status {};
+    QByteArray encoding = "UTF-16le";
+};
+
+// The text encoding the header of an SQLite file names.
+QByteArray encodingOf(const QString& path, const QByteArray& otherwise) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return otherwise;
+    const QByteArray header = file.read(60);
+    if (header.size() < 60 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return otherwise;
+    switch (qFromBigEndian<quint32>(header.constData() + 56)) {
+    case 1:
+        return "UTF-8";
+    case 3:
+        return "UTF-16be";
+    default:
+        return otherwise;
+    }
+}
+
+// Leaves the old file whole on its own: SQLite rolls back a journal that a
+// writer dying midway left beside it and copies a write-ahead log into it.
+// Either would otherwise be applied to the new file once it takes the old
+// one's name, and spoil it.
+OldFile settle(const QString& path) {
+    OldFile old;
+    if (::stat(nativePath(path).constData(), &old.status) != 0) {
+        if (errno == ENOENT)
+            return old;
+        throw systemError();
+    }
+    if (S_ISDIR(old.status.st_mode))
+        throw systemError(EISDIR);
+    // A file the user made read-only stays as it is.
+    if (::access(nativePath(path).constData(), W_OK) != 0)
+        throw systemError();
+    old.exists = true;
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        rc = sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+    const Failure failure = errorOf(db);
+    sqlite3_close_v2(db);
+    // Another program is writing it.
+    if ((rc & 0xff) == SQLITE_BUSY)
+        throw failure;
+    if (rc != SQLITE_OK) {
+        // SQLite could not make sense of the old file: what lies beside it can
+        // no longer help it, only harm the new one.
+        for (const char* suffix : {"-journal", "-wal"}) {
+            const QByteArray sidecar = nativePath(path) + suffix;
+            struct stat status {};
+            if (::lstat(sidecar.constData(), &status) != 0)
+                continue;
+            if (!S_ISREG(status.st_mode))
+                throw failure;
+            if (::unlink(sidecar.constData()) != 0)
+                throw systemError();
+        }
+    }
+    old.encoding = encodingOf(path, old.encoding);
+    return old;
+}
+
+// The new notebook, beside the old one so that a rename can put it in place.
+// It is removed again unless it took the old one's place.
+class NewFile {
+public:
+    explicit NewFile(const QString& target) {
+        for (int attempt = 0;; ++attempt) {
+            m_path = QStringLiteral("%1.new-%2")
+                         .arg(target, QString::number(QRandomGenerator::global()->generate(), 36));
+            // The mode a new notebook takes: the usual one, less the umask.
+            const int fd =
+                ::open(nativePath(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                struct stat status {};
+                // The notes are nobody else's business until the file is done.
+                const bool ok = ::fstat(fd, &status) == 0 && ::fchmod(fd, 0600) == 0;
+                const int error = errno;
+                ::close(fd);
+                if (!ok) {
+                    ::unlink(nativePath(m_path).constData());
+                    m_path.clear();
+                    throw systemError(error);
+                }
+                m_mode = status.st_mode & 07777;
+                return;
+            }
+            if (errno != EEXIST || attempt == 100) {
+                m_path.clear();
+                throw systemError();
+            }
+        }
+    }
+    ~NewFile() {
+        if (!m_path.isEmpty())
+            ::unlink(nativePath(m_path).constData());
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    const QString& path() const { return m_path; }
+
+    // Empties it for another try.
+    void clear() {
+        if (::truncate(nativePath(m_path).constData(), 0) != 0)
+            throw systemError();
+    }
+
+    // Gives it the old file's mode and, where allowed, its owner, and puts
+    // it on disk.
+    void finish(const OldFile& old) {
+        const int fd = ::open(nativePath(m_path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            throw systemError();
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        if (old.exists) {
+            m_mode = old.status.st_mode & 07777;
+            // Root may hand the file back to its owner, a member of its group
+            // to the group; otherwise it stays the saver's own, and the saver
+            // could write the old one anyway.
+            [[maybe_unused]] const bool handedBack =
+                ::fchown(fd, static_cast<uid_t>(-1), old.status.st_gid) == 0 &&
+                ::fchown(fd, old.status.st_uid, static_cast<gid_t>(-1)) == 0;
+        }
+        if (::fchmod(fd, m_mode) != 0 || ::fsync(fd) != 0)
+            throw systemError();
+    }
+
+    // Puts it in the old file's place, for good.
+    void replace(const QString& target) {
+        if (::rename(nativePath(m_path).constData(), nativePath(target).constData()) != 0)
+            throw systemError();
+        m_path.clear();
+        // The rename is done either way; a directory that cannot be synced
+        // only risks losing it in a power cut, which leaves the old notebook.
+        const int dir = ::open(nativePath(QFileInfo(target).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+
+private:
+    QString m_path;
+    mode_t m_mode = 0644;
+};
+
 QString quoted(const QString& name) {
     QString q = name;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
 }
 
-QString createSql(const QList<NoteColumn>& columns) {
-    QStringList defs;
-    for (const NoteColumn& c : columns) {
-        if (c.type == NoteColumnType::DateTime)
-            defs << quoted(c.name) + QStringLiteral(" DATETIME");
-        else if (c.type == NoteColumnType::Text)
-            defs << quoted(c.name) + QStringLiteral(" TEXT");
-        else
-            defs << quoted(c.name);
+// A declared type is written again only when it reads as plain words with an
+// optional size, as SQL writes one; anything stranger is left out rather than
+// let into the new file's schema.
+bool plainType(const QString& type) {
+    static const QRegularExpression plain(
+        QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*( +[A-Za-z_][A-Za-z0-9_]*)*)"
+                       R"(( *\( *[+-]?[0-9]+(\.[0-9]+)? *(, *[+-]?[0-9]+(\.[0-9]+)? *)?\))?$)"));
+    return plain.match(type).hasMatch();
+}
+
+// How SQLite treats a value stored in a column, by the column's declared
+// type. INTEGER affinity stores what NUMERIC does.
+enum class Affinity { Blob, Text, Numeric, Real };
+
+Affinity affinityOf(const QString& declared) {
+    const QString type = declared.toUpper();
+    if (type.contains(u"INT"))
+        return Affinity::Numeric;
+    if (type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT"))
+        return Affinity::Text;
+    if (type.isEmpty() || type.contains(u"BLOB"))
+        return Affinity::Blob;
+    if (type.contains(u"REAL") || type.contains(u"FLOA") || type.contains(u"DOUB"))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// Whether SQLite would store this value as something that reads back
+// otherwise. A real without a fraction becomes an integer in numeric
+// columns (a date-time column reads it back as the same day count), and -0
+// becomes 0 in real ones. Texts in numeric columns are left for SQLite
+// itself to judge, after the fact.
+bool alters(Affinity affinity, NoteColumnType type, const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        return affinity == Affinity::Text || affinity == Affinity::Real;
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        switch (affinity) {
+        case Affinity::Text:
+            return true;
+        case Affinity::Blob:
+            return false;
+        case Affinity::Real:
+            return d == 0 && std::signbit(d);
+        case Affinity::Numeric:
+            return type != NoteColumnType::DateTime &&
+                   (d == 0 || (std::trunc(d) == d && std::fabs(d) < 2251799813685248.0));
+        }
+        return false;
     }
+    default:
+        return false;
+    }
+}
+
+// The type each column is declared with: its own, unless that would change
+// one of its values; then none, which keeps every value as it is.
+QStringList declaredTypes(const NoteRows& rows) {
+    QStringList types;
+    const qsizetype width = rows.columns.size();
+    for (qsizetype c = 0; c < width; ++c) {
+        const NoteColumn& column = rows.columns[c];
+        QString type = column.type == NoteColumnType::DateTime ? kDateTimeType
+                       : column.type == NoteColumnType::Text   ? kTextType
+                       : plainType(column.sqlType)             ? column.sqlType
+                                                               : QString();
+        const Affinity affinity = affinityOf(type);
+        if (affinity != Affinity::Blob) {
+            for (qsizetype i = c; i < rows.cells.size(); i += width) {
+                if (alters(affinity, column.type, rows.cells[i])) {
+                    type.clear();
+                    break;
+                }
+            }
+        }
+        types << type;
+    }
+    return types;
+}
+
+QString createSql(const QList<NoteColumn>& columns, const QStringList& types) {
+    QStringList defs;
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        defs << (types[c].isEmpty() ? quoted(columns[c].name)
+                                    : quoted(columns[c].name) + u' ' + types[c]);
     return QStringLiteral("CREATE TABLE notes (%1)").arg(defs.join(QStringLiteral(", ")));
 }
 
@@ -157,7 +422,6 @@ QString insertSql(qsizetype columns) {
 
 void bind(const Statement& insert, int i, const QVariant& value) {
     sqlite3_stmt* stmt = insert.handle();
-    // The values outlive the statement's step, so SQLite needs no copies.
     switch (value.typeId()) {
     case QMetaType::Double:
         insert.check(sqlite3_bind_double(stmt, i, value.toDouble()));
@@ -167,8 +431,14 @@ void bind(const Statement& insert, int i, const QVariant& value) {
         break;
     case QMetaType::QString: {
         const QString& s = *static_cast<const QString*>(value.constData());
-        insert.check(
-            sqlite3_bind_text16(stmt, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_STATIC));
+        const int bytes = static_cast<int>(s.size() * 2);
+        if (NoteText::hasHalfCharacter(s)) {
+            const QString whole = NoteText::wholeCharacters(s);
+            insert.check(sqlite3_bind_text16(stmt, i, whole.utf16(), bytes, SQLITE_TRANSIENT));
+        } else {
+            // The value outlives the statement's step: SQLite needs no copy.
+            insert.check(sqlite3_bind_text16(stmt, i, s.utf16(), bytes, SQLITE_STATIC));
+        }
         break;
     }
     case QMetaType::QByteArray: {
@@ -182,15 +452,44 @@ void bind(const Statement& insert, int i, const QVariant& value) {
     }
 }
 
-void writeRows(const QString& path, const NoteRows& rows,
-               const std::function<void()>& beforeCommit) {
-    Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Takes effect only while the file is new.
-    db.exec("PRAGMA encoding = 'UTF-16le'");
-    db.exec("BEGIN IMMEDIATE");
-    try {
-        db.exec("DROP TABLE IF EXISTS notes");
-        Statement(db, createSql(rows.columns)).step();
+// The first column whose declared type turned some of its texts into
+// numbers, or -1. Which texts SQLite reads as numbers is its own rule.
+int numberedTexts(const Database& db, const NoteRows& rows, const QStringList& types) {
+    const qsizetype width = rows.columns.size();
+    for (qsizetype c = 0; c < width; ++c) {
+        const Affinity affinity = affinityOf(types[c]);
+        if (affinity != Affinity::Numeric && affinity != Affinity::Real)
+            continue;
+        qint64 texts = 0;
+        for (qsizetype i = c; i < rows.cells.size(); i += width)
+            texts += rows.cells[i].typeId() == QMetaType::QString;
+        if (texts == 0)
+            continue;
+        Statement count(db, QStringLiteral("SELECT count(*) FROM notes WHERE typeof(%1) = 'text'")
+                                .arg(quoted(rows.columns[c].name)));
+        if (!count.step() || sqlite3_column_int64(count.handle(), 0) != texts)
+            return static_cast<int>(c);
+    }
+    return -1;
+}
+
+void step(const NoteSqlite::SaveHook& hook, NoteSqlite::SaveStep at) {
+    if (hook)
+        hook(at);
+}
+
+// Writes every row into the empty file at `path`; returns as numberedTexts.
+int build(const QString& path, const NoteRows& rows, const QStringList& types,
+          const QByteArray& encoding, const NoteSqlite::SaveHook& hook) {
+    Database db(path, SQLITE_OPEN_READWRITE);
+    db.exec(QByteArray("PRAGMA encoding = '" + encoding + "'").constData());
+    // A file cut short is never put in place, and the whole file is synced
+    // once it is complete: no journal, no syncs of SQLite's own.
+    db.exec("PRAGMA journal_mode = OFF");
+    db.exec("PRAGMA synchronous = OFF");
+    db.exec("BEGIN");
+    Statement(db, createSql(rows.columns, types)).step();
+    {
         Statement insert(db, insertSql(rows.columns.size()));
         const qsizetype width = rows.columns.size();
         const qsizetype count = rows.rowCount();
@@ -201,13 +500,34 @@ void writeRows(const QString& path, const NoteRows& rows,
             insert.step();
             insert.check(sqlite3_reset(insert.handle()));
         }
-        if (beforeCommit)
-            beforeCommit();
-        db.exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
     }
+    step(hook, NoteSqlite::SaveStep::Written);
+    db.exec("COMMIT");
+    const int changed = numberedTexts(db, rows, types);
+    db.close();
+    return changed;
+}
+
+// The file a save replaces: a link's target, so that the link stays.
+QString targetOf(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+}
+
+void writeRows(const QString& path, const NoteRows& rows, const NoteSqlite::SaveHook& hook) {
+    const QString target = targetOf(path);
+    const OldFile old = settle(target);
+    step(hook, NoteSqlite::SaveStep::Settled);
+    NewFile file(target);
+    QStringList types = declaredTypes(rows);
+    for (int changed; (changed = build(file.path(), rows, types, old.encoding, hook)) >= 0;) {
+        types[changed].clear();
+        file.clear();
+    }
+    file.finish(old);
+    step(hook, NoteSqlite::SaveStep::Synced);
+    file.replace(target);
+    step(hook, NoteSqlite::SaveStep::Replaced);
 }
 } // namespace
 
@@ -218,15 +538,15 @@ NoteRows read(const QString& path) {
         throw AppError(Texts::StoreFileNotFound.arg(path));
     try {
         return readRows(path);
-    } catch (const SqliteError& e) {
+    } catch (const Failure& e) {
         throw AppError(Texts::StoreFileUnreadable.arg(path, e.reason));
     }
 }
 
-void write(const QString& path, const NoteRows& rows, const std::function<void()>& beforeCommit) {
+void write(const QString& path, const NoteRows& rows, const SaveHook& hook) {
     try {
-        writeRows(path, rows, beforeCommit);
-    } catch (const SqliteError& e) {
+        writeRows(path, rows, hook);
+    } catch (const Failure& e) {
         throw AppError(Texts::StoreFileNotSaved.arg(path, e.reason));
     }
 }

@@ -6,17 +6,30 @@
 
 // The notebook as an SQLite 3 database holding one table, "notes", whose
 // columns are the notebook's columns: date-times are declared DATETIME and
-// hold REAL day counts, texts are declared TEXT, other columns carry no
-// declared type so every value keeps its own kind. Rows keep rowid order.
-// New files are stored as UTF-16, the in-memory form of every text.
+// hold day counts, texts are declared TEXT, other columns keep the type the
+// file declared for them. Rows keep rowid order. Texts are stored as UTF-16,
+// the in-memory form of every text, unless the file held them as UTF-8.
 namespace NoteSqlite {
+
+// Points of a save at which a test may stop it.
+enum class SaveStep {
+    Settled,  // the old file stands whole on its own; nothing new is written yet
+    Written,  // every row is in the new file, not yet committed
+    Synced,   // the new file is complete and on disk; the old one is still in place
+    Replaced, // the new file has taken the old one's place
+};
+using SaveHook = std::function<void(SaveStep)>;
 
 // Fails with AppError when the file is missing or is not such a database.
 NoteRows read(const QString& path);
 
-// Replaces the table in one transaction: a failure or a crash midway leaves
-// the file as it was. `beforeCommit` runs inside the transaction once every
-// row is written. Fails with AppError; the file is then unchanged.
-void write(const QString& path, const NoteRows& rows, const std::function<void()>& beforeCommit);
+// Builds a new notebook beside `path` and renames it over the old one, so
+// that nothing in the old file can spoil the new one, and a failure or a
+// crash at any point leaves either the old notebook or the new one. Every
+// value keeps its own kind: a column whose declared type would make SQLite
+// change one of its values is written with no type. Half characters (lone
+// surrogates) are written as U+FFFD. Fails with AppError; the file is then
+// unchanged.
+void write(const QString& path, const NoteRows& rows, const SaveHook& hook = {});
 
 } // namespace NoteSqlite

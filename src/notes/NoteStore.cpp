@@ -77,11 +77,11 @@ NoteStore::Batch::~Batch() {
 }
 
 void NoteStore::load(const QString& path) {
-    close();
     NoteRows rows = isXml(path) ? NoteXml::read(path) : NoteSqlite::read(path);
     changeRows([&] {
         m_rows = std::move(rows);
         m_open = true;
+        endPending();
     });
     first();
 }
@@ -92,7 +92,7 @@ void NoteStore::save(const QString& path) {
     if (isXml(path))
         NoteXml::write(path, m_rows);
     else
-        NoteSqlite::write(path, m_rows, m_beforeCommit);
+        NoteSqlite::write(path, m_rows, m_saveHook);
 }
 
 void NoteStore::openEmpty(const QList<NoteColumn>& columns) {

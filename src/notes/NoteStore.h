@@ -2,9 +2,9 @@
 
 #include "core/DateTimeValue.h"
 #include "notes/NoteRows.h"
+#include "notes/NoteSqlite.h"
 
 #include <QObject>
-#include <functional>
 
 // The record set that holds every note while the program runs. Records keep
 // file order and a new one goes to the end. A cursor marks the current record,
@@ -24,12 +24,15 @@ public:
     static QList<NoteColumn> noteColumns();
 
     bool isOpen() const { return m_open; }
-    // Closes, then opens the notebook stored in `path` (XML when the path ends
-    // in ".xml", in any case; SQLite otherwise), the cursor on the first
-    // record. On failure the store stays closed.
+    // Reads the notebook stored in `path` (XML when the path ends in ".xml",
+    // in any case; SQLite otherwise) and puts it in place of the records, the
+    // cursor on the first one; a pending change is dropped. On failure the
+    // store is as it was, open or closed: a notebook that cannot be read
+    // never costs the notes in memory.
     void load(const QString& path);
     // Posts a pending change, then replaces the file with every record. On
-    // failure the file and the store are as they were.
+    // failure the file is as it was and the store keeps every record, the
+    // posted change among them, so that a failed save never loses an edit.
     void save(const QString& path);
     // Opens a notebook of these columns and no records.
     void openEmpty(const QList<NoteColumn>& columns);
@@ -86,9 +89,8 @@ public:
         NoteStore& m_store;
     };
 
-    // Runs inside a save's transaction once every record is written, before
-    // the commit. Lets tests cut a save short.
-    void setBeforeCommit(std::function<void()> hook) { m_beforeCommit = std::move(hook); }
+    // Runs at each step of an SQLite save. Lets tests cut a save short.
+    void setSaveHook(NoteSqlite::SaveHook hook) { m_saveHook = std::move(hook); }
 
 Q_SIGNALS:
     // Around every change of the records or columns: load, close, post, remove.
@@ -117,6 +119,6 @@ private:
     int m_savedCur = -1;
     bool m_savedBof = true;
     bool m_savedEof = true;
-    std::function<void()> m_beforeCommit;
+    NoteSqlite::SaveHook m_saveHook;
     int m_batches = 0;
 };

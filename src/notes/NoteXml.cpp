@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
@@ -63,19 +66,53 @@ QString fromUtf16le(const QByteArray& bytes) {
     return text;
 }
 
+// The day count a <datetime> value stands for; nullopt when it is not one.
+std::optional<double> readDateTime(const QString& v) {
+    const QDate date = QDate::fromString(v.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(v.mid(11), kDateTimeFormat.mid(11));
+    if (v.size() != kDateTimeFormat.size() || v[10] != u'T' || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateTimeValue::encode(date, time.hour(), time.minute(), time.second(), time.msec())
+        .days();
+}
+
+// A day count as a <datetime> value, when one reads back as exactly that
+// count: whole milliseconds from year 1 to 9999.
+std::optional<QString> dateTimeText(double days) {
+    // Beyond these the count is no date the format can hold.
+    if (!(std::fabs(days) < 4e6))
+        return std::nullopt;
+    const DateTimeValue dt(days);
+    const QString text =
+        dt.date().toString(Qt::ISODate) + u'T' + dt.time().toString(kDateTimeFormat.mid(11));
+    const std::optional<double> back = readDateTime(text);
+    if (!back || std::memcmp(&*back, &days, sizeof days) != 0)
+        return std::nullopt;
+    return text;
+}
+
+// A real as text that reads back bit for bit.
+QString realText(double value) {
+    if (value == 0 && std::signbit(value))
+        return QStringLiteral("-0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 void writeValue(QXmlStreamWriter& xml, const QVariant& value, NoteColumnType type) {
     switch (value.typeId()) {
-    case QMetaType::Double:
-        if (type == NoteColumnType::DateTime) {
-            const DateTimeValue dt(value.toDouble());
+    case QMetaType::Double: {
+        const double days = value.toDouble();
+        const std::optional<QString> moment =
+            type == NoteColumnType::DateTime ? dateTimeText(days) : std::nullopt;
+        if (moment) {
             xml.writeEmptyElement(QStringLiteral("datetime"));
-            xml.writeAttribute(QStringLiteral("v"), dt.date().toString(Qt::ISODate) + u'T' +
-                                                        dt.time().toString(u"HH:mm:ss.zzz"));
+            xml.writeAttribute(QStringLiteral("v"), *moment);
         } else {
             xml.writeEmptyElement(QStringLiteral("real"));
-            xml.writeAttribute(QStringLiteral("v"), QString::number(value.toDouble(), 'g', 17));
+            xml.writeAttribute(QStringLiteral("v"), realText(days));
         }
         break;
+    }
     case QMetaType::LongLong:
         xml.writeEmptyElement(QStringLiteral("integer"));
         xml.writeAttribute(QStringLiteral("v"), QString::number(value.toLongLong()));
@@ -110,14 +147,10 @@ QVariant readValue(QXmlStreamReader& xml) {
     if (kind == u"null") {
         ok = !xml.attributes().hasAttribute(QLatin1String("v"));
     } else if (kind == u"datetime") {
-        const QDate date = QDate::fromString(v.left(10), Qt::ISODate);
-        const QTime time = QTime::fromString(v.mid(11), kDateTimeFormat.mid(11));
-        ok =
-            v.size() == kDateTimeFormat.size() && v[10] == u'T' && date.isValid() && time.isValid();
+        const std::optional<double> days = readDateTime(v);
+        ok = days.has_value();
         if (ok)
-            value =
-                DateTimeValue::encode(date, time.hour(), time.minute(), time.second(), time.msec())
-                    .days();
+            value = *days;
     } else if (kind == u"text") {
         const QStringView encoding = xml.attributes().value(QLatin1String("encoding"));
         if (encoding.isEmpty())

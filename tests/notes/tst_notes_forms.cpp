@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "FakePlatform.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
@@ -17,7 +18,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +46,28 @@ QDateTime today(int h, int m, int s) {
 QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Text reaching a box the ways a user gives it: typed through an input
+// method, typed as a key press, pasted, or set by the program.
+void give(QLineEdit* box, const QString& how, const QString& text) {
+    if (how == u"type") {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
+    } else if (how == u"key") {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+    } else if (how == u"paste") {
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+    } else {
+        box->setText(text);
+    }
 }
 
 // Every window of the program over fake services, the clock at noon on
@@ -138,6 +163,11 @@ private Q_SLOTS:
     void clearAll();
     void saveAndLeave();
     void failedSaveKeepsWindowAndFile();
+    void saveOverQuirkyNotebook();
+    void failedReloadKeepsTheNotes();
+    void titleTakesWholeCharacters_data();
+    void titleTakesWholeCharacters();
+    void entryHandsOnWholeCharacters();
     void leaveAsks_data();
     void leaveAsks();
     void gridFollowsTheCursor();
@@ -279,7 +309,6 @@ void TestNotesForms::windowsAndControls() {
     QCOMPARE(page.Label3->text(), QStringLiteral("時間:  "));
     QCOMPARE(page.Label4->text(), QStringLiteral("內容:  "));
     QCOMPARE(page.btnSave->toolTip(), QStringLiteral("存檔離開"));
-    QCOMPARE(page.edtTitle->maxLength(), 40);
     for (QLineEdit* e : {page.Edit1, page.Edit2, page.Edit3}) {
         QVERIFY(e->isReadOnly());
         QCOMPARE(e->maxLength(), 2);
@@ -653,6 +682,139 @@ void TestNotesForms::failedSaveKeepsWindowAndFile() {
     QCOMPARE(contents(p.path()), before);
     QCOMPARE(p.titles(), QStringList({"聖誕夜", "聖誕節", "  繳費  ", "新"}));
     QCOMPARE(p.f().NoteTitleList, QStringList({"聖誕夜", "聖誕節", "  繳費  "}));
+}
+
+void TestNotesForms::saveOverQuirkyNotebook() {
+    Program p;
+    p.writeNotes(kThree);
+    // The schema row names the table "nOtes"; the notebook reads whole.
+    QByteArray bytes = contents(p.path());
+    const QByteArray name("n\0o\0t\0e\0s\0", 10);
+    const qsizetype at = bytes.indexOf(name, bytes.indexOf(name) + 1);
+    QVERIFY(at > 0);
+    bytes[at + 2] = 'O';
+    QVERIFY(writeFile(p.path(), bytes));
+    p.start();
+    QCOMPARE(p.store().recordCount(), 3);
+
+    bool openAfter = true;
+    p.acts << [&](QDialog&) {
+        p.nb().NoteAddClick();
+        p.nb().SaveBtn->click();
+        openAfter = p.nb().isVisible();
+    } << [&](QDialog&) {
+        p.type(QStringLiteral("新"), QStringLiteral("c"), kToday.addDays(1), 8, 0, 0);
+        p.page().btnSaveClick();
+    };
+    p.f().ImgBtn4Click();
+    QCOMPARE(p.fake.dialogs.errors(), QStringList());
+    QVERIFY(!openAfter);
+    const QStringList four = {"聖誕夜", "聖誕節", "  繳費  ", "新"};
+    QVERIFY(p.store().isOpen());
+    QCOMPARE(p.titles(), four);
+    QCOMPARE(p.f().NoteTitleList, four);
+    NoteStore saved;
+    QCOMPARE(errorOf([&] { saved.load(p.path()); }), QStringLiteral("<no error>"));
+    QCOMPARE(saved.recordCount(), 4);
+}
+
+void TestNotesForms::failedReloadKeepsTheNotes() {
+    Program p;
+    p.writeNotes(kThree);
+    p.start();
+    // The file is spoilt right after the save, so the reload fails.
+    p.store().setSaveHook([&](NoteSqlite::SaveStep step) {
+        if (step == NoteSqlite::SaveStep::Replaced)
+            QVERIFY(writeFile(p.path(), "spoilt"));
+    });
+    bool openAfter = false;
+    p.acts << [&](QDialog&) {
+        p.nb().NoteAddClick();
+        p.nb().SaveBtn->click();
+        openAfter = p.nb().isVisible();
+    } << [&](QDialog&) {
+        p.type(QStringLiteral("新"), QStringLiteral("c"), kToday.addDays(1), 8, 0, 0);
+        p.page().btnSaveClick();
+    };
+    p.f().ImgBtn4Click();
+    QVERIFY(openAfter);
+    QCOMPARE(p.fake.dialogs.errors().size(), 1);
+    QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file '") + p.path()));
+    // The notes are still in memory, as saved, and the lists show them.
+    const QStringList four = {"聖誕夜", "聖誕節", "  繳費  ", "新"};
+    QVERIFY(p.store().isOpen());
+    QCOMPARE(p.titles(), four);
+    QCOMPARE(p.f().NoteTitleList, four);
+    // Saved again, they are back in the file.
+    p.store().setSaveHook({});
+    p.nb().SaveBtnClick();
+    NoteStore saved;
+    QCOMPARE(errorOf([&] { saved.load(p.path()); }), QStringLiteral("<no error>"));
+    QCOMPARE(saved.recordCount(), 4);
+}
+
+void TestNotesForms::titleTakesWholeCharacters_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");        // -1: at the end
+    QTest::addColumn<QStringList>("steps"); // how, what, how, what, ...
+    QTest::addColumn<QString>("title");
+
+    const QString t37(37, u'字'), t38(38, u'字'), t39(39, u'字'), t40(40, u'字');
+    const QString smile = QStringLiteral("😀");
+    QTest::newRow("set: an emoji across the limit")
+        << QString() << -1 << QStringList{"set", t39 + smile + u'x'} << t39 + smile;
+    QTest::newRow("set: emoji only")
+        << QString() << -1 << QStringList{"set", smile.repeated(45)} << smile.repeated(40);
+    QTest::newRow("typed: an emoji as the 40th")
+        << t39 << -1 << QStringList{"type", smile} << t39 + smile;
+    QTest::newRow("typed: an emoji past the limit")
+        << t40 << -1 << QStringList{"type", smile} << t40;
+    QTest::newRow("key: an emoji as the 40th")
+        << t39 << -1 << QStringList{"key", smile} << t39 + smile;
+    QTest::newRow("key: past the limit") << t40 << -1 << QStringList{"key", smile} << t40;
+    QTest::newRow("pasted: what fits")
+        << t38 << -1 << QStringList{"paste", smile.repeated(3)} << t38 + smile + smile;
+    QTest::newRow("pasted: into the middle")
+        << t39 << 1 << QStringList{"paste", QStringLiteral("XYZ")}
+        << u'字' + QStringLiteral("X") + t38;
+    QTest::newRow("a flag and a family count one each")
+        << t37 << -1 << QStringList{"type", QStringLiteral("🇹🇼"),
+                                    "type", QStringLiteral("👨‍👩‍👧"),
+                                    "type", "x",
+                                    "type", "y"}
+        << t37 + QStringLiteral("🇹🇼👨‍👩‍👧x");
+}
+
+void TestNotesForms::titleTakesWholeCharacters() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, title);
+    Program p;
+    p.start();
+    QLineEdit* box = p.page().edtTitle;
+    box->setText(start);
+    if (cursor >= 0)
+        box->setCursorPosition(cursor);
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2)
+        give(box, steps[i], steps[i + 1]);
+    QCOMPARE(box->text(), title);
+}
+
+void TestNotesForms::entryHandsOnWholeCharacters() {
+    // A title and content read from an older notebook may hold half an emoji.
+    Program p;
+    p.start();
+    p.acts << [&](QDialog&) {
+        p.page().edtTitle->setText(QStringLiteral("半") + QChar(0xD83D));
+        p.page().setContent(QChar(0xDE00) + QStringLiteral("x\r\n😀") + QChar(0xD83D));
+        p.page().DateTimePicker1->setDate(kToday.addDays(1));
+        p.page().btnSaveClick();
+    };
+    p.nb().NoteAddClick();
+    QCOMPARE(p.store().recordCount(), 1);
+    QCOMPARE(p.store().text(kTitle), QStringLiteral("半\uFFFD"));
+    QCOMPARE(p.store().text(kContent), QStringLiteral("\uFFFDx\r\n😀\uFFFD"));
 }
 
 void TestNotesForms::leaveAsks_data() {

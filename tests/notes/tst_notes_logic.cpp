@@ -2,14 +2,19 @@
 #include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/Texts.h"
+#include "notes/NoteSqlite.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteTableModel.h"
+#include "notes/NoteXml.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <cstring>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +23,7 @@ const QString kDue = Texts::NoteDueColumn;
 const QString kTitle = Texts::NoteTitleColumn;
 const QString kContent = Texts::NoteContentColumn;
 const QDate kDay(2026, 12, 24);
+const QString kNoError = QStringLiteral("<no error>");
 
 DateTimeValue at(int h, int m, int s, QDate d = kDay) {
     return DateTimeValue::encode(d, h, m, s);
@@ -61,6 +67,114 @@ QStringList titles(const NoteStore& store) {
         out << store.textAt(r, col);
     return out;
 }
+
+// SQL run straight on a notebook file, for files the program never writes
+// itself: hand-made, damaged, or left behind by a writer that died.
+class Sql {
+public:
+    explicit Sql(const QString& path, bool create = false) {
+        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK)
+            m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    }
+    ~Sql() { sqlite3_close_v2(m_db); }
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+
+    // Every row's columns as text (bytes as hex); empty with error() set on failure.
+    QList<QStringList> rows(const QString& sql) {
+        QList<QStringList> out;
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        const char* tail = utf8.constData();
+        while (m_error.isEmpty() && *tail) {
+            if (sqlite3_prepare_v2(m_db, tail, -1, &stmt, &tail) != SQLITE_OK) {
+                m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+                break;
+            }
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                QStringList row;
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                    row << QString::fromUtf8(text ? text : "");
+                }
+                out << row;
+            }
+            if (rc != SQLITE_DONE && stmt)
+                m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+        return m_error.isEmpty() ? out : QList<QStringList>();
+    }
+    bool exec(const QString& sql) {
+        rows(sql);
+        return m_error.isEmpty();
+    }
+    // The raw UTF-8 bytes SQLite hands out for a text.
+    QByteArray utf8(const QString& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        QByteArray out;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            out = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                             sqlite3_column_bytes(stmt, 0));
+        sqlite3_finalize(stmt);
+        return out;
+    }
+    QString error() const { return m_error; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_error;
+};
+
+QString integrity(const QString& path) {
+    Sql sql(path);
+    const QList<QStringList> rows = sql.rows(QStringLiteral("PRAGMA integrity_check"));
+    return rows.isEmpty() ? sql.error() : rows[0][0];
+}
+
+// The files in a directory: a save leaves nothing of its own behind.
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The byte offset of the n-th (from 0) appearance of `name` in a file that
+// holds its texts as UTF-16LE, as the notebooks the program writes do.
+qsizetype utf16At(const QByteArray& bytes, const QString& name, int n) {
+    const QByteArray needle(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i) {
+        at = bytes.indexOf(needle, at + 1);
+        if (at < 0)
+            break;
+    }
+    return at;
+}
+
+unsigned modeOf(const QString& path) {
+    struct stat st {};
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+bool sameBits(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId())
+        return false;
+    if (a.typeId() == QMetaType::Double) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    return a == b;
+}
+
+QString describe(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double)
+        return QStringLiteral("double %1").arg(v.toDouble(), 0, 'g', 17);
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(v.typeName()), v.toString());
+}
 } // namespace
 
 class TestNotesLogic : public QObject {
@@ -79,8 +193,19 @@ private Q_SLOTS:
     void loadFailures();
     void failedSaveLeavesFileWhole_data();
     void failedSaveLeavesFileWhole();
-    void killedSaveLeavesOldNotebook();
+    void killedSaveLeavesANotebook_data();
+    void killedSaveLeavesANotebook();
     void diskFullMidSaveLeavesOldNotebook();
+    void saveOverDamagedNotebook_data();
+    void saveOverDamagedNotebook();
+    void saveSettlesWhatTheOldFileLeft_data();
+    void saveSettlesWhatTheOldFileLeft();
+    void saveKeepsTheFileItself();
+    void valuesKeepTheirKind_data();
+    void valuesKeepTheirKind();
+    void noHalfCharacterIsWritten();
+    void xmlWritesWhatItReads_data();
+    void xmlWritesWhatItReads();
     void gridModel();
     void batchTellsListenersOnce();
     void emptyNotebookIsShipped();
@@ -446,12 +571,25 @@ void TestNotesLogic::loadFailures() {
     QVERIFY(store.bof() && store.eof());
     // Reading never alters the file.
     QCOMPARE(contents(path), damaged);
+
+    // A store that holds notes keeps them, with its cursor and pending change.
+    NoteStore open;
+    makeNotebook(open, dir.filePath(QStringLiteral("good.dat")), 3);
+    open.moveTo(1);
+    open.edit();
+    open.setText(kTitle, QStringLiteral("pending"));
+    QCOMPARE(errorOf([&] { open.load(path); }), error);
+    QVERIFY(open.isOpen());
+    QCOMPARE(open.recordCount(), 3);
+    QCOMPARE(open.recNo(), 1);
+    QCOMPARE(open.state(), NoteStore::State::Edit);
+    QCOMPARE(open.text(kTitle), QStringLiteral("pending"));
 }
 
 void TestNotesLogic::failedSaveLeavesFileWhole_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("failure inside the transaction") << "hook";
-    QTest::newRow("journal cannot be written") << "journal";
+    QTest::newRow("failure before the commit") << "hook";
+    QTest::newRow("a directory in the journal's place") << "journal";
     QTest::newRow("path is a directory") << "directory";
     QTest::newRow("XML into a missing directory") << "xml";
 }
@@ -465,11 +603,19 @@ void TestNotesLogic::failedSaveLeavesFileWhole() {
     const QByteArray before = contents(path);
     addNotes(store, 50, QStringLiteral("new"));
     store.moveTo(4);
+    // An edit pending when the save fails is posted, not lost.
+    store.edit();
+    store.setText(kTitle, QStringLiteral("edited"));
+    QStringList left = {"note.dat"};
 
     if (how == u"hook") {
-        store.setBeforeCommit([] { throw AppError(QStringLiteral("cut short")); });
+        store.setSaveHook([](NoteSqlite::SaveStep step) {
+            if (step == NoteSqlite::SaveStep::Written)
+                throw AppError(QStringLiteral("cut short"));
+        });
         QCOMPARE(errorOf([&] { store.save(path); }), QStringLiteral("cut short"));
     } else if (how == u"journal") {
+        // SQLite could not read the new file either.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("note.dat-journal")));
         QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"Cannot save file"));
         QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("note.dat-journal")));
@@ -479,28 +625,44 @@ void TestNotesLogic::failedSaveLeavesFileWhole() {
         QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"Cannot save file"));
         QVERIFY(QFileInfo(path).isDir());
         path = dir.filePath(QStringLiteral("note.dat"));
+        left.prepend(QStringLiteral("folder"));
     } else {
         const QString xml = dir.filePath(QStringLiteral("missing/note.xml"));
         QVERIFY(errorOf([&] { store.save(xml); }).startsWith(u"Cannot save file"));
         QVERIFY(!QFileInfo::exists(xml));
     }
     QCOMPARE(contents(path), before);
-    // The store is as it was.
+    QCOMPARE(filesIn(dir.path()), left);
+    // The store keeps every note, the edit posted.
     QCOMPARE(store.recordCount(), 53);
     QCOMPARE(store.recNo(), 4);
+    QCOMPARE(store.state(), NoteStore::State::Browse);
+    QCOMPARE(store.text(kTitle), QStringLiteral("edited"));
     NoteStore old;
     old.load(path);
     QCOMPARE(titles(old), QStringList({"t0", "t1", "t2"}));
 }
 
-void TestNotesLogic::killedSaveLeavesOldNotebook() {
+void TestNotesLogic::killedSaveLeavesANotebook_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("old file settled") << int(NoteSqlite::SaveStep::Settled) << false;
+    QTest::newRow("every row written, none committed")
+        << int(NoteSqlite::SaveStep::Written) << false;
+    QTest::newRow("new file on disk, not yet renamed")
+        << int(NoteSqlite::SaveStep::Synced) << false;
+    QTest::newRow("just renamed") << int(NoteSqlite::SaveStep::Replaced) << true;
+}
+
+void TestNotesLogic::killedSaveLeavesANotebook() {
+    QFETCH(int, step);
+    QFETCH(bool, replaced);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("note.dat"));
     NoteStore store;
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
-    // Enough notes that SQLite writes into the file before the commit.
-    addNotes(store, 30000, QStringLiteral("new"), QString(120, u'字'));
+    addNotes(store, 3000, QStringLiteral("new"), QString(120, u'字'));
 
     int pipeFds[2];
     QCOMPARE(pipe(pipeFds), 0);
@@ -508,9 +670,9 @@ void TestNotesLogic::killedSaveLeavesOldNotebook() {
     QVERIFY(child >= 0);
     if (child == 0) {
         close(pipeFds[0]);
-        store.setBeforeCommit([&] {
+        store.setSaveHook([&](NoteSqlite::SaveStep at) {
             const char ready = 'r';
-            if (write(pipeFds[1], &ready, 1) == 1)
+            if (int(at) == step && write(pipeFds[1], &ready, 1) == 1)
                 pause();
         });
         try {
@@ -529,16 +691,18 @@ void TestNotesLogic::killedSaveLeavesOldNotebook() {
     QCOMPARE(got, 1);
     QVERIFY(WIFSIGNALED(status));
 
-    // The save was really midway: the file was touched and a journal waits.
-    QVERIFY(contents(path) != before);
-    QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
-
     NoteStore after;
-    after.load(path);
-    QCOMPARE(titles(after), QStringList({"t0", "t1", "t2"}));
-    QCOMPARE(contents(path), before);
+    QCOMPARE(errorOf([&] { after.load(path); }), kNoError);
+    if (replaced) {
+        QCOMPARE(after.recordCount(), 3003);
+    } else {
+        // The old file was never touched.
+        QCOMPARE(contents(path), before);
+        QCOMPARE(titles(after), QStringList({"t0", "t1", "t2"}));
+    }
+    QCOMPARE(integrity(path), QStringLiteral("ok"));
     // And the file takes the next save.
-    after.save(path);
+    QCOMPARE(errorOf([&] { after.save(path); }), kNoError);
 }
 
 void TestNotesLogic::diskFullMidSaveLeavesOldNotebook() {
@@ -572,6 +736,316 @@ void TestNotesLogic::diskFullMidSaveLeavesOldNotebook() {
     after.load(path);
     QCOMPARE(titles(after), QStringList({"t0", "t1", "t2"}));
     QCOMPARE(contents(path), before);
+}
+
+void TestNotesLogic::saveOverDamagedNotebook_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("schema row names the table in another case") << "tbl_name";
+    QTest::newRow("CREATE statement names the table in another case") << "sql";
+    QTest::newRow("free-page count flipped") << "freelist";
+    QTest::newRow("write version of a newer SQLite") << "writeversion";
+    QTest::newRow("cut short inside a free page") << "truncated";
+}
+
+void TestNotesLogic::saveOverDamagedNotebook() {
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    makeNotebook(store, path, 200);
+    QByteArray bytes = contents(path);
+    int notes = 200;
+    if (damage == u"tbl_name" || damage == u"sql") {
+        // The schema row holds the name, the table's name, then the statement.
+        const qsizetype at = utf16At(bytes, QStringLiteral("notes"), damage == u"tbl_name" ? 1 : 2);
+        QVERIFY(at > 0);
+        bytes[at + 2] = 'O';
+    } else if (damage == u"freelist") {
+        bytes[39] = static_cast<char>(bytes[39] ^ 0x20);
+    } else if (damage == u"writeversion") {
+        bytes[18] = static_cast<char>(bytes[18] ^ 0x20);
+    } else {
+        {
+            Sql sql(path);
+            QVERIFY(sql.exec(QStringLiteral("DELETE FROM notes WHERE rowid > 10")));
+        }
+        // The last page is free now: losing its end loses nothing.
+        bytes = contents(path);
+        bytes.chop(100);
+        notes = 10;
+    }
+    writeFile(path, bytes);
+    // Damaged as it is, the notebook loads whole.
+    QCOMPARE(errorOf([&] { store.load(path); }), kNoError);
+    QCOMPARE(store.recordCount(), notes);
+
+    addNotes(store, 1, QStringLiteral("new"));
+    QCOMPARE(errorOf([&] { store.save(path); }), kNoError);
+    QCOMPARE(integrity(path), QStringLiteral("ok"));
+    NoteStore after;
+    after.load(path);
+    QCOMPARE(titles(after), titles(store));
+    QCOMPARE(filesIn(dir.path()), QStringList{"note.dat"});
+}
+
+void TestNotesLogic::saveSettlesWhatTheOldFileLeft_data() {
+    QTest::addColumn<QString>("left");
+    QTest::newRow("journal of a writer that died midway") << "journal";
+    QTest::newRow("write-ahead log not yet copied into the file") << "wal";
+}
+
+void TestNotesLogic::saveSettlesWhatTheOldFileLeft() {
+    QFETCH(QString, left);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    makeNotebook(store, path, 200);
+    const bool wal = left == u"wal";
+    if (wal) {
+        Sql sql(path);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+    }
+    // After the notebook was loaded, another program changes it and dies:
+    // midway through its transaction, or, with a write-ahead log, after its
+    // commit but before the log is copied into the file.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        Sql sql(path);
+        sql.exec(QStringLiteral("PRAGMA cache_size = 1; PRAGMA wal_autocheckpoint = 0"));
+        sql.exec(QStringLiteral("%1 UPDATE notes SET \"標題\" = 'other', \"內容\" = zeroblob(3000)")
+                     .arg(wal ? QString() : QStringLiteral("BEGIN;")));
+        kill(getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    QVERIFY(WIFSIGNALED(status));
+    const QFileInfo sidecar(path + (wal ? QStringLiteral("-wal") : QStringLiteral("-journal")));
+    QVERIFY(sidecar.size() > 0);
+
+    QCOMPARE(errorOf([&] { store.save(path); }), kNoError);
+    NoteStore after;
+    after.load(path);
+    QCOMPARE(titles(after), titles(store));
+    QCOMPARE(integrity(path), QStringLiteral("ok"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"note.dat"});
+}
+
+void TestNotesLogic::saveKeepsTheFileItself() {
+    QTemporaryDir dir;
+    // A notebook made by hand, its texts in UTF-8, readable by its owner only.
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    {
+        Sql sql(path, true);
+        QVERIFY(sql.exec(QStringLiteral(
+            "PRAGMA encoding = 'UTF-8'; "
+            "CREATE TABLE notes (\"日期時間\" DATETIME, \"標題\" TEXT, \"內容\" TEXT); "
+            "INSERT INTO notes VALUES (46000.5, '手寫', '內容')")));
+    }
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0600), 0);
+    NoteStore store;
+    store.load(path);
+    addNotes(store, 1);
+    store.save(path);
+    QCOMPARE(modeOf(path), 0600u);
+    QCOMPARE(Sql(path).rows(QStringLiteral("PRAGMA encoding")), QList<QStringList>{{"UTF-8"}});
+    store.load(path);
+    QCOMPARE(titles(store), QStringList({"手寫", "t0"}));
+
+    // A new notebook holds its texts as UTF-16 and takes the usual mode.
+    const QString created = dir.filePath(QStringLiteral("new.dat"));
+    const mode_t mask = umask(027);
+    store.save(created);
+    umask(mask);
+    QCOMPARE(Sql(created).rows(QStringLiteral("PRAGMA encoding")),
+             QList<QStringList>{{"UTF-16le"}});
+    QCOMPARE(modeOf(created), 0640u);
+
+    // Reached through a link, the notebook keeps the link; its target takes
+    // the notes.
+    const QString target = dir.filePath(QStringLiteral("target.dat"));
+    QVERIFY(QFile::rename(path, target));
+    QVERIFY(QFile::link(target, path));
+    addNotes(store, 1, QStringLiteral("linked"));
+    store.save(path);
+    QVERIFY(QFileInfo(path).isSymLink());
+    NoteStore linked;
+    linked.load(target);
+    QCOMPARE(titles(linked), QStringList({"手寫", "t0", "linked0"}));
+    QCOMPARE(filesIn(dir.path()), QStringList({"new.dat", "note.dat", "target.dat"}));
+}
+
+void TestNotesLogic::valuesKeepTheirKind_data() {
+    QTest::addColumn<QString>("column");   // where the value is
+    QTest::addColumn<QString>("declared"); // that column's declared type
+    QTest::addColumn<QString>("value");    // an SQL literal
+    QTest::addColumn<QString>("typed");    // a text the program writes there instead
+    QTest::addColumn<bool>("typeKept");    // false: the column is written with no type
+    const auto row = [](const char* name, const char* column, const char* declared,
+                        const char* value, const char* typed, bool typeKept) {
+        QTest::newRow(name) << QString::fromUtf8(column) << QString::fromUtf8(declared)
+                            << QString::fromUtf8(value) << QString::fromUtf8(typed) << typeKept;
+    };
+    row("TEXT holding an integer", "標題", "TEXT", "42", "", false);
+    row("TEXT holding a real", "內容", "TEXT", "2.5", "", false);
+    row("TEXT holding bytes", "內容", "TEXT", "x'00ff'", "", true);
+    row("DATETIME holding a whole day count", "日期時間", "DATETIME", "46000", "", true);
+    row("DATETIME holding a text that reads as a number", "日期時間", "DATETIME", "'46000'", "",
+        false);
+    row("DATETIME holding a date text", "日期時間", "DATETIME", "'2026/12/24'", "", true);
+    row("INTEGER holding an integer", "x", "INTEGER", "-7", "", true);
+    row("INTEGER holding a whole real", "x", "INTEGER", "5.0", "", false);
+    row("INTEGER holding a fraction", "x", "INTEGER", "5.5", "", true);
+    row("NUMERIC holding a real zero", "x", "NUMERIC", "0.0", "", false);
+    row("NUMERIC holding a word", "x", "NUMERIC", "'abc'", "", true);
+    row("NUMERIC holding a number with blanks", "x", "NUMERIC", "' 12 '", "", false);
+    row("REAL holding a real", "x", "REAL", "0.1", "", true);
+    row("REAL holding minus zero", "x", "REAL", "-0.0", "", false);
+    row("REAL holding a text number", "x", "REAL", "'1e3'", "", false);
+    row("VARCHAR(8) holding bytes", "x", "VARCHAR(8)", "x'01'", "", true);
+    row("no type holding a number text", "x", "", "'5'", "", true);
+    row("typed into an INTEGER column", "x", "INTEGER", "NULL", "007", false);
+    row("typed into a REAL column", "x", "REAL", "NULL", "1e3", false);
+    row("typed into a NUMERIC column", "x", "NUMERIC", "1", "next week", true);
+}
+
+void TestNotesLogic::valuesKeepTheirKind() {
+    QFETCH(QString, column);
+    QFETCH(QString, declared);
+    QFETCH(QString, value);
+    QFETCH(QString, typed);
+    QFETCH(bool, typeKept);
+
+    // Made by hand: the values go in while the columns have no type, then the
+    // schema is edited to declare the types.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    const QStringList names = {kDue, kTitle, kContent, QStringLiteral("x")};
+    QStringList types = {QStringLiteral("DATETIME"), QStringLiteral("TEXT"), QStringLiteral("TEXT"),
+                         QString()};
+    const int at = static_cast<int>(names.indexOf(column));
+    types[at] = declared;
+    QStringList values = {QStringLiteral("46000.5"), QStringLiteral("'t'"), QStringLiteral("'c'"),
+                          QStringLiteral("NULL")};
+    values[at] = value;
+    QStringList plain, typedDefs;
+    for (int i = 0; i < names.size(); ++i) {
+        plain << u'"' + names[i] + u'"';
+        typedDefs << (u'"' + names[i] + u'"' + (types[i].isEmpty() ? QString() : u' ' + types[i]));
+    }
+    {
+        Sql sql(path, true);
+        QVERIFY2(sql.exec(QStringLiteral("CREATE TABLE notes (%1); INSERT INTO notes VALUES (%2); "
+                                         "PRAGMA writable_schema = ON; "
+                                         "UPDATE sqlite_schema SET sql = 'CREATE TABLE notes (%3)' "
+                                         "WHERE name = 'notes'")
+                              .arg(plain.join(u','), values.join(u','), typedDefs.join(u','))),
+                 qPrintable(sql.error()));
+    }
+    const QString typeOf = QStringLiteral("SELECT typeof(\"%1\") FROM notes").arg(column);
+    const QStringList before = Sql(path).rows(typeOf).value(0);
+
+    NoteRows rows = NoteSqlite::read(path);
+    if (!typed.isEmpty())
+        rows.cells[at] = typed;
+    QCOMPARE(errorOf([&] { NoteSqlite::write(path, rows, {}); }), kNoError);
+    const NoteRows again = NoteSqlite::read(path);
+    QVERIFY2(
+        sameBits(again.cells[at], rows.cells[at]),
+        qPrintable(describe(again.cells[at]) + QStringLiteral(" != ") + describe(rows.cells[at])));
+    Sql saved(path);
+    QCOMPARE(saved.rows(typeOf).value(0), typed.isEmpty() ? before : QStringList{"text"});
+    const QList<QStringList> info = saved.rows(QStringLiteral("PRAGMA table_info(notes)"));
+    QCOMPARE(info.size(), 4);
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(info[i][1], names[i]);
+        QCOMPARE(info[i][2], i == at && !typeKept ? QString() : types[i]);
+    }
+    QCOMPARE(integrity(path), QStringLiteral("ok"));
+}
+
+void TestNotesLogic::noHalfCharacterIsWritten() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    NoteStore store;
+    store.openEmpty(NoteStore::noteColumns());
+    store.append();
+    store.setDateTime(kDue, at(9, 0, 0));
+    // Halves of "😀", cut apart.
+    store.setText(kTitle, QStringLiteral("半") + QChar(0xD83D));
+    store.setText(kContent, QChar(0xDE00) + QStringLiteral("x😀"));
+    store.post();
+    store.save(path);
+    Sql sql(path);
+    QCOMPARE(sql.utf8(QStringLiteral("SELECT \"標題\" FROM notes")), QByteArray("半\xEF\xBF\xBD"));
+    QCOMPARE(sql.utf8(QStringLiteral("SELECT \"內容\" FROM notes")), QByteArray("\xEF\xBF\xBDx😀"));
+    store.load(path);
+    QCOMPARE(store.text(kTitle), QStringLiteral("半\uFFFD"));
+}
+
+void TestNotesLogic::xmlWritesWhatItReads_data() {
+    // A value as the reader takes it, put in a date-time column and in a
+    // column of other values.
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a moment") << R"(<datetime v="2026-12-24T09:30:00.000"/>)";
+    QTest::newRow("the first moment") << R"(<datetime v="0001-01-01T00:00:00.000"/>)";
+    QTest::newRow("the last moment") << R"(<datetime v="9999-12-31T23:59:59.999"/>)";
+    QTest::newRow("a moment as a real") << R"(<real v="46000.5"/>)";
+    QTest::newRow("fractional milliseconds") << R"(<real v="46000.123456789"/>)";
+    QTest::newRow("half a millisecond") << R"(<real v="46000.0000000057870"/>)";
+    QTest::newRow("rounds into year 10000") << R"(<real v="2958465.99999999"/>)";
+    QTest::newRow("after year 9999") << R"(<real v="2958466"/>)";
+    QTest::newRow("before year 1") << R"(<real v="-693594"/>)";
+    QTest::newRow("a negative count with a time") << R"(<real v="-1.25"/>)";
+    QTest::newRow("huge") << R"(<real v="1e300"/>)";
+    QTest::newRow("huge below zero") << R"(<real v="-1.7976931348623157e308"/>)";
+    QTest::newRow("smallest above zero") << R"(<real v="4.9406564584124654e-324"/>)";
+    QTest::newRow("negative zero") << R"(<real v="-0"/>)";
+    QTest::newRow("not a number") << R"(<real v="nan"/>)";
+    QTest::newRow("infinity") << R"(<real v="inf"/>)";
+    QTest::newRow("minus infinity") << R"(<real v="-inf"/>)";
+    QTest::newRow("an integer") << R"(<integer v="46000"/>)";
+    QTest::newRow("a text") << R"(<text v="明天"/>)";
+    QTest::newRow("null") << "<null/>";
+}
+
+void TestNotesLogic::xmlWritesWhatItReads() {
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.xml"));
+    writeFile(source, QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<notebook version="1">
+    <column name="日期時間" type="datetime"/>
+    <column name="o" type="other"/>
+    <row>%1%1</row>
+</notebook>
+)")
+                          .arg(value)
+                          .toUtf8());
+    const auto read = [](const QString& path) {
+        try {
+            return NoteXml::read(path);
+        } catch (const AppError& e) {
+            qWarning("%s", qPrintable(e.message()));
+            return NoteRows();
+        }
+    };
+    const NoteRows first = read(source);
+    QCOMPARE(first.rowCount(), 1);
+    const QString out = dir.filePath(QStringLiteral("out.xml"));
+    QCOMPARE(errorOf([&] { NoteXml::write(out, first); }), kNoError);
+    const NoteRows second = read(out);
+    QCOMPARE(second.columns, first.columns);
+    QCOMPARE(second.rowCount(), 1);
+    for (int c = 0; c < 2; ++c)
+        QVERIFY2(sameBits(second.cells[c], first.cells[c]),
+                 qPrintable(describe(second.cells[c]) + QStringLiteral(" != ") +
+                            describe(first.cells[c]) + QStringLiteral(" in ") +
+                            QString::fromUtf8(contents(out))));
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    NoteXml::write(again, second);
+    QCOMPARE(contents(again), contents(out));
 }
 
 void TestNotesLogic::gridModel() {

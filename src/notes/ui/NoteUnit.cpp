@@ -1,5 +1,6 @@
 #include "notes/ui/NoteUnit.h"
 
+#include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/Texts.h"
 #include "notes/Reminders.h"
@@ -188,7 +189,14 @@ void TNoteForm::ImgBtn4Click() {
 void TNoteForm::SaveBtnClick() {
     const QString path = notePath();
     NoteTable1.save(path);
-    NoteTable1.load(path);
+    try {
+        NoteTable1.load(path);
+    } catch (const AppError&) {
+        // The notes stay in memory as they were saved, and the lists show
+        // them; the window stays open over the report.
+        readdatestr();
+        throw;
+    }
     readdatestr();
     accept();
 }

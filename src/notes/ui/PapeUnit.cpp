@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
 #include "core/Texts.h"
+#include "notes/NoteText.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/NoteWindow.h"
 #include "platform/Clock.h"
@@ -12,6 +13,7 @@
 
 #include <QDateEdit>
 #include <QHideEvent>
+#include <QValidator>
 
 namespace {
 // Blank: nothing left once every character of code 0x20 or below is taken
@@ -26,6 +28,18 @@ void useTooltipColour(QWidget* w) {
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     w->setPalette(p);
 }
+
+// The title takes at most 40 characters as the user sees them: an emoji, a
+// flag or a family of emoji counts one, and none is ever cut in two. The
+// box's own maximum length counts UTF-16 units and would split them.
+class TitleLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& cursor) const override {
+        NoteText::limitCharacters(text, cursor, 40);
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -50,7 +64,7 @@ void TPageForm::setUpControls() {
         label->setText(text);
         label->setFont(labelFont);
     }
-    edtTitle->setMaxLength(40);
+    edtTitle->setValidator(new TitleLimit(edtTitle));
     btnSave->setImages(&ImageList1);
     btnSave->setImageIndex(0);
     btnSave->setToolTip(Texts::PageSaveHint);
@@ -91,8 +105,9 @@ void TPageForm::btnSaveClick() {
         m_platform.dialogs.notice(Texts::DueInPast);
         return;
     }
-    const QString title = edtTitle->text();
-    const QString text = content();
+    // Half a character, read from an older notebook, goes as U+FFFD.
+    const QString title = NoteText::wholeCharacters(edtTitle->text());
+    const QString text = NoteText::wholeCharacters(content());
     if (isBlank(title) || isBlank(text)) {
         m_platform.dialogs.notice(Texts::BlankTitleOrContent);
         return;
