@@ -14,6 +14,14 @@ QString firstInstalled(const QStringList& families) {
     }
     return {};
 }
+
+// Notes may hold emoji, which none of the Chinese faces draws: each face
+// falls back to a colour emoji font for them.
+void fallBackToEmoji(const QString& family) {
+    static const QString emoji = QStringLiteral("Noto Color Emoji");
+    if (!QFont::substitutes(family).contains(emoji))
+        QFont::insertSubstitution(family, emoji);
+}
 } // namespace
 
 QFont face(const QString& name, int pixelSize) {
@@ -32,8 +40,10 @@ QFont face(const QString& name, int pixelSize) {
     families.prepend(name);
     QFont font;
     const QString family = firstInstalled(families);
-    if (!family.isEmpty())
+    if (!family.isEmpty()) {
         font.setFamily(family);
+        fallBackToEmoji(family);
+    }
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -42,8 +52,10 @@ void installDefault() {
     QFont font = QApplication::font();
     const QString family =
         firstInstalled({QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")});
-    if (!family.isEmpty())
+    if (!family.isEmpty()) {
         font.setFamily(family);
+        fallBackToEmoji(family);
+    }
     QApplication::setFont(font);
 }
 

@@ -3,7 +3,11 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -37,12 +41,17 @@ private Q_SLOTS:
     void shutdownChoice();
     void shutdownChoicePreselects_data();
     void shutdownChoicePreselects();
+    void boxes_data();
+    void boxes();
+    void boxWhoseWindowGoesAway();
+    void fileDialogFolderAndFilter();
 };
 
 void TestQtDialogs::shutdownChoice_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("action"); // -1: cancelled
-    QTest::newRow("power off") << Texts::ShutDownPowerOff << static_cast<int>(PowerAction::PowerOff);
+    QTest::newRow("power off") << Texts::ShutDownPowerOff
+                               << static_cast<int>(PowerAction::PowerOff);
     QTest::newRow("reboot") << Texts::ShutDownReboot << static_cast<int>(PowerAction::Reboot);
     QTest::newRow("log out") << Texts::ShutDownLogOut << static_cast<int>(PowerAction::LogOut);
     QTest::newRow("cancel") << Texts::ShutDownCancel << -1;
@@ -77,6 +86,115 @@ void TestQtDialogs::shutdownChoicePreselects() {
     pressWhenOpen(Texts::ShutDownCancel, &seen);
     dialogs.shutdownChoice(defaultChoice);
     QCOMPARE(seen, preselected);
+}
+
+void TestQtDialogs::boxes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("notice") << "notice" << Texts::AppTitle << QStringList{"確定"}
+                            << int(QMessageBox::NoIcon);
+    QTest::newRow("question") << "question"
+                              << "Information" << QStringList{"Yes", "No"}
+                              << int(QMessageBox::Information);
+    QTest::newRow("system box") << "system"
+                                << "關閉程式" << QStringList{"確定", "取消"}
+                                << int(QMessageBox::NoIcon);
+    QTest::newRow("error report") << "error" << Texts::AppTitle << QStringList{"確定"}
+                                  << int(QMessageBox::Critical);
+}
+
+void TestQtDialogs::boxes() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, icon);
+    QtDialogs dialogs;
+    QStringList seen;
+    QString seenTitle;
+    int seenIcon = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seenTitle = box->windowTitle();
+        seenIcon = int(box->icon());
+        for (QAbstractButton* b : box->buttons())
+            seen << b->text();
+        box->buttons().first()->click();
+    });
+    if (kind == u"notice")
+        dialogs.notice(QStringLiteral("t"));
+    else if (kind == u"question")
+        QVERIFY(dialogs.question(QStringLiteral("t")));
+    else if (kind == u"system")
+        QVERIFY(dialogs.systemBox(QStringLiteral("t"), title));
+    else
+        dialogs.errorReport(QStringLiteral("t"));
+    seen.sort();
+    buttons.sort();
+    QCOMPARE(seen, buttons);
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenIcon, icon);
+}
+
+void TestQtDialogs::boxWhoseWindowGoesAway() {
+    // A box sits over the active window; that window may go away while the
+    // box is open (and take the box with it). The call returns, answering no.
+    QtDialogs dialogs;
+    for (int i = 0; i < 2; ++i) {
+        auto* window = new QWidget;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTimer::singleShot(0, [window] {
+            QVERIFY(QApplication::activeModalWidget());
+            delete window;
+        });
+        if (i == 0)
+            QVERIFY(!dialogs.question(QStringLiteral("t")));
+        else
+            dialogs.notice(QStringLiteral("t"));
+    }
+}
+
+void TestQtDialogs::fileDialogFolderAndFilter() {
+    // The user's music folder first, then where the last file was chosen.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    QDir(home.path()).mkpath(QStringLiteral("Music"));
+    QDir(home.path()).mkpath(QStringLiteral("songs"));
+    const QString song = home.filePath(QStringLiteral("songs/a.mp3"));
+    QFile(song).open(QIODevice::WriteOnly);
+
+    QtDialogs dialogs;
+    QStringList folders;
+    QString filterShown;
+    // Acts once the dialog is up (it shows itself from inside the call).
+    std::function<void(const QString&, int)> choose = [&](const QString& path, int tries) {
+        QTimer::singleShot(10, [&, path, tries] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (tries > 0)
+                    choose(path, tries - 1);
+                return;
+            }
+            folders << dialog->directory().absolutePath();
+            if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                filterShown = types->currentText();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    choose(song, 100);
+    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma")), song);
+    choose(song, 100);
+    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma")), song);
+    QCOMPARE(folders, QStringList({home.filePath(QStringLiteral("Music")),
+                                   home.filePath(QStringLiteral("songs"))}));
+    QCOMPARE(filterShown, QStringLiteral(".mp3,*.wma"));
 }
 
 QTEST_MAIN(TestQtDialogs)

@@ -4,10 +4,13 @@
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
+#include "widgets/Fonts.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <QPainter>
 #include <QtTest>
 
 // The kit as window descriptions use it: made with only a parent, then set
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void statusBarOfFixedPanels();
     void imgBtnPictureBeforeItsList();
     void skinFormSettings();
+    void emojiInNotesShowInColour();
 };
 
 void TestWidgets::upDownBoundAfterItsSettings() {
@@ -140,6 +144,25 @@ void TestWidgets::skinFormSettings() {
     QCOMPARE(400 - close->geometry().right(), gap);
     close->click();
     QVERIFY(!host.isVisible());
+}
+
+void TestWidgets::emojiInNotesShowInColour() {
+    // Notes may hold emoji; each face the notes are drawn in finds a colour
+    // emoji font for them, not an empty box in the text's colour.
+    for (const char* face : {"MS Sans Serif", "標楷體"}) {
+        QImage image(64, 40, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(Fonts::face(QString::fromUtf8(face), 24));
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("😀"));
+        painter.end();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                coloured += image.pixelColor(x, y).hsvSaturation() > 100;
+        QVERIFY2(coloured > 50, face);
+    }
 }
 
 QTEST_MAIN(TestWidgets)

@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,13 +25,20 @@ QMessageBox* makeBox(QMessageBox::Icon icon, const QString& title, const QString
     return box;
 }
 
-// Runs the box; returns the button that closed it (nullptr on Escape without
-// an escape button).
-QAbstractButton* run(QMessageBox* box) {
+// Runs the box; returns the role of the button that closed it. The window
+// the box sits over may go away while it is open and take the box with it:
+// that answers nothing.
+QMessageBox::ButtonRole run(QMessageBox* box) {
+    const QPointer<QMessageBox> alive(box);
     box->exec();
+    if (!alive)
+        return QMessageBox::InvalidRole;
     QAbstractButton* clicked = box->clickedButton();
-    box->deleteLater();
-    return clicked;
+    const QMessageBox::ButtonRole role =
+        clicked ? box->buttonRole(clicked) : QMessageBox::InvalidRole;
+    // At once, so the next box cannot take this closed one for its window.
+    delete box;
+    return role;
 }
 } // namespace
 
@@ -44,7 +55,7 @@ bool QtDialogs::question(const QString& text) {
     QPushButton* no = box->addButton(Texts::ButtonNo, QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
-    return run(box) == yes;
+    return run(box) == QMessageBox::YesRole;
 }
 
 bool QtDialogs::systemBox(const QString& text, const QString& title) {
@@ -53,7 +64,7 @@ bool QtDialogs::systemBox(const QString& text, const QString& title) {
     QPushButton* cancel = box->addButton(Texts::SystemCancel, QMessageBox::RejectRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(cancel);
-    return run(box) == ok;
+    return run(box) == QMessageBox::AcceptRole;
 }
 
 void QtDialogs::errorReport(const QString& message) {
@@ -75,8 +86,29 @@ QString QtDialogs::qtFilter(const QString& filter) {
 }
 
 QString QtDialogs::openFile(const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Texts::OpenFileTitle,
-                                        QString(), qtFilter(filter));
+    // The user's music folder the first time, then where the last file was
+    // chosen; never the working directory, which for a program started from a
+    // menu is usually "/".
+    if (m_folder.isEmpty()) {
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        m_folder = QFileInfo(music).isDir() ? music : QDir::homePath();
+    }
+    // On the heap, like the boxes: the window it sits over may take it along.
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), Texts::OpenFileTitle, m_folder,
+                                   qtFilter(filter));
+    // The filter shows as its description alone, as the caller wrote it.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const QPointer<QFileDialog> alive(dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!alive)
+        return {};
+    const QStringList files = dialog->selectedFiles();
+    delete dialog;
+    if (!accepted || files.isEmpty())
+        return {};
+    m_folder = QFileInfo(files.first()).absolutePath();
+    return files.first();
 }
 
 std::optional<PowerAction> QtDialogs::shutdownChoice(int defaultChoice) {

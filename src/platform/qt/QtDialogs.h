@@ -15,4 +15,8 @@ public:
 
     // "desc|pat;pat|..." as Qt's "desc (pat pat);;..."
     static QString qtFilter(const QString& filter);
+
+private:
+    // Where the file dialog opens.
+    QString m_folder;
 };
