@@ -10,9 +10,9 @@ the threads; in the first --wakeup-runs starts it then minimises the window and
 counts the context switches of all its threads over --wakeup-seconds, scaled
 to a minute. Then, for each program that is not the floor, --music-runs alarms:
 the program starts under libfaketime fifteen seconds before its default target
-with the music alarm ticked and a ten-second tone as its default sound, which
-plays into a private PulseAudio null sink; RSS at rest, while the tone plays,
-and five seconds after it ended.
+with the music alarm ticked, repeat unticked and a ten-second tone as its
+default sound, which plays once into a private PulseAudio null sink; RSS at
+rest, while the tone plays, and five seconds after it ended.
 
   app_bench.py BUILD_DIR [--runs N] [--wakeup-runs N] [--wakeup-seconds S]
                [--music-runs N] [--program LABEL=PATH ...]
@@ -35,6 +35,7 @@ APP_TITLE = "定時關機"
 FLOOR_TITLE = "floor"
 # Window coordinates of the main window's controls (as in tests/e2e).
 MUSIC_CKBOX = (130, 43)
+RECBK = (20, 160)
 START_BUTTON = (189, 204)
 TONE_SECONDS = 10
 SETTLE_SECONDS = 5
@@ -187,6 +188,7 @@ def measure_music(mapwatch, program, tone, pulse, tmp, index):
     watcher, pid, wid, _ = start(mapwatch, APP_TITLE, appdir, env)
     mapped = time.monotonic()
     click(wid, MUSIC_CKBOX)
+    click(wid, RECBK)
     click(wid, START_BUTTON)
     time.sleep(max(0.0, mapped + SETTLE_SECONDS - time.monotonic()))
     if streams(pulse):
@@ -254,10 +256,9 @@ def main():
                        check=True)
         pulse = start_pulseaudio(tmp)
         for run in range(args.music_runs):
-            for label, path, title in programs:
+            for n, (label, path, title) in enumerate(programs):
                 if title == APP_TITLE:
-                    rows[label].append(measure_music(mapwatch, path, tone, pulse, tmp,
-                                                     f"{run}-{len(rows[label])}"))
+                    rows[label].append(measure_music(mapwatch, path, tone, pulse, tmp, f"{run}-{n}"))
             print(f"music run {run + 1}/{args.music_runs}", file=sys.stderr, flush=True)
 
     measures = [

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
 
     QPixmap picture(16, 16);
     picture.fill(Qt::darkBlue);
-    QSystemTrayIcon tray(QIcon(picture));
+    QSystemTrayIcon tray{QIcon(picture)};
     tray.show();
 
     int ticks[2] = {};

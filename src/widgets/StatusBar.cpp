@@ -1,5 +1,6 @@
 #include "widgets/StatusBar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -25,10 +26,33 @@ StatusBar::StatusBar(const QString& name, const QList<int>& panelWidths, QWidget
 }
 
 QString StatusBar::panelText(int index) const {
+    if (const auto pending = m_pending.constFind(index); pending != m_pending.cend())
+        return *pending;
     return m_panels.value(index) ? m_panels[index]->text() : QString();
 }
 
 void StatusBar::setPanelText(int index, const QString& text) {
-    if (QLabel* panel = m_panels.value(index))
-        panel->setText(text);
+    QLabel* panel = m_panels.value(index);
+    if (!panel)
+        return;
+    // A clock ticking in a minimised window would lay out, paint and send the
+    // window's picture to the display every second for nobody to see.
+    if (window()->isMinimized()) {
+        if (m_pending.isEmpty())
+            window()->installEventFilter(this);
+        m_pending.insert(index, text);
+        return;
+    }
+    panel->setText(text);
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Show) &&
+        !window()->isMinimized()) {
+        watched->removeEventFilter(this);
+        for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending)
+            m_panels[pending.key()]->setText(pending.value());
+        m_pending.clear();
+    }
+    return QFrame::eventFilter(watched, event);
 }

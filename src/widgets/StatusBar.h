@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QList>
 
 class QLabel;
@@ -14,6 +15,11 @@ public:
     QString panelText(int index) const;
     void setPanelText(int index, const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QList<QLabel*> m_panels;
+    // Texts set while the window was minimised, shown once it is back.
+    QHash<int, QString> m_pending;
 };

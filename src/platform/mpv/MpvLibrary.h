@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <mpv/client.h>
@@ -15,6 +16,9 @@ public:
 
     // The loaded library, or nullptr with the loader's reason in `error`.
     static std::unique_ptr<MpvLibrary> load(const QString& fileName, QString& error);
+    // Unloads the library and what it brought in. Some of its dependencies
+    // refuse to be unloaded; nothing of the program calls into them, so the
+    // pages of theirs that loading touched are handed back to the kernel.
     ~MpvLibrary();
     MpvLibrary(const MpvLibrary&) = delete;
     MpvLibrary& operator=(const MpvLibrary&) = delete;
@@ -36,7 +40,10 @@ public:
     decltype(&::mpv_set_property) setProperty = nullptr;
 
 private:
-    explicit MpvLibrary(void* handle) : m_handle(handle) {}
+    MpvLibrary(void* handle, QSet<QByteArray> filesBefore)
+        : m_handle(handle), m_filesBefore(std::move(filesBefore)) {}
 
     void* m_handle;
+    // The files the process had mapped before the library was loaded.
+    const QSet<QByteArray> m_filesBefore;
 };

@@ -14,6 +14,12 @@ namespace {
 constexpr int kOpenTimeoutMs = 10000;
 constexpr int kSeekTimeoutMs = 5000;
 
+// Every sound server of Linux desktops speaks PulseAudio's protocol (PipeWire
+// through pipewire-pulse); ALSA is for machines without one. mpv would try
+// PipeWire's own client first, bringing up a second client stack whenever it
+// finds none.
+constexpr const char* kSystemOutputs = "pulse,alsa";
+
 // Reply id of the observed property.
 constexpr quint64 kEofReached = 1;
 
@@ -90,7 +96,7 @@ QString MpvMediaDevice::createContext() {
         {"keep-open", "yes"},
         {"pause", "yes"},
         {"audio-client-name", clientName},
-        {"ao", m_audioOutput.toUtf8()},
+        {"ao", m_audioOutput.isEmpty() ? QByteArray(kSystemOutputs) : m_audioOutput.toUtf8()},
     };
     for (const auto& [name, value] : options) {
         if (value.isEmpty())

@@ -26,7 +26,7 @@ public:
     static constexpr int kRestAfterMs = 2000;
 
     // `audioOutput` names mpv's audio output ("null" plays into nothing);
-    // empty lets mpv pick the system's. `library` is the file libmpv is
+    // empty picks the system's. `library` is the file libmpv is
     // loaded from.
     explicit MpvMediaDevice(QString audioOutput = {}, QString library = defaultLibrary(),
                             QObject* parent = nullptr);
