@@ -75,22 +75,27 @@ def threads(pid):
 
 
 def switches(pid):
-    """Context switches of all live threads, and the CPU time of the process
+    """Context switches of each live thread, and the CPU time of the process
     (ms, including threads that ended)."""
-    total = 0
+    counts = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/status") as f:
-                for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
+                counts[task] = sum(int(line.split()[1]) for line in f if line.startswith(
+                    ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
         except FileNotFoundError:
             pass
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     ticks = os.sysconf("SC_CLK_TCK")
     cpu_ms = (int(fields[11]) + int(fields[12])) * 1000.0 / ticks
-    return total, cpu_ms
+    return counts, cpu_ms
+
+
+def switched(before, after):
+    """Switches between two samples; a thread that ended in between counts
+    for nothing, one that started counts from zero."""
+    return sum(count - before.get(task, 0) for task, count in after.items())
 
 
 def start(mapwatch, title, program, env=None):
@@ -172,7 +177,7 @@ def measure_start(mapwatch, title, program, wakeup_seconds):
         before, cpu_before = switches(pid)
         time.sleep(wakeup_seconds)
         after, cpu_after = switches(pid)
-        row["wakeups"] = (after - before) * 60.0 / wakeup_seconds
+        row["wakeups"] = switched(before, after) * 60.0 / wakeup_seconds
         row["cpu"] = (cpu_after - cpu_before) * 60.0 / wakeup_seconds
     stop(watcher, pid)
     return row
