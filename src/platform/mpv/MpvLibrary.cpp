@@ -50,9 +50,9 @@ QSet<QByteArray> mappedFiles() {
 } // namespace
 
 std::unique_ptr<MpvLibrary> MpvLibrary::load(const QString& fileName, QString& error) {
+    QSet<QByteArray> before = mappedFiles();
     // Lazy binding: of the thousands of functions the library and its
     // dependencies import, an audio player calls few.
-    QSet<QByteArray> before = mappedFiles();
     void* handle = dlopen(QFile::encodeName(fileName).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         error = QString::fromLocal8Bit(dlerror());
