@@ -1,29 +1,13 @@
 #include "widgets/StatusBar.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 
 StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     // The panels inherit the role and so write in the tooltip's text colour.
     setBackgroundRole(QPalette::ToolTipBase);
-}
-
-StatusBar::StatusBar(const QString& name, const QList<int>& panelWidths, QWidget* parent)
-    : StatusBar(parent) {
-    setObjectName(name);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(2);
-    for (int width : panelWidths) {
-        auto* panel = new QLabel(this);
-        panel->setFixedWidth(width);
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setTextFormat(Qt::PlainText);
-        layout->addWidget(panel);
-    }
-    layout->addStretch();
 }
 
 QLabel* StatusBar::panel(int index) const {
@@ -38,11 +22,36 @@ QLabel* StatusBar::panel(int index) const {
 }
 
 QString StatusBar::panelText(int index) const {
+    if (const auto pending = m_pending.constFind(index); pending != m_pending.cend())
+        return *pending;
     const QLabel* p = panel(index);
     return p ? p->text() : QString();
 }
 
 void StatusBar::setPanelText(int index, const QString& text) {
-    if (QLabel* p = panel(index))
-        p->setText(text);
+    QLabel* p = panel(index);
+    if (!p)
+        return;
+    // A clock ticking in a minimised window would lay out, paint and send the
+    // window's picture to the display every second for nobody to see.
+    if (window()->isMinimized()) {
+        if (m_pending.isEmpty())
+            window()->installEventFilter(this);
+        m_pending.insert(index, text);
+        return;
+    }
+    p->setText(text);
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Show) &&
+        !window()->isMinimized()) {
+        watched->removeEventFilter(this);
+        for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
+            if (QLabel* p = panel(pending.key()))
+                p->setText(pending.value());
+        }
+        m_pending.clear();
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFrame>
-#include <QList>
+#include <QHash>
 
 class QLabel;
 
@@ -12,12 +12,16 @@ class StatusBar : public QFrame {
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent = nullptr);
-    // Sunken panels of the given widths, from the left.
-    StatusBar(const QString& name, const QList<int>& panelWidths, QWidget* parent);
 
     QString panelText(int index) const;
     void setPanelText(int index, const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* panel(int index) const;
+
+    // Texts set while the window was minimised, shown once it is back.
+    QHash<int, QString> m_pending;
 };

@@ -1,10 +1,13 @@
 // The real libmpv backend, end to end, in real time but bounded. Audio goes to
 // mpv's null output, never to the machine's speakers.
+#include "ErrorOf.h"
 #include "core/AppError.h"
 #include "music/TMediaPlayer.h"
 #include "platform/mpv/MpvMediaDevice.h"
 
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 const QString kFixtures = QStringLiteral(TS_FIXTURES_DIR);
@@ -12,6 +15,23 @@ constexpr int kEndWithinMs = 6000;
 
 QString fixture(const QString& name) {
     return kFixtures + u'/' + name;
+}
+
+// The names of this process's threads; mpv names its own "mpv/...".
+QStringList threadNames() {
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+bool libmpvMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libmpv.so");
 }
 
 struct Device {
@@ -37,6 +57,12 @@ private Q_SLOTS:
     void closeCutsThePlayShort();
     void pauseHoldsThePosition();
     void defaultSoundIsInstalled();
+    void missingLibrary();
+    void noScriptsWhilePlaying();
+    void restsWhenNothingPlays();
+    void staysAwakeWhilePlaying();
+    void resumesWhereItRested();
+    void restsAtTheEndAndPlaysAgain();
 };
 
 void TestMpvDevice::playsToTheEnd_data() {
@@ -204,6 +230,112 @@ void TestMpvDevice::defaultSoundIsInstalled() {
     QVERIFY(d.media.open(path).ok);
     const qint64 length = d.media.status().length;
     QVERIFY2(length > 2000 && length < 10000, qPrintable(QString::number(length)));
+}
+
+void TestMpvDevice::missingLibrary() {
+    // What the error report shows on a machine without libmpv.
+    MpvMediaDevice media(QStringLiteral("null"), QStringLiteral("libts-no-such-mpv.so.2"));
+    TMediaPlayer player(media);
+    player.FileName = fixture(QStringLiteral("tone-1s.mp3"));
+    // The system's own words, in the user's language, naming the library.
+    const QString error = errorOf([&] { player.Open(); });
+    QVERIFY2(error.startsWith(QStringLiteral("libts-no-such-mpv.so.2: ")), qPrintable(error));
+    QVERIFY2(error.endsWith(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
+    QVERIFY(!player.isOpen());
+    QVERIFY(!media.isAwake());
+    QVERIFY_THROWS_EXCEPTION(AppError, player.Play());
+}
+
+void TestMpvDevice::noScriptsWhilePlaying() {
+    QVERIFY(!libmpvMapped());
+    Device d;
+    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
+    d.media.play();
+    QTRY_VERIFY(d.media.status().position > 0);
+    // mpv runs each built-in script in a Lua interpreter of its own thread.
+    const QStringList names = threadNames();
+    QVERIFY2(names.filter(QStringLiteral("mpv/")).size() > 0, qPrintable(names.join(u',')));
+    QVERIFY2(names.filter(QStringLiteral("lua")).isEmpty(), qPrintable(names.join(u',')));
+    d.media.close();
+    d.media.rest();
+    QVERIFY(!d.media.isAwake());
+    QVERIFY2(threadNames().filter(QStringLiteral("mpv/")).isEmpty(),
+             qPrintable(threadNames().join(u',')));
+    QVERIFY(!libmpvMapped());
+}
+
+void TestMpvDevice::restsWhenNothingPlays() {
+    MpvMediaDevice media(QStringLiteral("null"));
+    QVERIFY(!media.isAwake());
+    QVERIFY(media.open(fixture(QStringLiteral("tone-1s.mp3"))).ok);
+    QVERIFY(media.isAwake());
+    media.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!media.isAwake(), MpvMediaDevice::kRestAfterMs + 3000);
+    QVERIFY(!libmpvMapped());
+    // A failed open rests too.
+    QVERIFY(!media.open(fixture(QStringLiteral("corrupt.mp3"))).ok);
+    QTRY_VERIFY_WITH_TIMEOUT(!media.isAwake(), MpvMediaDevice::kRestAfterMs + 3000);
+}
+
+void TestMpvDevice::staysAwakeWhilePlaying() {
+    Device d;
+    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
+    d.media.play();
+    d.media.rest();
+    QTest::qWait(MpvMediaDevice::kRestAfterMs + 500);
+    QVERIFY(d.media.isAwake());
+    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
+    QVERIFY(d.ends.isEmpty());
+}
+
+void TestMpvDevice::resumesWhereItRested() {
+    Device d;
+    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
+    d.media.play();
+    QTRY_VERIFY(d.media.status().position > 300);
+    d.media.pause();
+    const MediaDevice::Status held = d.media.status();
+    d.media.rest();
+    QVERIFY(!d.media.isAwake());
+    const MediaDevice::Status resting = d.media.status();
+    QCOMPARE(resting.mode, MediaDevice::Mode::Paused);
+    QCOMPARE(resting.position, held.position);
+    QCOMPARE(resting.length, held.length);
+
+    QVERIFY(d.media.resume());
+    QVERIFY(d.media.isAwake());
+    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
+    QVERIFY2(qAbs(d.media.status().position - held.position) < 150,
+             qPrintable(QString::number(d.media.status().position)));
+    QTRY_VERIFY(d.media.status().position > held.position + 100);
+    d.media.close();
+    QCOMPARE(d.ends, QList{MediaDevice::PlayEnd::CutShort});
+}
+
+void TestMpvDevice::restsAtTheEndAndPlaysAgain() {
+    // The repeat of a single file may come after the device rested.
+    Device d;
+    QVERIFY(d.media.open(fixture(QStringLiteral("tone-1s.mp3"))).ok);
+    d.media.play();
+    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kEndWithinMs);
+    d.media.rest();
+    QVERIFY(!d.media.isAwake());
+    MediaDevice::Status status = d.media.status();
+    QCOMPARE(status.mode, MediaDevice::Mode::Stopped);
+    QVERIFY(status.length > 900);
+    QCOMPARE(status.position, status.length);
+    // At the end there is nothing to play, and nothing wakes the device.
+    d.media.play();
+    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Stopped);
+    QVERIFY(!d.media.isAwake());
+
+    d.media.seekToStart();
+    QCOMPARE(d.media.status().position, 0);
+    d.media.play();
+    QVERIFY(d.media.isAwake());
+    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
+    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 2, kEndWithinMs);
+    QCOMPARE(d.ends, QList({MediaDevice::PlayEnd::Ended, MediaDevice::PlayEnd::Ended}));
 }
 
 QTEST_GUILESS_MAIN(TestMpvDevice)

@@ -174,6 +174,7 @@ private Q_SLOTS:
     void menuRunsTheHandlers();
     void brokenReminderListsAreReported();
     void clockPanel();
+    void clockWaitsWhileMinimised();
     void reminderOnEmptyNotebook();
     void reminderShowsLastDue();
     void reminderAtItsSecond();
@@ -951,6 +952,27 @@ void TestNotesForms::clockPanel() {
     QCOMPARE(p.f().StatusBar1->panelText(1), QStringLiteral("23:00:59"));
     QCOMPARE(p.f().StatusBar1->panelText(0), QString());
     QVERIFY(p.fake.dialogs.shown.isEmpty());
+}
+
+void TestNotesForms::clockWaitsWhileMinimised() {
+    Program p;
+    p.writeNotes({});
+    p.start();
+    p.at(today(9, 5, 3));
+    p.f().Timer2Timer();
+    p.f().showMinimized();
+    p.at(today(9, 5, 4));
+    p.f().Timer2Timer();
+    // The tick still happened; the panel shows it once the window is back.
+    QCOMPARE(p.f().StatusBar1->panelText(1), QStringLiteral("09:05:04"));
+    QLabel* clock = p.f().StatusBar1->findChildren<QLabel*>().value(1);
+    QVERIFY(clock);
+    QCOMPARE(clock->text(), QStringLiteral("09:05:03"));
+    p.f().showNormal();
+    QCOMPARE(clock->text(), QStringLiteral("09:05:04"));
+    p.at(today(9, 5, 5));
+    p.f().Timer2Timer();
+    QCOMPARE(clock->text(), QStringLiteral("09:05:05"));
 }
 
 void TestNotesForms::reminderOnEmptyNotebook() {

@@ -12,14 +12,23 @@
 #include <QtTest>
 
 namespace {
-// Acts on the modal dialog once it is open: presses the button with this
-// caption, or closes the dialog by its close box when the caption is empty.
-// Returns the caption of the button that had the default when it opened.
+// Runs `act` on the modal window of type T once it is open (the call under
+// test opens it and waits), looking for it every few milliseconds, for five
+// seconds at most.
+template <typename T> void whenOpen(std::function<void(T*)> act, int tries = 500) {
+    QTimer::singleShot(10, [act, tries] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(window);
+        else if (tries > 0)
+            whenOpen<T>(act, tries - 1);
+    });
+}
+
+// Presses the button with this caption in the modal dialog once it is open,
+// or closes the dialog by its close box when the caption is empty; notes the
+// caption of the button that had the default.
 void pressWhenOpen(const QString& caption, QString* preselected = nullptr) {
-    QTimer::singleShot(0, [caption, preselected] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
+    whenOpen<QDialog>([caption, preselected](QDialog* dialog) {
         if (preselected) {
             for (auto* b : dialog->findChildren<QPushButton*>())
                 if (b->isDefault())
@@ -114,10 +123,7 @@ void TestQtDialogs::boxes() {
     QStringList seen;
     QString seenTitle;
     int seenIcon = -1;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
         seenTitle = box->windowTitle();
         seenIcon = int(box->icon());
         for (QAbstractButton* b : box->buttons())
@@ -148,10 +154,7 @@ void TestQtDialogs::boxWhoseWindowGoesAway() {
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTimer::singleShot(0, [window] {
-            QVERIFY(QApplication::activeModalWidget());
-            delete window;
-        });
+        whenOpen<QMessageBox>([window](QMessageBox*) { delete window; });
         if (i == 0)
             QVERIFY(!dialogs.question(QStringLiteral("t")));
         else
@@ -172,25 +175,23 @@ void TestQtDialogs::fileDialogFolderAndFilter() {
     QtDialogs dialogs;
     QStringList folders;
     QString filterShown;
-    // Acts once the dialog is up (it shows itself from inside the call).
-    std::function<void(const QString&, int)> choose = [&](const QString& path, int tries) {
-        QTimer::singleShot(10, [&, path, tries] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (tries > 0)
-                    choose(path, tries - 1);
-                return;
+    // The dialog may still be reading its folder and ignore the first try.
+    std::function<void(const QString&, bool)> choose = [&](const QString& path, bool first) {
+        whenOpen<QFileDialog>([&, path, first](QFileDialog* dialog) {
+            if (first) {
+                folders << dialog->directory().absolutePath();
+                if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                    filterShown = types->currentText();
             }
-            folders << dialog->directory().absolutePath();
-            if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-                filterShown = types->currentText();
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible())
+                choose(path, false);
         });
     };
-    choose(song, 100);
+    choose(song, true);
     QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma")), song);
-    choose(song, 100);
+    choose(song, true);
     QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma")), song);
     QCOMPARE(folders, QStringList({home.filePath(QStringLiteral("Music")),
                                    home.filePath(QStringLiteral("songs"))}));

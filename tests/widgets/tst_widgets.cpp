@@ -22,7 +22,6 @@ private Q_SLOTS:
     void upDownBoundAfterItsSettings();
     void upDownRange();
     void statusBarPanelsFollowItsLayout();
-    void statusBarOfFixedPanels();
     void imgBtnPictureBeforeItsList();
     void skinFormSettings();
     void emojiInNotesShowInColour();
@@ -89,18 +88,6 @@ void TestWidgets::statusBarPanelsFollowItsLayout() {
     // The panels write in the tooltip's colours.
     QCOMPARE(clock->backgroundRole(), QPalette::ToolTipBase);
     QCOMPARE(clock->foregroundRole(), QPalette::ToolTipText);
-}
-
-void TestWidgets::statusBarOfFixedPanels() {
-    QWidget window;
-    StatusBar bar(QStringLiteral("StatusBar1"), {170, 50}, &window);
-    QCOMPARE(bar.objectName(), QStringLiteral("StatusBar1"));
-    bar.setPanelText(1, QStringLiteral("12:00:00"));
-    const QList<QLabel*> labels = bar.findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 2);
-    QCOMPARE(labels[0]->width(), 170);
-    QCOMPARE(labels[1]->width(), 50);
-    QCOMPARE(labels[1]->text(), QStringLiteral("12:00:00"));
 }
 
 void TestWidgets::imgBtnPictureBeforeItsList() {

@@ -1,0 +1,308 @@
+#!/usr/bin/python3
+"""The program against a bare Qt program (the floor), started side by side.
+
+Runs inside dbus-run-session and xvfb-run (scripts/bench app starts it so)
+with openbox as the window manager. Each program is started --runs times,
+interleaved; each start is timed from exec to the MapNotify of its main window
+by mapwatch, an X event watcher. Five seconds after the window is mapped it
+reads the RSS and PSS (/proc/PID/smaps_rollup), the shared libraries mapped and
+the threads; in the first --wakeup-runs starts it then minimises the window and
+counts the context switches of all its threads over --wakeup-seconds, scaled
+to a minute. Then, for each program that is not the floor, --music-runs alarms:
+the program starts under libfaketime fifteen seconds before its default target
+with the music alarm ticked, repeat unticked and a ten-second tone as its
+default sound, which plays once into a private PulseAudio null sink; RSS at
+rest, while the tone plays, and five seconds after it ended.
+
+  app_bench.py BUILD_DIR [--runs N] [--wakeup-runs N] [--wakeup-seconds S]
+               [--music-runs N] [--program LABEL=PATH ...]
+
+Figures only: nothing here passes or fails.
+"""
+import argparse
+import datetime
+import glob
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+APP_TITLE = "定時關機"
+FLOOR_TITLE = "floor"
+# Window coordinates of the main window's controls (as in tests/e2e).
+MUSIC_CKBOX = (130, 43)
+RECBK = (20, 160)
+START_BUTTON = (189, 204)
+TONE_SECONDS = 10
+SETTLE_SECONDS = 5
+
+children = []
+
+
+def mib(kib):
+    return kib / 1024.0
+
+
+def smaps(pid):
+    values = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 2 and parts[0] in ("Rss:", "Pss:"):
+                values[parts[0][:-1]] = int(parts[1])
+    return values["Rss"], values["Pss"]
+
+
+def libraries(pid):
+    paths = set()
+    with open(f"/proc/{pid}/maps") as f:
+        for line in f:
+            parts = line.split(None, 5)
+            if len(parts) == 6:
+                path = parts[5].strip()
+                name = os.path.basename(path)
+                if name.endswith(".so") or ".so." in name:
+                    paths.add(path)
+    return len(paths)
+
+
+def threads(pid):
+    return len(os.listdir(f"/proc/{pid}/task"))
+
+
+def switches(pid):
+    """Context switches of each live thread, and the CPU time of the process
+    (ms, including threads that ended)."""
+    counts = {}
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                counts[task] = sum(int(line.split()[1]) for line in f if line.startswith(
+                    ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:
+            pass
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = os.sysconf("SC_CLK_TCK")
+    cpu_ms = (int(fields[11]) + int(fields[12])) * 1000.0 / ticks
+    return counts, cpu_ms
+
+
+def switched(before, after):
+    """Switches between two samples; a thread that ended in between counts
+    for nothing, one that started counts from zero."""
+    return sum(count - before.get(task, 0) for task, count in after.items())
+
+
+def start(mapwatch, title, program, env=None):
+    watcher = subprocess.Popen([mapwatch, title, program], stdout=subprocess.PIPE, text=True,
+                               env=env)
+    children.append(watcher)
+    line = watcher.stdout.readline().split()
+    if len(line) != 3:
+        raise SystemExit(f"app_bench: {program} did not map its window")
+    return watcher, int(line[0]), line[1], float(line[2])
+
+
+def stop(watcher, pid):
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        watcher.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        os.kill(pid, signal.SIGKILL)
+        watcher.wait()
+    children.remove(watcher)
+
+
+def app_dir(tmp, name, program, sound=None):
+    """A copy of the program with its data files, as installed."""
+    directory = os.path.join(tmp, name)
+    os.makedirs(directory)
+    shutil.copy(program, directory)
+    source = os.path.dirname(program)
+    default = sound or os.path.join(source, "default.wma")
+    if os.path.exists(default):
+        shutil.copy(default, os.path.join(directory, "default.wma"))
+    note = os.path.join(source, "..", "resources", "note.dat")
+    if os.path.exists(note):
+        shutil.copy(note, directory)
+    return os.path.join(directory, os.path.basename(program))
+
+
+def start_pulseaudio(tmp):
+    socket = os.path.join(tmp, "pulse.sock")
+    env = dict(os.environ, HOME=tmp, XDG_RUNTIME_DIR=tmp)
+    children.append(subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+         "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
+         "-L", "module-null-sink sink_name=bench_null"],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    server = f"unix:{socket}"
+    for _ in range(200):
+        if subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
+                          capture_output=True).returncode == 0:
+            return server
+        time.sleep(0.1)
+    raise SystemExit("app_bench: PulseAudio did not start")
+
+
+def streams(server):
+    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
+                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
+    return [line for line in out.stdout.splitlines() if line.strip()]
+
+
+def click(wid, xy):
+    subprocess.run(["xdotool", "mousemove", "--window", wid, str(xy[0]), str(xy[1]), "click", "1"],
+                   check=True, timeout=10)
+    time.sleep(0.3)
+
+
+def measure_start(mapwatch, title, program, wakeup_seconds):
+    watcher, pid, wid, ms = start(mapwatch, title, program)
+    time.sleep(SETTLE_SECONDS)
+    rss, pss = smaps(pid)
+    row = {"start": ms, "rss": mib(rss), "pss": mib(pss), "libs": libraries(pid),
+           "threads": threads(pid)}
+    if wakeup_seconds:
+        subprocess.run(["xdotool", "windowminimize", "--sync", wid], check=False, timeout=10)
+        time.sleep(1)
+        before, cpu_before = switches(pid)
+        time.sleep(wakeup_seconds)
+        after, cpu_after = switches(pid)
+        row["wakeups"] = switched(before, after) * 60.0 / wakeup_seconds
+        row["cpu"] = (cpu_after - cpu_before) * 60.0 / wakeup_seconds
+    stop(watcher, pid)
+    return row
+
+
+def measure_music(mapwatch, program, tone, pulse, tmp, index):
+    appdir = app_dir(tmp, f"music-{index}", program, tone)
+    faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
+    today = datetime.date.today().isoformat()
+    # Fifteen seconds before the default target 23:55:55.
+    env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} 23:55:40",
+               FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse)
+    watcher, pid, wid, _ = start(mapwatch, APP_TITLE, appdir, env)
+    mapped = time.monotonic()
+    click(wid, MUSIC_CKBOX)
+    click(wid, RECBK)
+    click(wid, START_BUTTON)
+    time.sleep(max(0.0, mapped + SETTLE_SECONDS - time.monotonic()))
+    if streams(pulse):
+        raise SystemExit("app_bench: sound before the target")
+    rest = mib(smaps(pid)[0])
+    deadline = time.monotonic() + 30
+    while not streams(pulse):
+        if time.monotonic() > deadline:
+            raise SystemExit("app_bench: the alarm did not play")
+        time.sleep(0.05)
+    began = time.monotonic()
+    time.sleep(TONE_SECONDS / 2)
+    playing = mib(smaps(pid)[0])
+    time.sleep(max(0.0, began + TONE_SECONDS + SETTLE_SECONDS - time.monotonic()))
+    after = mib(smaps(pid)[0])
+    stop(watcher, pid)
+    return {"music_rest": rest, "music_playing": playing, "music_after": after}
+
+
+def median(rows, key):
+    values = [r[key] for r in rows if key in r]
+    return statistics.median(values) if values else None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--wakeup-runs", type=int, default=3)
+    parser.add_argument("--wakeup-seconds", type=float, default=60)
+    parser.add_argument("--music-runs", type=int, default=3)
+    parser.add_argument("--program", action="append", default=[],
+                        help="LABEL=PATH of another build of the program to compare")
+    args = parser.parse_args()
+
+    build = os.path.abspath(args.build)
+    mapwatch = os.path.join(build, "bench", "app", "mapwatch")
+    programs = [("this program", os.path.join(build, "bin", "timed-shutdown"), APP_TITLE)]
+    for spec in args.program:
+        label, path = spec.split("=", 1)
+        programs.append((label, os.path.abspath(path), APP_TITLE))
+    programs.append(("floor", os.path.join(build, "bench", "app", "floor"), FLOOR_TITLE))
+
+    tmp = tempfile.mkdtemp(prefix="ts-bench-")
+    home = os.path.join(tmp, "home")
+    os.makedirs(home)
+    children.append(subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    subprocess.run([mapwatch, "--wm"], check=True, timeout=30)
+
+    copies = [(label, app_dir(tmp, f"start-{n}", path) if title == APP_TITLE else path, title)
+              for n, (label, path, title) in enumerate(programs)]
+    rows = {label: [] for label, _, _ in programs}
+    for run in range(args.runs):
+        order = copies if run % 2 == 0 else list(reversed(copies))
+        for label, path, title in order:
+            wakeups = args.wakeup_seconds if run < args.wakeup_runs else 0
+            rows[label].append(measure_start(mapwatch, title, path, wakeups))
+        print(f"run {run + 1}/{args.runs}", file=sys.stderr, flush=True)
+
+    if args.music_runs:
+        tone = os.path.join(tmp, "tone-10s.wma")
+        subprocess.run(["ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i",
+                        f"sine=frequency=660:duration={TONE_SECONDS}", "-c:a", "wmav2", tone],
+                       check=True)
+        pulse = start_pulseaudio(tmp)
+        for run in range(args.music_runs):
+            for n, (label, path, title) in enumerate(programs):
+                if title == APP_TITLE:
+                    rows[label].append(measure_music(mapwatch, path, tone, pulse, tmp, f"{run}-{n}"))
+            print(f"music run {run + 1}/{args.music_runs}", file=sys.stderr, flush=True)
+
+    measures = [
+        ("start, exec to window mapped (ms)", "start", "{:.0f}"),
+        ("RSS 5 s after start (MiB)", "rss", "{:.1f}"),
+        ("PSS 5 s after start (MiB)", "pss", "{:.1f}"),
+        ("shared libraries mapped", "libs", "{:.0f}"),
+        ("threads 5 s after start", "threads", "{:.0f}"),
+        ("wakeups/min, minimised", "wakeups", "{:.0f}"),
+        ("CPU ms/min, minimised", "cpu", "{:.1f}"),
+        ("RSS at rest before the alarm (MiB)", "music_rest", "{:.1f}"),
+        ("RSS while the tone plays (MiB)", "music_playing", "{:.1f}"),
+        ("RSS 5 s after the tone ended (MiB)", "music_after", "{:.1f}"),
+    ]
+    labels = [label for label, _, _ in programs]
+    others = [label for label in labels if label != "floor"]
+    header = ["measure"] + labels + [f"{label} / floor" for label in others]
+    print(f"\nMedians of {args.runs} interleaved starts each ({args.wakeup_runs} minimised for "
+          f"{args.wakeup_seconds:g} s), {args.music_runs} alarms each.\n")
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for name, key, form in measures:
+        values = {label: median(rows[label], key) for label in labels}
+        cells = [name] + [form.format(values[l]) if values[l] is not None else "–" for l in labels]
+        floor = values["floor"]
+        for label in others:
+            value = values[label]
+            cells.append(f"{value / floor:.2f}" if value is not None and floor else "–")
+        print("| " + " | ".join(cells) + " |")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    finally:
+        for child in reversed(children):
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    child.kill()
