@@ -73,6 +73,16 @@ Contents read(const QString& path) {
     return contents;
 }
 
+QStringList openForEditing(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        // NewOnly: a file made meanwhile by someone else is read, not emptied.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(path))
+            throw AppError(Texts::CannotCreateFile.arg(path));
+    }
+    return read(path).entries;
+}
+
 void write(const QString& path, const QStringList& entries) {
     QByteArray text;
     for (const QString& e : entries)

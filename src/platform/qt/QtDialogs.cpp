@@ -74,9 +74,15 @@ QString QtDialogs::qtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtDialogs::openFile(const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Texts::OpenFileTitle,
-                                        QString(), qtFilter(filter));
+QString QtDialogs::openFile(const QString& filter, OpenFileNames names) {
+    QFileDialog dialog(QApplication::activeWindow(), Texts::OpenFileTitle, QString(),
+                       qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(names == OpenFileNames::Existing ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 std::optional<PowerAction> QtDialogs::shutdownChoice(int defaultChoice) {
