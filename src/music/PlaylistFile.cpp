@@ -88,7 +88,10 @@ void write(const QString& path, const QStringList& entries) {
     for (const QString& e : entries)
         text += '$' + QFile::encodeName(e) + ";\r\n";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    // commit() misses a failure of the last buffered write (a full disk) and
+    // would put a cut-off file in place: flush, and check, first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+        !file.commit())
         throw AppError(Texts::CannotCreateFile.arg(path));
 }
 

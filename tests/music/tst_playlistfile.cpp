@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 QByteArray readBytes(const QString& path) {
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void missingFileCreatesNothing();
     void unreadableFile();
     void uncreatableFile();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Mlist.txt")); }
@@ -207,6 +210,23 @@ void TestPlaylistFile::uncreatableFile() {
     const QString nowhere = m_dir->filePath(QStringLiteral("no/such/dir/Mlist.txt"));
     QCOMPARE(errorOf([&] { PlaylistFile::write(nowhere, {}); }),
              QStringLiteral("Cannot create file ") + nowhere);
+}
+
+void TestPlaylistFile::fullDiskKeepsTheOldFile() {
+    const QByteArray before = "$/m/a.mp3;\r\n";
+    writeBytes(path(), before);
+    const QStringList entries(40, QStringLiteral("/home/me/Music/a long folder name/track.mp3"));
+    // No file may grow past 200 bytes, as on a disk that fills up mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{200, limit.rlim_max};
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const QString error = errorOf([&] { PlaylistFile::write(path(), entries); });
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QCOMPARE(error, QStringLiteral("Cannot create file ") + path());
+    QCOMPARE(readBytes(path()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistFile)
