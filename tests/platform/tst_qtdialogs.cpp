@@ -3,6 +3,7 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -37,12 +38,15 @@ private Q_SLOTS:
     void shutdownChoice();
     void shutdownChoicePreselects_data();
     void shutdownChoicePreselects();
+    void openFile_data();
+    void openFile();
 };
 
 void TestQtDialogs::shutdownChoice_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("action"); // -1: cancelled
-    QTest::newRow("power off") << Texts::ShutDownPowerOff << static_cast<int>(PowerAction::PowerOff);
+    QTest::newRow("power off") << Texts::ShutDownPowerOff
+                               << static_cast<int>(PowerAction::PowerOff);
     QTest::newRow("reboot") << Texts::ShutDownReboot << static_cast<int>(PowerAction::Reboot);
     QTest::newRow("log out") << Texts::ShutDownLogOut << static_cast<int>(PowerAction::LogOut);
     QTest::newRow("cancel") << Texts::ShutDownCancel << -1;
@@ -77,6 +81,47 @@ void TestQtDialogs::shutdownChoicePreselects() {
     pressWhenOpen(Texts::ShutDownCancel, &seen);
     dialogs.shutdownChoice(defaultChoice);
     QCOMPARE(seen, preselected);
+}
+
+void TestQtDialogs::openFile_data() {
+    QTest::addColumn<bool>("anyName");
+    QTest::addColumn<QString>("typed"); // in the test's folder; empty: cancelled
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("an existing file") << false << "a.mp3" << true;
+    QTest::newRow("a name of no file, where one may be typed") << true << "new.wma" << true;
+    QTest::newRow("cancelled") << true << "" << false;
+}
+
+void TestQtDialogs::openFile() {
+    QFETCH(bool, anyName);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("a.mp3")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    const QString path = typed.isEmpty() ? QString() : dir.filePath(typed);
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        mode = dialog->fileMode();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        // As its Open button does.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QtDialogs dialogs;
+    const QString chosen = dialogs.openFile(QStringLiteral("*.mp3,*.wma|*.mp3;*.wma"),
+                                            anyName ? OpenFileNames::Any : OpenFileNames::Existing);
+    QCOMPARE(chosen, taken ? path : QString());
+    QCOMPARE(filters, QStringList{"*.mp3,*.wma (*.mp3 *.wma)"});
+    QCOMPARE(mode, anyName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
 }
 
 QTEST_MAIN(TestQtDialogs)

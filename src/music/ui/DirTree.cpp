@@ -4,6 +4,9 @@
 #include "music/ui/FileList.h"
 #include "widgets/ItemDelegate.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 namespace {
 FileIcons::Place placeOf(FolderTreeModel::Kind kind) {
     switch (kind) {
@@ -24,6 +27,9 @@ FileIcons::Place placeOf(FolderTreeModel::Kind kind) {
 
 TDirTree::TDirTree(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
+    // As wide as the names: deep folders scroll sideways instead of being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -73,11 +79,22 @@ void TDirTree::select(const QModelIndex& index) {
         expand(up);
     setCurrentIndex(index);
     scrollTo(index);
+    showName(index);
     Q_EMIT pathSelected(m_model->path(index));
+}
+
+void TDirTree::showName(const QModelIndex& index) {
+    // Sideways: a deep folder's name in view, one level of the way before it.
+    const QRect item = visualRect(index);
+    if (item.left() >= 0 && item.left() + 3 * indentation() <= viewport()->width())
+        return;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + item.left() - indentation());
 }
 
 void TDirTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
+    if (current.isValid())
+        showName(current);
     // No folder selected, no files: the list never shows another folder's.
     if (m_fileList)
         m_fileList->setDirectory(m_model->path(current));

@@ -41,6 +41,7 @@ protected:
 
 private:
     void select(const QModelIndex& index);
+    void showName(const QModelIndex& index);
 
     FolderTreeModel* m_model = nullptr;
     TFileList* m_fileList = nullptr;
