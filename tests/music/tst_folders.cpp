@@ -1,4 +1,4 @@
-#include "FolderFixtures.h"
+#include "FileFixtures.h"
 #include "music/Background.h"
 #include "music/Drives.h"
 #include "music/FileListModel.h"

@@ -1,5 +1,5 @@
 #include "FakePlatform.h"
-#include "FolderFixtures.h"
+#include "FileFixtures.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
 #include "core/Texts.h"
@@ -21,21 +21,10 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Every window of the program over fake services. Windows opened modally are
 // handed, in order, to `acts`; a window left with no act is closed as by its
@@ -198,17 +187,23 @@ void TestMusicForms::openingCreatesAMissingFile() {
     Program p;
     p.start();
     QStringList shown;
-    p.acts << [&](QDialog&) { shown = p.ed().items(); };
+    QPoint centre;
+    p.acts << [&](QDialog& window) {
+        shown = p.ed().items();
+        centre = window.frameGeometry().center();
+    };
     p.openEditor();
     QCOMPARE(p.opened, QStringList{"MListForm"});
     QVERIFY(shown.isEmpty());
+    // Centred on the screen, give or take its frame.
+    QVERIFY((centre - p.ed().screen()->availableGeometry().center()).manhattanLength() <= 4);
     QVERIFY(QFileInfo(p.list()).isFile());
-    QCOMPARE(contents(p.list()), QByteArray());
+    QCOMPARE(readBytes(p.list()), QByteArray());
     QVERIFY(p.fake.dialogs.shown.isEmpty());
     // Left with "離開": still zero bytes, which the alarm takes for no list.
     p.acts << [&](QDialog&) { p.ed().ImgBtn1->click(); };
     p.openEditor();
-    QCOMPARE(contents(p.list()), QByteArray());
+    QCOMPARE(readBytes(p.list()), QByteArray());
     QStringList playList;
     QVERIFY(!ReadPlayList(p.list(), playList));
 }
@@ -264,11 +259,11 @@ void TestMusicForms::editAndSave() {
     QCOMPARE(afterRemovingNothing, atOpening);
     QCOMPARE(afterRemovingOne, QStringList({"/m/a.mp3", " /m/ spaced .mp3 ", "/m/a.mp3"}));
     // Lines without entries are gone; duplicates and spaces at the ends stay.
-    QCOMPARE(contents(p.list()), QByteArray("$/m/a.mp3;\r\n"
-                                            "$ /m/ spaced .mp3 ;\r\n"
-                                            "$/m/a.mp3;\r\n"
-                                            "$/m/新 歌.wma;\r\n"
-                                            "$/m/a.mp3;\r\n"));
+    QCOMPARE(readBytes(p.list()), QByteArray("$/m/a.mp3;\r\n"
+                                             "$ /m/ spaced .mp3 ;\r\n"
+                                             "$/m/a.mp3;\r\n"
+                                             "$/m/新 歌.wma;\r\n"
+                                             "$/m/a.mp3;\r\n"));
     QVERIFY(p.fake.dialogs.errors().isEmpty());
     // The alarm and the editor read back the same list, in order.
     const QStringList saved = {"/m/a.mp3", " /m/ spaced .mp3 ", "/m/a.mp3", "/m/新 歌.wma",
@@ -293,7 +288,7 @@ void TestMusicForms::clearThenSaveOrLeave() {
         p.ed().ImgBtn1->click();
     };
     p.openEditor();
-    QCOMPARE(contents(p.list()), two);
+    QCOMPARE(readBytes(p.list()), two);
     QStringList reopened;
     p.acts << [&](QDialog&) {
         reopened = p.ed().items();
@@ -302,7 +297,7 @@ void TestMusicForms::clearThenSaveOrLeave() {
     };
     p.openEditor();
     QCOMPARE(reopened, QStringList({"/m/a.mp3", "/m/b.mp3"}));
-    QCOMPARE(contents(p.list()), QByteArray());
+    QCOMPARE(readBytes(p.list()), QByteArray());
     QVERIFY(QFileInfo(p.list()).isFile());
 }
 
@@ -320,7 +315,7 @@ void TestMusicForms::unsavedChangesAreGone() {
     p.acts << [&](QDialog&) { reopened = p.ed().items(); };
     p.openEditor();
     QCOMPARE(reopened, QStringList{"/m/a.mp3"});
-    QCOMPARE(contents(p.list()), QByteArray("$/m/a.mp3;\r\n"));
+    QCOMPARE(readBytes(p.list()), QByteArray("$/m/a.mp3;\r\n"));
 }
 
 void TestMusicForms::addOneFile_data() {
@@ -393,14 +388,7 @@ void TestMusicForms::failedSaveKeepsEditorAndFile() {
         p.ed().ListBox1->clear();
         p.ed().ListBox1->addItems(longList);
         if (how == u"full") {
-            // No file may grow past 200 bytes, as on a full disk.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit;
-            getrlimit(RLIMIT_FSIZE, &limit);
-            const rlimit full{200, limit.rlim_max};
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
-            p.ed().SaveBtn->click();
-            setrlimit(RLIMIT_FSIZE, &limit);
+            onAFullDisk(200, [&] { p.ed().SaveBtn->click(); });
         } else {
             QVERIFY(QFile::remove(p.list()));
             QVERIFY(QDir(p.appDir()).mkdir(QStringLiteral("Mlist.txt")));
@@ -415,7 +403,7 @@ void TestMusicForms::failedSaveKeepsEditorAndFile() {
     QCOMPARE(p.fake.dialogs.errors(), QStringList{"Cannot create file " + p.list() + "."});
     QVERIFY(openAfter);
     QCOMPARE(itemsAfter, longList);
-    QCOMPARE(contents(p.list()), before);
+    QCOMPARE(readBytes(p.list()), before);
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(p.appDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});
 }
@@ -427,7 +415,9 @@ void TestMusicForms::importStartsAtAppDir() {
     QString selected;
     QStringList listed;
     bool folderSelected = false;
-    p.acts << [&](QDialog&) { p.ed().LoadBtn->click(); } << [&](QDialog&) {
+    QPoint centre;
+    p.acts << [&](QDialog&) { p.ed().LoadBtn->click(); } << [&](QDialog& window) {
+        centre = window.frameGeometry().center();
         QTRY_COMPARE(p.dir().DirTree1->selectedPath(), p.appDir());
         QTRY_VERIFY(!p.dir().FileList1->busy());
         selected = p.dir().DirTree1->selectedPath();
@@ -440,6 +430,7 @@ void TestMusicForms::importStartsAtAppDir() {
     QCOMPARE(selected, p.appDir());
     QCOMPARE(listed, QStringList({"song.mp3", "z.wma"}));
     QVERIFY(folderSelected);
+    QVERIFY((centre - p.dir().screen()->availableGeometry().center()).manhattanLength() <= 2);
 }
 
 void TestMusicForms::importAFolder() {
@@ -455,7 +446,7 @@ void TestMusicForms::importAFolder() {
         p.ed().LoadBtnClick();
         afterImport = p.ed().items();
         // Nothing is written until "儲存離開".
-        QCOMPARE(contents(p.list()), QByteArray("$/m/old.mp3;\r\n"));
+        QCOMPARE(readBytes(p.list()), QByteArray("$/m/old.mp3;\r\n"));
         p.ed().SaveBtnClick();
     } << [&](QDialog& window) {
         p.moveTo(music);

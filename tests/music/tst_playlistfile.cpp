@@ -1,25 +1,10 @@
 #include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "core/AppError.h"
 #include "music/PlaylistFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestPlaylistFile : public QObject {
     Q_OBJECT
@@ -219,14 +204,8 @@ void TestPlaylistFile::fullDiskKeepsTheOldFile() {
     const QByteArray before = "$/m/a.mp3;\r\n";
     writeBytes(path(), before);
     const QStringList entries(40, QStringLiteral("/home/me/Music/a long folder name/track.mp3"));
-    // No file may grow past 200 bytes, as on a disk that fills up mid-write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit full{200, limit.rlim_max};
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
-    const QString error = errorOf([&] { PlaylistFile::write(path(), entries); });
-    setrlimit(RLIMIT_FSIZE, &limit);
+    QString error;
+    onAFullDisk(200, [&] { error = errorOf([&] { PlaylistFile::write(path(), entries); }); });
     QCOMPARE(error, QStringLiteral("Cannot create file ") + path());
     QCOMPARE(readBytes(path()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});

@@ -65,5 +65,5 @@ void TLoadDirForm::SkinButton2Click() {
 }
 
 void TLoadDirForm::showModal() {
-    Modal::run(*this);
+    Modal::runCentred(*this);
 }

@@ -146,5 +146,5 @@ QStringList TMListForm::items() const {
 }
 
 void TMListForm::showModal() {
-    Modal::run(*this);
+    Modal::runCentred(*this);
 }

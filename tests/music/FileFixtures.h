@@ -6,8 +6,35 @@
 #include <QFile>
 #include <QSet>
 #include <QString>
+#include <QTest>
 #include <condition_variable>
+#include <csignal>
+#include <functional>
 #include <mutex>
+#include <sys/resource.h>
+
+inline QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Runs `write` while no file may grow past `bytes`, as on a disk that fills up
+// mid-write.
+inline void onAFullDisk(qint64 bytes, const std::function<void()>& write) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{rlim_t(bytes), limit.rlim_max};
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    write();
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 // Builds a folder tree under `top`: names ending in "/" are folders, others
 // empty files.
