@@ -1,6 +1,8 @@
 #include "app/AppWindows.h"
 
 #include "app/ui/Unit1.h"
+#include "music/ui/LoadDirUnit.h"
+#include "music/ui/MListUnit.h"
 #include "notes/ui/NoteShow.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/PapeUnit.h"
@@ -8,11 +10,15 @@
 AppWindows::AppWindows(const Platform& platform)
     : m_form1(std::make_unique<TForm1>(platform, m_reminders)),
       // Each dialog sits over the window that opens it.
+      m_mlistForm(std::make_unique<TMListForm>(platform, m_form1.get())),
       m_noteForm(std::make_unique<TNoteForm>(platform, m_reminders, m_form1.get())),
       m_pageForm(std::make_unique<TPageForm>(platform, *m_noteForm, m_noteForm.get())),
+      m_loadDirForm(std::make_unique<TLoadDirForm>(platform, *m_mlistForm, m_mlistForm.get())),
       m_noteShForm(std::make_unique<TNoteShForm>()) {
     m_noteForm->setPageForm(m_pageForm.get());
     m_form1->setNoteWindows(m_noteForm.get(), m_noteShForm.get());
+    m_form1->setPlaylistEditor(m_mlistForm.get());
+    m_mlistForm->setLoadDirForm(m_loadDirForm.get());
 }
 
 AppWindows::~AppWindows() = default;

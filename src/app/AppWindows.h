@@ -6,6 +6,8 @@
 #include <memory>
 
 class TForm1;
+class TLoadDirForm;
+class TMListForm;
 class TNoteForm;
 class TNoteShForm;
 class TPageForm;
@@ -19,14 +21,18 @@ public:
     ~AppWindows();
 
     TForm1& form1() { return *m_form1; }
+    TMListForm& mlistForm() { return *m_mlistForm; }
     TNoteForm& noteForm() { return *m_noteForm; }
     TPageForm& pageForm() { return *m_pageForm; }
+    TLoadDirForm& loadDirForm() { return *m_loadDirForm; }
     TNoteShForm& noteShForm() { return *m_noteShForm; }
 
 private:
     ReminderLists m_reminders;
     std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TMListForm> m_mlistForm;
     std::unique_ptr<TNoteForm> m_noteForm;
     std::unique_ptr<TPageForm> m_pageForm;
+    std::unique_ptr<TLoadDirForm> m_loadDirForm;
     std::unique_ptr<TNoteShForm> m_noteShForm;
 };

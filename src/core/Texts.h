@@ -150,4 +150,20 @@ inline const QString NotAnInteger = QStringLiteral("'%1' is not a valid integer 
 inline const QString ListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
 inline const QString UnexpectedError = QStringLiteral("Unexpected error: %1");
 
+// Playlist editor
+inline const QString MListCaption = QStringLiteral("音樂清單");
+inline const QString MListLoad = QStringLiteral("讀入目錄");
+inline const QString MListClear = QStringLiteral("清除清單");
+inline const QString& MListSave = NoteSave;
+inline const QString& MListLeave = MenuExit;
+inline const QString MListAdd = QStringLiteral("增加");
+inline const QString MListRemove = QStringLiteral("移除");
+inline const QString MListFilter = QStringLiteral("*.mp3,*.wma|*.mp3;*.wma");
+// Folder import window
+inline const QString& LoadDirCaption = MListLoad;
+inline const QString MusicFileMask = QStringLiteral("*.mp3;*.wma");
+inline const QString NoMusicInFolder = QStringLiteral("目錄沒有音樂檔!!!");
+inline const QString& LoadDirOk = SystemOk;
+inline const QString& LoadDirCancel = SystemCancel;
+
 } // namespace Texts

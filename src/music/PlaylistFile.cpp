@@ -73,12 +73,25 @@ Contents read(const QString& path) {
     return contents;
 }
 
+QStringList openForEditing(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        // NewOnly: a file made meanwhile by someone else is read, not emptied.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(path))
+            throw AppError(Texts::CannotCreateFile.arg(path));
+    }
+    return read(path).entries;
+}
+
 void write(const QString& path, const QStringList& entries) {
     QByteArray text;
     for (const QString& e : entries)
         text += '$' + QFile::encodeName(e) + ";\r\n";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    // commit() misses a failure of the last buffered write (a full disk) and
+    // would put a cut-off file in place: flush, and check, first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+        !file.commit())
         throw AppError(Texts::CannotCreateFile.arg(path));
 }
 

@@ -58,6 +58,11 @@ struct Contents {
 // exists but cannot be read throws AppError("Cannot open file <path>").
 Contents read(const QString& path);
 
+// The entries the editor opens with. A missing file is first created empty
+// (zero bytes). Throws AppError("Cannot create file <path>") when it cannot
+// be, and AppError("Cannot open file <path>") when the file cannot be read.
+QStringList openForEditing(const QString& path);
+
 // Writes `entries` to `path`, replacing the whole file at once, so a failed
 // write leaves the old file as it was. Throws AppError("Cannot create file
 // <path>") when the file cannot be written.

@@ -5,6 +5,10 @@
 
 enum class PowerAction;
 
+// Which names the file-open dialog takes: only those of existing files, or
+// also a typed name of a file that does not exist.
+enum class OpenFileNames { Existing, Any };
+
 // The program's message boxes and its file-open dialog.
 class Dialogs {
 public:
@@ -19,7 +23,7 @@ public:
     virtual void errorReport(const QString& message) = 0;
     // A file-open dialog; filter in the "description|patterns" form. Returns
     // the chosen path, or an empty string when the choice was cancelled.
-    virtual QString openFile(const QString& filter) = 0;
+    virtual QString openFile(const QString& filter, OpenFileNames names) = 0;
     // The program's own shut-down dialog, for desktops that have none: power
     // off, reboot or log out, `defaultChoice` (0, 1, 2 in that order)
     // preselected; nullopt when cancelled.

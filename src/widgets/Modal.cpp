@@ -1,6 +1,7 @@
 #include "widgets/Modal.h"
 
 #include <QDialog>
+#include <QScreen>
 
 namespace {
 Modal::Driver& driver() {
@@ -22,6 +23,13 @@ void run(QDialog& window) {
     act(window);
     if (window.isVisible())
         window.close();
+}
+
+void runCentred(QDialog& window) {
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.frameGeometry().center() +
+                    window.pos());
+    run(window);
 }
 
 void setDriver(Driver d) {

@@ -11,6 +11,9 @@ class QDialog;
 namespace Modal {
 
 void run(QDialog& window);
+// The same, the window first centred on its screen rather than over the
+// window beneath it.
+void runCentred(QDialog& window);
 
 using Driver = std::function<void(QDialog& window)>;
 // An empty driver restores the real wait.

@@ -158,3 +158,20 @@ void SkinForm::showSystemMenu() {
     menu.addAction(Texts::SystemMenuClose, m_host, &QWidget::close);
     menu.exec(mapToGlobal(QPoint(0, height())));
 }
+
+SkinButton::SkinButton(QWidget* parent) : QPushButton(parent) {
+    setSkin(m_style);
+}
+
+void SkinButton::setSkin(SkinForm::Style style) {
+    m_style = style;
+    const Palette p = paletteOf(style);
+    setStyleSheet(QStringLiteral("SkinButton { color: %1; border: 1px solid %2; border-radius: 3px;"
+                                 " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                 " stop:0 %3, stop:1 %4); }"
+                                 "SkinButton:hover { background: %5; }"
+                                 "SkinButton:pressed { background: %2; }"
+                                 "SkinButton:focus { border-color: %6; }")
+                      .arg(p.text.name(), p.bottom.darker(140).name(), p.top.name(),
+                           p.bottom.name(), p.top.darker(125).name(), p.buttonFace.name()));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPushButton>
 #include <QWidget>
 
 class QToolButton;
@@ -54,3 +55,17 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SkinForm::Buttons)
+
+// A push button in the colours of a skin, for the windows a SkinForm frames.
+class SkinButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(SkinForm::Style skin READ skin WRITE setSkin)
+public:
+    explicit SkinButton(QWidget* parent = nullptr);
+
+    SkinForm::Style skin() const { return m_style; }
+    void setSkin(SkinForm::Style style);
+
+private:
+    SkinForm::Style m_style = SkinForm::Graphite;
+};

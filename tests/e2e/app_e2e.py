@@ -11,6 +11,7 @@ Scenarios:
   nobus          no system bus at all: the same notice, the program keeps running
   alarm-default  the alarm plays the default sound
   alarm-list     the alarm plays the playlist
+  editor         a playlist built in the editor from a folder of two tones plays
 """
 import datetime
 import glob
@@ -33,14 +34,19 @@ MOCK = "org.freedesktop.DBus.Mock"
 MAIN_TITLE = "^定時關機$"
 NOTICE_TITLE = "^定時關機程式$"
 UI_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app", "ui", "Unit1.ui")
+MUSIC_UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "music", "ui")
+EDITOR_UI = os.path.join(MUSIC_UI, "MListUnit.ui")
+IMPORT_UI = os.path.join(MUSIC_UI, "LoadDirUnit.ui")
 
 
-def control(name):
-    """The centre of a control of the main window, in window coordinates, from
-    the window's own description."""
+def control(name, ui_file=UI_FILE):
+    """The centre of a control of a window (the main window unless told), in
+    window coordinates, from the window's own description."""
     def find(node, x, y):
         for child in node.findall("widget"):
             rect = child.find("property[@name='geometry']/rect")
+            if rect is None:  # placed by its own code, such as a title strip
+                continue
             cx = x + int(rect.find("x").text)
             cy = y + int(rect.find("y").text)
             if child.get("name") == name:
@@ -49,9 +55,9 @@ def control(name):
             if found:
                 return found
         return None
-    found = find(ElementTree.parse(UI_FILE).getroot().find("widget"), 0, 0)
+    found = find(ElementTree.parse(ui_file).getroot().find("widget"), 0, 0)
     if not found:
-        raise SystemExit(f"no control {name} in {UI_FILE}")
+        raise SystemExit(f"no control {name} in {ui_file}")
     return found
 
 children = []
@@ -122,6 +128,10 @@ def app_dir(tmp):
     shutil.copy(APP, appdir)
     shutil.copy(os.path.join(bindir, "default.wma"), appdir)
     shutil.copy(os.path.join(bindir, "..", "resources", "note.dat"), appdir)
+    if SCENARIO == "editor":
+        os.makedirs(os.path.join(appdir, "tones"))
+        for name in ("tone-1s.wma", "tone-1s.mp3"):
+            shutil.copy(os.path.join(FIXTURES, name), os.path.join(appdir, "tones"))
     if SCENARIO == "alarm-list":
         with open(os.path.join(appdir, "Mlist.txt"), "wb") as f:
             for name in ("tone-1s.mp3", "tone-1s.wma"):
@@ -141,6 +151,42 @@ def start_pulseaudio(tmp):
     wait_for(lambda: subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
                                     capture_output=True).returncode == 0, 20, "PulseAudio")
     return server
+
+
+def build_playlist(main_window, appdir):
+    """Opens the editor, imports the folder of tones beside the program and
+    saves; returns the paths it saved."""
+    click(main_window, control("ImgBtn3"))
+    editor = window("^音樂清單$", 20)
+    click(editor, control("LoadBtn", EDITOR_UI))
+    importer = window("^讀入目錄$", 20)
+    time.sleep(1)  # the tree reads its way to the program's folder
+    # The tree has the focus: open the program's folder and step down to its
+    # one subfolder, the tones.
+    subprocess.run(["xdotool", "windowfocus", "--sync", importer], check=False, timeout=10)
+    for key in ("Right", "Down"):
+        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+        time.sleep(0.7)
+    shot("import")
+    click(importer, control("SkinButton1", IMPORT_UI))
+    time.sleep(0.5)
+    shot("editor")
+    click(editor, control("SaveBtn", EDITOR_UI))
+    tones = os.path.join(appdir, "tones")
+    expected = [os.path.join(tones, "tone-1s.mp3"), os.path.join(tones, "tone-1s.wma")]
+    wait_for(lambda: os.path.exists(os.path.join(appdir, "Mlist.txt")), 10, "the saved playlist")
+    with open(os.path.join(appdir, "Mlist.txt"), "rb") as f:
+        saved = f.read()
+    if saved != b"".join(b"$" + p.encode() + b";\r\n" for p in expected):
+        fail(f"unexpected playlist {saved!r}")
+    return expected
+
+
+def stream_names(server):
+    out = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
+                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
+    return [line.split("=", 1)[1].strip().strip('"') for line in out.stdout.splitlines()
+            if line.strip().startswith("media.name")]
 
 
 def playing_streams(server):
@@ -163,19 +209,23 @@ def main():
                        "raise dbus.exceptions.DBusException('Permission denied', "
                        "name='org.freedesktop.DBus.Error.AccessDenied')")
 
-    # Seven seconds before the default target 23:55:55, in real time from there.
+    # Seven seconds before the default target 23:55:55, in real time from there;
+    # half a minute to build a playlist first.
     today = datetime.date.today().isoformat()
+    start = "23:55:20" if SCENARIO == "editor" else "23:55:48"
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
-    app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} 23:55:48",
+    app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} {start}",
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
-    app = subprocess.Popen([app_dir(tmp)], env=app_env)
+    program = app_dir(tmp)
+    app = subprocess.Popen([program], env=app_env)
     children.append(app)
 
     main_window = window(MAIN_TITLE, 20)
-    if SCENARIO.startswith("alarm"):
+    playlist = build_playlist(main_window, os.path.dirname(program)) if SCENARIO == "editor" else []
+    if SCENARIO.startswith("alarm") or SCENARIO == "editor":
         click(main_window, control("MusicCkbox"))
-        if SCENARIO == "alarm-list":
+        if SCENARIO in ("alarm-list", "editor"):
             click(main_window, control("MListCbx"))
     else:
         click(main_window, control("TimeCkBox"))
@@ -185,11 +235,16 @@ def main():
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
 
-    if SCENARIO.startswith("alarm"):
+    if SCENARIO.startswith("alarm") or SCENARIO == "editor":
         if playing_streams(pulse):
             fail("sound before the target")
-        wait_for(lambda: playing_streams(pulse), 30, "the alarm's sound")
+        wait_for(lambda: playing_streams(pulse), 60, "the alarm's sound")
         shot("playing")
+        if playlist:
+            names = stream_names(pulse)
+            print("playing:", names)
+            if not any(os.path.basename(playlist[0]) in n for n in names):
+                fail(f"the first file of the playlist does not play: {names}")
         if power_offs():
             fail("an alarm asked for a power-off")
         if app.poll() is not None:

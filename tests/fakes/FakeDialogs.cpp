@@ -27,7 +27,8 @@ void FakeDialogs::errorReport(const QString& message) {
     record({Kind::ErrorReport, message, {}});
 }
 
-QString FakeDialogs::openFile(const QString& filter) {
+QString FakeDialogs::openFile(const QString& filter, OpenFileNames names) {
+    openFileNames << names;
     record({Kind::OpenFile, filter, {}});
     return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
 }

@@ -23,12 +23,13 @@ public:
     bool question(const QString& text) override;
     bool systemBox(const QString& text, const QString& title) override;
     void errorReport(const QString& message) override;
-    QString openFile(const QString& filter) override;
+    QString openFile(const QString& filter, OpenFileNames names) override;
     std::optional<PowerAction> shutdownChoice(int defaultChoice) override;
 
     QList<Shown> shown;
-    QList<bool> answers;     // for question() and systemBox(), in order
-    QStringList chosenFiles; // for openFile(), in order
+    QList<bool> answers;                // for question() and systemBox(), in order
+    QStringList chosenFiles;            // for openFile(), in order
+    QList<OpenFileNames> openFileNames; // what each openFile() was asked to take
     // For shutdownChoice(), in order; unscripted ones are cancelled.
     QList<std::optional<PowerAction>> shutdownChoices;
     // Runs while a box is "open", to act as the event loop would meanwhile.

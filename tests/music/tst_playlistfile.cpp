@@ -1,23 +1,10 @@
 #include "ErrorOf.h"
+#include "FileFixtures.h"
 #include "core/AppError.h"
 #include "music/PlaylistFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestPlaylistFile : public QObject {
     Q_OBJECT
@@ -40,6 +27,10 @@ private Q_SLOTS:
     void missingFileCreatesNothing();
     void unreadableFile();
     void uncreatableFile();
+    void fullDiskKeepsTheOldFile();
+    void whatAPathCarries_data();
+    void whatAPathCarries();
+    void bytesThatAreNotUtf8();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Mlist.txt")); }
@@ -207,6 +198,59 @@ void TestPlaylistFile::uncreatableFile() {
     const QString nowhere = m_dir->filePath(QStringLiteral("no/such/dir/Mlist.txt"));
     QCOMPARE(errorOf([&] { PlaylistFile::write(nowhere, {}); }),
              QStringLiteral("Cannot create file ") + nowhere);
+}
+
+void TestPlaylistFile::fullDiskKeepsTheOldFile() {
+    const QByteArray before = "$/m/a.mp3;\r\n";
+    writeBytes(path(), before);
+    const QStringList entries(40, QStringLiteral("/home/me/Music/a long folder name/track.mp3"));
+    QString error;
+    onAFullDisk(200, [&] { error = errorOf([&] { PlaylistFile::write(path(), entries); }); });
+    QCOMPARE(error, QStringLiteral("Cannot create file ") + path());
+    QCOMPARE(readBytes(path()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});
+}
+
+// A path saved and read back: what the line rule lets through.
+void TestPlaylistFile::whatAPathCarries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("readBack");
+    const auto same = [](const char* name, const QString& entry) {
+        QTest::newRow(name) << entry << QStringList{entry};
+    };
+    same("spaces at both ends", QStringLiteral(" /m/ a.mp3 "));
+    same("a tab at the end", QStringLiteral("/m/a.mp3\t"));
+    same("$ inside", QStringLiteral("/m/$1 $2.mp3"));
+    same("$ first", QStringLiteral("$/m/a.mp3"));
+    same("Chinese", QStringLiteral("/home/我/音樂/早安 歌.wma"));
+    same("other scripts", QStringLiteral("/m/Ünïcødé ☀ 🎵.mp3"));
+    QTest::newRow("; cuts the path") << QStringLiteral("/m/a;b.mp3") << QStringList{"/m/a"};
+    QTest::newRow("a line break splits it into two lines without both marks")
+        << QStringLiteral("/m/a\nb.mp3") << QStringList{};
+    QTest::newRow("so does a lone CR") << QStringLiteral("/m/a\rb.mp3") << QStringList{};
+    QTest::newRow("a line break can make two entries of one")
+        << QStringLiteral("/m/x;\n$y.mp3") << QStringList{"/m/x", "y.mp3"};
+    QTest::newRow("blank") << QStringLiteral(" \t ") << QStringList{};
+}
+
+void TestPlaylistFile::whatAPathCarries() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, readBack);
+    PlaylistFile::write(path(), {QStringLiteral("/first.mp3"), entry, QStringLiteral("/last.mp3")});
+    QStringList list;
+    QVERIFY(ReadPlayList(path(), list));
+    QCOMPARE(list, QStringList{"/first.mp3"} + readBack + QStringList{"/last.mp3"});
+}
+
+void TestPlaylistFile::bytesThatAreNotUtf8() {
+    // A Big5 name written by hand: the marks are found, but the entry is text
+    // to the program, and bytes that are not UTF-8 become U+FFFD.
+    writeBytes(path(), "$/m/\xa5\xbf.mp3;\r\n");
+    const QStringList entries = PlaylistFile::read(path()).entries;
+    QCOMPARE(entries, QStringList{QStringLiteral("/m/\uFFFD\uFFFD.mp3")});
+    // Saved again, the entry is no longer the file's name.
+    PlaylistFile::write(path(), entries);
+    QCOMPARE(readBytes(path()), QByteArray("$/m/\xef\xbf\xbd\xef\xbf\xbd.mp3;\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistFile)

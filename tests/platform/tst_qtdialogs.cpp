@@ -54,6 +54,8 @@ private Q_SLOTS:
     void boxes();
     void boxWhoseWindowGoesAway();
     void fileDialogFolderAndFilter();
+    void openFile_data();
+    void openFile();
 };
 
 void TestQtDialogs::shutdownChoice_data() {
@@ -190,12 +192,52 @@ void TestQtDialogs::fileDialogFolderAndFilter() {
         });
     };
     choose(song, true);
-    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma")), song);
+    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma"), OpenFileNames::Existing),
+             song);
     choose(song, true);
-    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma")), song);
+    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma"), OpenFileNames::Existing),
+             song);
     QCOMPARE(folders, QStringList({home.filePath(QStringLiteral("Music")),
                                    home.filePath(QStringLiteral("songs"))}));
     QCOMPARE(filterShown, QStringLiteral(".mp3,*.wma"));
+}
+
+void TestQtDialogs::openFile_data() {
+    QTest::addColumn<bool>("anyName");
+    QTest::addColumn<QString>("typed"); // in the test's folder; empty: cancelled
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("an existing file") << false << "a.mp3" << true;
+    QTest::newRow("a name of no file, where one may be typed") << true << "new.wma" << true;
+    QTest::newRow("cancelled") << true << "" << false;
+}
+
+void TestQtDialogs::openFile() {
+    QFETCH(bool, anyName);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("a.mp3")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    const QString path = typed.isEmpty() ? QString() : dir.filePath(typed);
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        mode = dialog->fileMode();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        // As its Open button does.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QtDialogs dialogs;
+    const QString chosen = dialogs.openFile(QStringLiteral("*.mp3,*.wma|*.mp3;*.wma"),
+                                            anyName ? OpenFileNames::Any : OpenFileNames::Existing);
+    QCOMPARE(chosen, taken ? path : QString());
+    QCOMPARE(filters, QStringList{"*.mp3,*.wma (*.mp3 *.wma)"});
+    QCOMPARE(mode, anyName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
 }
 
 QTEST_MAIN(TestQtDialogs)

@@ -164,6 +164,7 @@ void TForm1::wireEvents() {
     connect(Timer2, &SecondTimer::timeout, this, guarded(dialogs, this, &TForm1::Timer2Timer));
     connect(NoteCbk, &QCheckBox::toggled, this, guarded(dialogs, this, &TForm1::NoteCbkClick));
     connect(ImgBtn4, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn4Click));
+    connect(ImgBtn3, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn3Click));
     connect(ImgBtn1, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn1Click));
     connect(mp1, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::mp1Click));
     connect(mp2, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::mp2Click));

@@ -21,6 +21,7 @@ class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
 class TShutDownDialog;
+class TMListForm;
 
 // The status bar's panels: the music file's name and the time of day.
 namespace StatusPanel {
@@ -133,6 +134,10 @@ public:
     void NoteCbkClick();
     void ImgBtn4Click();
 
+    // Playlist editor (Unit1Playlist.cpp), created after this window.
+    void setPlaylistEditor(TMListForm* editor) { m_mlistForm = editor; }
+    void ImgBtn3Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -159,4 +164,5 @@ private:
 
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
+    TMListForm* m_mlistForm = nullptr;
 };

@@ -85,7 +85,7 @@ QString QtDialogs::qtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtDialogs::openFile(const QString& filter) {
+QString QtDialogs::openFile(const QString& filter, OpenFileNames names) {
     // The user's music folder the first time, then where the last file was
     // chosen; never the working directory, which for a program started from a
     // menu is usually "/".
@@ -98,7 +98,9 @@ QString QtDialogs::openFile(const QString& filter) {
                                    qtFilter(filter));
     // The filter shows as its description alone, as the caller wrote it.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(names == OpenFileNames::Existing ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
     const QPointer<QFileDialog> alive(dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!alive)

@@ -10,7 +10,7 @@ public:
     bool question(const QString& text) override;
     bool systemBox(const QString& text, const QString& title) override;
     void errorReport(const QString& message) override;
-    QString openFile(const QString& filter) override;
+    QString openFile(const QString& filter, OpenFileNames names) override;
     std::optional<PowerAction> shutdownChoice(int defaultChoice) override;
 
     // "desc|pat;pat|..." as Qt's "desc (pat pat);;..."

@@ -1,0 +1,57 @@
+#include "music/FileListModel.h"
+
+FileListModel::FileListModel(QObject* parent)
+    : FileListModel(std::make_shared<FolderListing::Source>(), parent) {}
+
+FileListModel::FileListModel(std::shared_ptr<const FolderListing::Source> source, QObject* parent)
+    : QAbstractListModel(parent), m_source(std::move(source)), m_background(this) {}
+
+void FileListModel::setMask(const QString& mask) {
+    m_maskText = mask;
+    m_mask = FolderListing::Mask(mask);
+    if (!m_folder.isEmpty())
+        list();
+}
+
+void FileListModel::setFolder(const QString& folder) {
+    m_folder = folder;
+    list();
+}
+
+void FileListModel::list() {
+    // Entries of the folder shown before must never pass for this one's.
+    if (!m_names.isEmpty()) {
+        beginResetModel();
+        m_names.clear();
+        endResetModel();
+    }
+    const quint64 ticket = ++m_ticket;
+    m_busy = !m_folder.isEmpty();
+    if (!m_busy) {
+        Q_EMIT listed();
+        return;
+    }
+    m_background.run<QStringList>([source = m_source, folder = m_folder,
+                                   mask = m_mask] { return source->files(folder, mask); },
+                                  [this, ticket](QStringList names) {
+                                      if (ticket != m_ticket)
+                                          return;
+                                      m_busy = false;
+                                      beginResetModel();
+                                      m_names = std::move(names);
+                                      endResetModel();
+                                      Q_EMIT listed();
+                                  });
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_names.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_names[index.row()];
+    return {};
+}

@@ -1,0 +1,101 @@
+#include "music/ui/DirTree.h"
+
+#include "music/FolderTreeModel.h"
+#include "music/ui/FileList.h"
+#include "widgets/ItemDelegate.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+FileIcons::Place placeOf(FolderTreeModel::Kind kind) {
+    switch (kind) {
+    case FolderTreeModel::Kind::Root:
+        return FileIcons::Place::Root;
+    case FolderTreeModel::Kind::Removable:
+        return FileIcons::Place::Removable;
+    case FolderTreeModel::Kind::Network:
+        return FileIcons::Place::Network;
+    case FolderTreeModel::Kind::Optical:
+        return FileIcons::Place::Optical;
+    case FolderTreeModel::Kind::Folder:
+        break;
+    }
+    return FileIcons::Place::Folder;
+}
+} // namespace
+
+TDirTree::TDirTree(QWidget* parent) : QTreeView(parent) {
+    setHeaderHidden(true);
+    // As wide as the names: deep folders scroll sideways instead of being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new ItemDelegate(
+        0,
+        [this](const QModelIndex& index) {
+            return m_icons.of(
+                placeOf(index.data(FolderTreeModel::KindRole).value<FolderTreeModel::Kind>()));
+        },
+        this));
+    // The selected folder shows as selected also while the focus is
+    // elsewhere, on the file list or a button.
+    QPalette p = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    setPalette(p);
+    setFolderModel(new FolderTreeModel(this));
+}
+
+void TDirTree::setFolderModel(FolderTreeModel* model) {
+    FolderTreeModel* old = m_model;
+    QItemSelectionModel* oldSelection = selectionModel();
+    m_model = model;
+    m_model->setParent(this);
+    setModel(m_model);
+    connect(m_model, &FolderTreeModel::located, this, &TDirTree::select);
+    delete oldSelection;
+    delete old;
+}
+
+void TDirTree::selectPath(const QString& path) {
+    m_model->locate(path);
+}
+
+QString TDirTree::selectedPath() const {
+    return m_model->path(currentIndex());
+}
+
+void TDirTree::refresh() {
+    m_model->reload();
+    if (m_fileList)
+        m_fileList->setDirectory(QString());
+}
+
+void TDirTree::select(const QModelIndex& index) {
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        expand(up);
+    setCurrentIndex(index);
+    scrollTo(index);
+    showName(index);
+    Q_EMIT pathSelected(m_model->path(index));
+}
+
+void TDirTree::showName(const QModelIndex& index) {
+    // Sideways: a deep folder's name in view, one level of the way before it.
+    const QRect item = visualRect(index);
+    if (item.left() >= 0 && item.left() + 3 * indentation() <= viewport()->width())
+        return;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + item.left() - indentation());
+}
+
+void TDirTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    if (current.isValid())
+        showName(current);
+    // No folder selected, no files: the list never shows another folder's.
+    if (m_fileList)
+        m_fileList->setDirectory(m_model->path(current));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "widgets/FileIcons.h"
+
+#include <QTreeView>
+
+class FolderTreeModel;
+class TFileList;
+
+// The folder tree of the folder import window: the drives at the top, each
+// folder's subfolders below it, read when it is opened (see FolderTreeModel).
+// Selecting a folder lists it in the linked file list. The selection stays
+// visible while the tree does not have the focus; names cannot be edited.
+class TDirTree : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TDirTree(QWidget* parent = nullptr);
+
+    void setFileList(TFileList* list) { m_fileList = list; }
+    // Selects the folder of `path`, made absolute, or its nearest existing
+    // parent, once the folders on the way have been read: their nodes are
+    // opened and the folder is scrolled into view. Selecting the folder that
+    // is selected already changes nothing.
+    void selectPath(const QString& path);
+    // The selected folder's full path, without a trailing separator but for
+    // "/"; empty when none is selected.
+    QString selectedPath() const;
+    // Forgets every folder read so far and reads the drives again.
+    void refresh();
+
+    // Reads folders through `model` from now on; the tree takes it.
+    void setFolderModel(FolderTreeModel* model);
+    FolderTreeModel* folderModel() const { return m_model; }
+
+Q_SIGNALS:
+    // A selectPath() has arrived at its folder.
+    void pathSelected(const QString& path);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void select(const QModelIndex& index);
+    void showName(const QModelIndex& index);
+
+    FolderTreeModel* m_model = nullptr;
+    TFileList* m_fileList = nullptr;
+    FileIcons m_icons;
+};

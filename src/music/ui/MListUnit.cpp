@@ -1,0 +1,150 @@
+#include "music/ui/MListUnit.h"
+
+#include "core/Texts.h"
+#include "core/Trimming.h"
+#include "music/PlaylistFile.h"
+#include "music/ui/DirTree.h"
+#include "music/ui/LoadDirUnit.h"
+#include "platform/ErrorReport.h"
+#include "widgets/Fonts.h"
+#include "widgets/ImgBtn.h"
+#include "widgets/ItemDelegate.h"
+#include "widgets/Modal.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace {
+// The window's pictures; each is followed by its greyed copy.
+enum Picture { Save = 0, Load = 2, Leave = 4, Cross = 6, Eraser = 8, Plus = 12, Minus = 14 };
+
+QStringList pictures() {
+    QStringList paths;
+    for (int i = 0; i < 16; ++i)
+        paths << QStringLiteral(":/icons/mlist/%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+    // Two red crosses, as the list has always held.
+    paths[10] = paths[Cross];
+    paths[11] = paths[Cross + 1];
+    return paths;
+}
+} // namespace
+
+TMListForm::TMListForm(const Platform& platform, QWidget* parent)
+    : QDialog(parent), OpenDialog1(platform.dialogs, Texts::MListFilter, OpenFileNames::Any),
+      ImageList1(QSize(16, 16), pictures()), m_platform(platform) {
+    setWindowTitle(Texts::MListCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The window's font first, so that every control takes it.
+    setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xfb, 0xfb, 0xfb));
+    setPalette(p);
+    setupUi(this);
+    setUpControls();
+    wireEvents();
+}
+
+TMListForm::~TMListForm() = default;
+
+void TMListForm::setUpControls() {
+    QPalette p = ListBox1->palette();
+    p.setColor(QPalette::Base, QColor(0xe5, 0xf4, 0xff));
+    p.setColor(QPalette::Text, QColor(0x80, 0x00, 0x80));
+    ListBox1->setPalette(p);
+    // Items 13 pixels high; every row alike, so a long list is laid out at
+    // once.
+    ListBox1->setItemDelegate(new ItemDelegate(13, {}, ListBox1));
+
+    const std::tuple<ImgBtn*, QString, Picture> buttons[] = {{LoadBtn, Texts::MListLoad, Load},
+                                                             {ClearBtn, Texts::MListClear, Eraser},
+                                                             {SaveBtn, Texts::MListSave, Save},
+                                                             {ImgBtn1, Texts::MListLeave, Leave}};
+    for (const auto& [button, caption, picture] : buttons) {
+        button->setFace(QColor(0xf4, 0xf4, 0xfb));
+        button->setText(caption);
+        button->setImages(&ImageList1);
+        button->setImageIndex(picture);
+    }
+
+    N1->setText(Texts::MListAdd);
+    N1->setIcon(ImageList1.icon(Plus));
+    N2->setText(Texts::MListRemove);
+    N2->setIcon(ImageList1.icon(Minus));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({N1, N2});
+}
+
+void TMListForm::wireEvents() {
+    Dialogs& dialogs = m_platform.dialogs;
+    using ErrorReport::guarded;
+    connect(N1, &QAction::triggered, this, guarded(dialogs, this, &TMListForm::N1Click));
+    connect(N2, &QAction::triggered, this, guarded(dialogs, this, &TMListForm::N2Click));
+    connect(ClearBtn, &QPushButton::clicked, this,
+            guarded(dialogs, this, &TMListForm::ClearBtnClick));
+    connect(LoadBtn, &QPushButton::clicked, this,
+            guarded(dialogs, this, &TMListForm::LoadBtnClick));
+    connect(SaveBtn, &QPushButton::clicked, this,
+            guarded(dialogs, this, &TMListForm::SaveBtnClick));
+    connect(ImgBtn1, &QPushButton::clicked, this,
+            guarded(dialogs, this, &TMListForm::ImgBtn1Click));
+}
+
+void TMListForm::contextMenuEvent(QContextMenuEvent* event) {
+    // Anywhere in the window, the list included.
+    PopupMenu1->popup(event->globalPos());
+}
+
+void TMListForm::N1Click() {
+    OpenDialog1.FileName.clear();
+    if (!OpenDialog1.Execute())
+        return;
+    if (isBlank(OpenDialog1.FileName))
+        return;
+    ListBox1->addItem(OpenDialog1.FileName);
+    OpenDialog1.FileName.clear();
+}
+
+void TMListForm::N2Click() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete ListBox1->takeItem(ListBox1->row(selected.first()));
+}
+
+void TMListForm::ClearBtnClick() {
+    ListBox1->clear();
+}
+
+void TMListForm::LoadBtnClick() {
+    TLoadDirForm& loadDir = *m_loadDir;
+    // Read afresh at every opening: folders and files may have come or gone.
+    loadDir.DirTree1->refresh();
+    loadDir.DirTree1->selectPath(m_platform.appDir.path());
+    loadDir.showModal();
+}
+
+void TMListForm::SaveBtnClick() {
+    // A failed write throws before the window closes; the list stays as it is.
+    PlaylistFile::write(m_platform.appDir.file(Texts::PlaylistFileName), items());
+    accept();
+}
+
+void TMListForm::ImgBtn1Click() {
+    reject();
+}
+
+QStringList TMListForm::items() const {
+    QStringList out;
+    out.reserve(ListBox1->count());
+    for (int i = 0; i < ListBox1->count(); ++i)
+        out << ListBox1->item(i)->text();
+    return out;
+}
+
+void TMListForm::showModal() {
+    Modal::runCentred(*this);
+}

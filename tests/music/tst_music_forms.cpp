@@ -1,0 +1,571 @@
+#include "FakePlatform.h"
+#include "FileFixtures.h"
+#include "app/AppWindows.h"
+#include "app/ui/Unit1.h"
+#include "core/Texts.h"
+#include "core/Trimming.h"
+#include "music/Drives.h"
+#include "music/FileListModel.h"
+#include "music/FolderTreeModel.h"
+#include "music/PlaylistFile.h"
+#include "music/ui/DirTree.h"
+#include "music/ui/FileList.h"
+#include "music/ui/LoadDirUnit.h"
+#include "music/ui/MListUnit.h"
+#include "platform/SecondTimer.h"
+#include "widgets/ImgBtn.h"
+#include "widgets/Modal.h"
+#include "widgets/SkinForm.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// Every window of the program over fake services. Windows opened modally are
+// handed, in order, to `acts`; a window left with no act is closed as by its
+// close box.
+struct Program {
+    Program() {
+        Modal::setDriver([this](QDialog& window) {
+            opened << window.objectName();
+            if (!acts.isEmpty())
+                acts.takeFirst()(window);
+        });
+    }
+    ~Program() { Modal::setDriver({}); }
+
+    void start() {
+        windows = std::make_unique<AppWindows>(fake.platform());
+        f().Timer2->setEnabled(false);
+        fake.dialogs.clear();
+    }
+    TForm1& f() { return windows->form1(); }
+    TMListForm& ed() { return windows->mlistForm(); }
+    TLoadDirForm& dir() { return windows->loadDirForm(); }
+    QString list() const { return fake.file(QStringLiteral("Mlist.txt")); }
+    // AppDir as the tree gives it back.
+    QString appDir() const { return fake.dir.path(); }
+    // Opens the editor from the main window, as its button does.
+    void openEditor() { f().ImgBtn3->click(); }
+    // In the open import window: moves the tree to `folder` and waits until
+    // its files are listed.
+    void moveTo(const QString& folder) {
+        dir().DirTree1->selectPath(folder);
+        QTRY_COMPARE(dir().DirTree1->selectedPath(), folder);
+        QTRY_VERIFY(!dir().FileList1->busy());
+    }
+
+    FakePlatform fake;
+    std::unique_ptr<AppWindows> windows;
+    QList<std::function<void(QDialog&)>> acts;
+    QStringList opened;
+};
+
+const QStringList kMusicFolder = {"music/c.MP3",  "music/a.mp3", "music/B.wma",    "music/d.txt",
+                                  "music/.e.mp3", "empty/",      "empty/notes.txt"};
+} // namespace
+
+class TestMusicForms : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsAndControls();
+    void openingCreatesAMissingFile();
+    void openingAFileThatCannotBeRead();
+    void editAndSave();
+    void clearThenSaveOrLeave();
+    void unsavedChangesAreGone();
+    void addOneFile_data();
+    void addOneFile();
+    void menuRunsTheHandlers();
+    void failedSaveKeepsEditorAndFile_data();
+    void failedSaveKeepsEditorAndFile();
+    void importStartsAtAppDir();
+    void importAFolder();
+    void importTwiceAppendsTwice();
+    void emptyFolderKeepsTheWindowOpen();
+    void importGoesToTheNearestExistingParent();
+    void importIsNotHeldUpByADeadMount();
+};
+
+void TestMusicForms::windowsAndControls() {
+    Program p;
+    p.start();
+    TMListForm& ed = p.ed();
+    QCOMPARE(ed.objectName(), QStringLiteral("MListForm"));
+    QCOMPARE(ed.windowTitle(), QStringLiteral("音樂清單"));
+    QCOMPARE(ed.size(), QSize(356, 360));
+    QCOMPARE(ed.minimumSize(), ed.maximumSize());
+    QVERIFY(!(ed.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(ed.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(ed.palette().color(QPalette::Window), QColor(0xfb, 0xfb, 0xfb));
+    QCOMPARE(ed.font().pixelSize(), 11);
+    QCOMPARE(ed.ListBox1->size(), QSize(329, 305));
+    QCOMPARE(ed.ListBox1->palette().color(QPalette::Base), QColor(0xe5, 0xf4, 0xff));
+    QCOMPARE(ed.ListBox1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
+    QCOMPARE(ed.ListBox1->font().pixelSize(), 11);
+    QCOMPARE(ed.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!ed.ListBox1->isSortingEnabled());
+    ed.ListBox1->addItems({"/b.mp3", "/a.mp3"});
+    QCOMPARE(ed.ListBox1->sizeHintForRow(0), 13);
+    QCOMPARE(ed.items(), QStringList({"/b.mp3", "/a.mp3"}));
+    ed.ListBox1->clear();
+
+    const QList<ImgBtn*> buttons = {ed.LoadBtn, ed.ClearBtn, ed.SaveBtn, ed.ImgBtn1};
+    const QStringList captions = {"讀入目錄", "清除清單", "儲存離開", "離開"};
+    const QList<int> pictures = {2, 8, 0, 4};
+    const QList<QSize> sizes = {{81, 25}, {73, 25}, {73, 25}, {67, 25}};
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons[i]->text(), captions[i]);
+        QCOMPARE(buttons[i]->imageIndex(), pictures[i]);
+        QCOMPARE(buttons[i]->size(), sizes[i]);
+        QCOMPARE(buttons[i]->face(), QColor(0xf4, 0xf4, 0xfb));
+        QVERIFY(buttons[i]->y() > ed.ListBox1->geometry().bottom());
+        if (i > 0)
+            QVERIFY(buttons[i]->x() > buttons[i - 1]->geometry().right());
+    }
+    QCOMPARE(ed.ImageList1.count(), 16);
+    QCOMPARE(ed.ImageList1.size(), QSize(16, 16));
+    for (int i = 0; i < 16; ++i)
+        QVERIFY2(!ed.ImageList1.icon(i).isNull(), qPrintable(QString::number(i)));
+    const QList<QAction*> items = ed.PopupMenu1->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("N1"));
+    QCOMPARE(items[0]->text(), QStringLiteral("增加"));
+    QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
+    QCOMPARE(items[1]->text(), QStringLiteral("移除"));
+    // Tab order.
+    QStringList order;
+    const QSet<QString> named = {"ListBox1", "ImgBtn1", "LoadBtn", "ClearBtn", "SaveBtn"};
+    QWidget* w = ed.ListBox1;
+    do {
+        if (named.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != ed.ListBox1);
+    QCOMPARE(order, QStringList({"ListBox1", "ImgBtn1", "LoadBtn", "ClearBtn", "SaveBtn"}));
+
+    TLoadDirForm& dir = p.dir();
+    QCOMPARE(dir.objectName(), QStringLiteral("LoadDirForm"));
+    QCOMPARE(dir.windowTitle(), QStringLiteral("讀入目錄"));
+    QCOMPARE(dir.size(), QSize(479, 350));
+    QCOMPARE(dir.minimumSize(), dir.maximumSize());
+    QVERIFY(dir.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dir.palette().color(QPalette::Window), QColor(0xe7, 0xe7, 0xe7));
+    QCOMPARE(dir.SkinForm1->skin(), SkinForm::Graphite);
+    QCOMPARE(dir.SkinForm1->buttons(), SkinForm::Buttons(SkinForm::Close));
+    QCOMPARE(dir.SkinForm1->caption(), QStringLiteral("讀入目錄"));
+    QVERIFY(dir.SkinForm1->font().bold());
+    QCOMPARE(dir.DirTree1->size(), QSize(153, 273));
+    QCOMPARE(dir.DirTree1->indentation(), 19);
+    QCOMPARE(dir.DirTree1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(dir.DirTree1->palette().color(QPalette::Inactive, QPalette::Highlight),
+             dir.DirTree1->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(dir.FileList1->size(), QSize(289, 273));
+    QVERIFY(dir.FileList1->x() > dir.DirTree1->geometry().right());
+    QCOMPARE(dir.FileList1->mask(), QStringLiteral("*.mp3;*.wma"));
+    QCOMPARE(dir.FileList1->itemHeight(), 18);
+    QCOMPARE(dir.FileList1->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(dir.FileList1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(dir.SkinButton1->text(), QStringLiteral("確定"));
+    QCOMPARE(dir.SkinButton2->text(), QStringLiteral("取消"));
+    QCOMPARE(dir.SkinButton1->size(), QSize(80, 27));
+    QCOMPARE(dir.SkinButton2->size(), QSize(80, 27));
+    QVERIFY(dir.SkinButton2->x() > dir.SkinButton1->geometry().right());
+    QVERIFY(dir.SkinButton1->y() > dir.FileList1->geometry().bottom());
+
+    // Created once, hidden until used.
+    QVERIFY(!ed.isVisible());
+    QVERIFY(!dir.isVisible());
+}
+
+void TestMusicForms::openingCreatesAMissingFile() {
+    Program p;
+    p.start();
+    QStringList shown;
+    QPoint centre;
+    p.acts << [&](QDialog& window) {
+        shown = p.ed().items();
+        centre = window.frameGeometry().center();
+    };
+    p.openEditor();
+    QCOMPARE(p.opened, QStringList{"MListForm"});
+    QVERIFY(shown.isEmpty());
+    // Centred on the screen, give or take its frame.
+    QVERIFY((centre - p.ed().screen()->availableGeometry().center()).manhattanLength() <= 4);
+    QVERIFY(QFileInfo(p.list()).isFile());
+    QCOMPARE(readBytes(p.list()), QByteArray());
+    QVERIFY(p.fake.dialogs.shown.isEmpty());
+    // Left with "離開": still zero bytes, which the alarm takes for no list.
+    p.acts << [&](QDialog&) { p.ed().ImgBtn1->click(); };
+    p.openEditor();
+    QCOMPARE(readBytes(p.list()), QByteArray());
+    QStringList playList;
+    QVERIFY(!ReadPlayList(p.list(), playList));
+}
+
+void TestMusicForms::openingAFileThatCannotBeRead() {
+    Program p;
+    p.start();
+    QVERIFY(QDir(p.appDir()).mkdir(QStringLiteral("Mlist.txt")));
+    p.ed().ListBox1->addItem(QStringLiteral("/old.mp3"));
+    p.openEditor();
+    QVERIFY(p.opened.isEmpty());
+    QCOMPARE(p.fake.dialogs.errors(), QStringList{"Cannot open file " + p.list() + "."});
+    QVERIFY(p.ed().items().isEmpty());
+    QVERIFY(QFileInfo(p.list()).isDir());
+
+    // A folder where the file would be created.
+    Program q;
+    q.fake.dir.remove();
+    q.start();
+    q.openEditor();
+    QVERIFY(q.opened.isEmpty());
+    QCOMPARE(q.fake.dialogs.errors(), QStringList{"Cannot create file " + q.list() + "."});
+}
+
+void TestMusicForms::editAndSave() {
+    Program p;
+    writeBytes(p.list(), "$/m/a.mp3;\r\n"
+                         "rubbish without marks\r\n"
+                         "  $ /m/ spaced .mp3 ;comment\r\n"
+                         "$ ;\r\n"
+                         "$/m/a.mp3;\r\n"
+                         "$/m/$5.wma;\n");
+    p.start();
+    QStringList atOpening;
+    QStringList afterRemovingNothing;
+    QStringList afterRemovingOne;
+    p.acts << [&](QDialog& window) {
+        atOpening = p.ed().items();
+        p.ed().ListBox1->clearSelection();
+        p.ed().N2Click();
+        afterRemovingNothing = p.ed().items();
+        p.ed().ListBox1->setCurrentRow(3);
+        p.ed().N2Click();
+        afterRemovingOne = p.ed().items();
+        p.fake.dialogs.chosenFiles = {"/m/新 歌.wma", "/m/a.mp3"};
+        p.ed().N1Click();
+        p.ed().N1Click();
+        p.ed().SaveBtn->click();
+        QVERIFY(!window.isVisible());
+    };
+    p.openEditor();
+    QCOMPARE(atOpening, QStringList({"/m/a.mp3", " /m/ spaced .mp3 ", "/m/a.mp3", "/m/$5.wma"}));
+    QCOMPARE(afterRemovingNothing, atOpening);
+    QCOMPARE(afterRemovingOne, QStringList({"/m/a.mp3", " /m/ spaced .mp3 ", "/m/a.mp3"}));
+    // Lines without entries are gone; duplicates and spaces at the ends stay.
+    QCOMPARE(readBytes(p.list()), QByteArray("$/m/a.mp3;\r\n"
+                                             "$ /m/ spaced .mp3 ;\r\n"
+                                             "$/m/a.mp3;\r\n"
+                                             "$/m/新 歌.wma;\r\n"
+                                             "$/m/a.mp3;\r\n"));
+    QVERIFY(p.fake.dialogs.errors().isEmpty());
+    // The alarm and the editor read back the same list, in order.
+    const QStringList saved = {"/m/a.mp3", " /m/ spaced .mp3 ", "/m/a.mp3", "/m/新 歌.wma",
+                               "/m/a.mp3"};
+    QStringList playList;
+    QVERIFY(ReadPlayList(p.list(), playList));
+    QCOMPARE(playList, saved);
+    QStringList reopened;
+    p.acts << [&](QDialog&) { reopened = p.ed().items(); };
+    p.openEditor();
+    QCOMPARE(reopened, saved);
+}
+
+void TestMusicForms::clearThenSaveOrLeave() {
+    Program p;
+    const QByteArray two = "$/m/a.mp3;\r\n$/m/b.mp3;\r\n";
+    writeBytes(p.list(), two);
+    p.start();
+    p.acts << [&](QDialog&) {
+        p.ed().ClearBtn->click();
+        QVERIFY(p.ed().items().isEmpty());
+        p.ed().ImgBtn1->click();
+    };
+    p.openEditor();
+    QCOMPARE(readBytes(p.list()), two);
+    QStringList reopened;
+    p.acts << [&](QDialog&) {
+        reopened = p.ed().items();
+        p.ed().ClearBtnClick();
+        p.ed().SaveBtnClick();
+    };
+    p.openEditor();
+    QCOMPARE(reopened, QStringList({"/m/a.mp3", "/m/b.mp3"}));
+    QCOMPARE(readBytes(p.list()), QByteArray());
+    QVERIFY(QFileInfo(p.list()).isFile());
+}
+
+void TestMusicForms::unsavedChangesAreGone() {
+    Program p;
+    writeBytes(p.list(), "$/m/a.mp3;\r\n");
+    p.start();
+    p.acts << [&](QDialog& window) {
+        p.ed().ListBox1->addItem(QStringLiteral("/m/unsaved.mp3"));
+        // Closed by its close box.
+        window.close();
+    };
+    p.openEditor();
+    QStringList reopened;
+    p.acts << [&](QDialog&) { reopened = p.ed().items(); };
+    p.openEditor();
+    QCOMPARE(reopened, QStringList{"/m/a.mp3"});
+    QCOMPARE(readBytes(p.list()), QByteArray("$/m/a.mp3;\r\n"));
+}
+
+void TestMusicForms::addOneFile_data() {
+    QTest::addColumn<QString>("chosen"); // empty: cancelled
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("a file") << "/m/b.mp3" << QStringList{"/m/a.mp3", "/m/b.mp3"};
+    QTest::newRow("a typed name of no file")
+        << "/m/none.wma" << QStringList{"/m/a.mp3", "/m/none.wma"};
+    QTest::newRow("the same file again") << "/m/a.mp3" << QStringList{"/m/a.mp3", "/m/a.mp3"};
+    QTest::newRow("spaces kept") << " /m/b.mp3\t" << QStringList{"/m/a.mp3", " /m/b.mp3\t"};
+    QTest::newRow("blank") << " \t " << QStringList{"/m/a.mp3"};
+    QTest::newRow("cancelled") << "" << QStringList{"/m/a.mp3"};
+}
+
+void TestMusicForms::addOneFile() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, items);
+    Program p;
+    p.start();
+    p.ed().ListBox1->addItem(QStringLiteral("/m/a.mp3"));
+    p.ed().OpenDialog1.FileName = QStringLiteral("/stale.mp3");
+    if (!chosen.isEmpty())
+        p.fake.dialogs.chosenFiles = {chosen};
+    p.ed().N1->trigger();
+    QCOMPARE(p.ed().items(), items);
+    QCOMPARE(p.fake.dialogs.texts(FakeDialogs::Kind::OpenFile),
+             QStringList{"*.mp3,*.wma|*.mp3;*.wma"});
+    QCOMPARE(p.fake.dialogs.openFileNames, QList<OpenFileNames>{OpenFileNames::Any});
+    QVERIFY(p.ed().OpenDialog1.FileName.isEmpty() || isBlank(chosen));
+    QVERIFY(p.fake.dialogs.errors().isEmpty());
+}
+
+void TestMusicForms::menuRunsTheHandlers() {
+    Program p;
+    p.start();
+    // A right click anywhere, the list included, opens the menu.
+    p.ed().show();
+    QWidget* viewport = p.ed().ListBox1->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            viewport->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(viewport, &click);
+    QVERIFY(p.ed().PopupMenu1->isVisible());
+    p.ed().PopupMenu1->hide();
+    p.ed().hide();
+
+    p.fake.dialogs.chosenFiles = {"/m/a.mp3"};
+    p.ed().N1->trigger();
+    QCOMPARE(p.ed().items(), QStringList{"/m/a.mp3"});
+    p.ed().ListBox1->setCurrentRow(0);
+    p.ed().N2->trigger();
+    QVERIFY(p.ed().items().isEmpty());
+}
+
+void TestMusicForms::failedSaveKeepsEditorAndFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the disk fills up mid-write") << "full";
+    QTest::newRow("a folder in the file's place") << "folder";
+}
+
+void TestMusicForms::failedSaveKeepsEditorAndFile() {
+    QFETCH(QString, how);
+    Program p;
+    const QByteArray before = "$/m/first.mp3;\r\n$/m/second.mp3;\r\n";
+    writeBytes(p.list(), before);
+    p.start();
+    const QStringList longList(40, QStringLiteral("/home/me/Music/a long folder name/track.mp3"));
+    bool openAfter = false;
+    QStringList itemsAfter;
+    p.acts << [&](QDialog& window) {
+        p.ed().ListBox1->clear();
+        p.ed().ListBox1->addItems(longList);
+        if (how == u"full") {
+            onAFullDisk(200, [&] { p.ed().SaveBtn->click(); });
+        } else {
+            QVERIFY(QFile::remove(p.list()));
+            QVERIFY(QDir(p.appDir()).mkdir(QStringLiteral("Mlist.txt")));
+            p.ed().SaveBtn->click();
+            QVERIFY(QDir(p.appDir()).rmdir(QStringLiteral("Mlist.txt")));
+            writeBytes(p.list(), before);
+        }
+        openAfter = window.isVisible();
+        itemsAfter = p.ed().items();
+    };
+    p.openEditor();
+    QCOMPARE(p.fake.dialogs.errors(), QStringList{"Cannot create file " + p.list() + "."});
+    QVERIFY(openAfter);
+    QCOMPARE(itemsAfter, longList);
+    QCOMPARE(readBytes(p.list()), before);
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(p.appDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});
+}
+
+void TestMusicForms::importStartsAtAppDir() {
+    Program p;
+    QVERIFY(makeTree(p.appDir(), {"z.wma", "song.mp3", "notes.txt", "music/x.mp3"}));
+    p.start();
+    QString selected;
+    QStringList listed;
+    bool folderSelected = false;
+    QPoint centre;
+    p.acts << [&](QDialog&) { p.ed().LoadBtn->click(); } << [&](QDialog& window) {
+        centre = window.frameGeometry().center();
+        QTRY_COMPARE(p.dir().DirTree1->selectedPath(), p.appDir());
+        QTRY_VERIFY(!p.dir().FileList1->busy());
+        selected = p.dir().DirTree1->selectedPath();
+        listed = p.dir().FileList1->entries();
+        const QModelIndex current = p.dir().DirTree1->currentIndex();
+        folderSelected = p.dir().DirTree1->selectionModel()->isSelected(current);
+    };
+    p.openEditor();
+    QCOMPARE(p.opened, QStringList({"MListForm", "LoadDirForm"}));
+    QCOMPARE(selected, p.appDir());
+    QCOMPARE(listed, QStringList({"song.mp3", "z.wma"}));
+    QVERIFY(folderSelected);
+    QVERIFY((centre - p.dir().screen()->availableGeometry().center()).manhattanLength() <= 2);
+}
+
+void TestMusicForms::importAFolder() {
+    Program p;
+    QVERIFY(makeTree(p.appDir(), kMusicFolder));
+    writeBytes(p.list(), "$/m/old.mp3;\r\n");
+    p.start();
+    const QString music = p.appDir() + "/music";
+    QStringList listed;
+    QStringList afterImport;
+    bool importOpenAfter = true;
+    p.acts << [&](QDialog&) {
+        p.ed().LoadBtnClick();
+        afterImport = p.ed().items();
+        // Nothing is written until "儲存離開".
+        QCOMPARE(readBytes(p.list()), QByteArray("$/m/old.mp3;\r\n"));
+        p.ed().SaveBtnClick();
+    } << [&](QDialog& window) {
+        p.moveTo(music);
+        listed = p.dir().FileList1->entries();
+        // Which entry is selected plays no role.
+        p.dir().FileList1->setCurrentIndex(p.dir().FileList1->model()->index(2, 0));
+        p.dir().SkinButton1->click();
+        importOpenAfter = window.isVisible();
+    };
+    p.openEditor();
+    QCOMPARE(listed, QStringList({"a.mp3", "B.wma", "c.MP3"}));
+    QVERIFY(!importOpenAfter);
+    const QStringList imported = {music + "/a.mp3", music + "/B.wma", music + "/c.MP3"};
+    QCOMPARE(afterImport, QStringList{"/m/old.mp3"} + imported);
+    QStringList playList;
+    QVERIFY(ReadPlayList(p.list(), playList));
+    QCOMPARE(playList, QStringList{"/m/old.mp3"} + imported);
+    QVERIFY(p.fake.dialogs.shown.isEmpty());
+}
+
+void TestMusicForms::importTwiceAppendsTwice() {
+    Program p;
+    QVERIFY(makeTree(p.appDir(), kMusicFolder));
+    p.start();
+    const QString music = p.appDir() + "/music";
+    auto import = [&](QDialog&) {
+        p.moveTo(music);
+        p.dir().SkinButton1Click();
+    };
+    p.acts <<
+        [&](QDialog&) {
+            p.ed().LoadBtnClick();
+            p.ed().LoadBtnClick();
+        } << import
+           << import;
+    p.openEditor();
+    const QStringList once = {music + "/a.mp3", music + "/B.wma", music + "/c.MP3"};
+    QCOMPARE(p.ed().items(), once + once);
+}
+
+void TestMusicForms::emptyFolderKeepsTheWindowOpen() {
+    Program p;
+    QVERIFY(makeTree(p.appDir(), kMusicFolder));
+    p.start();
+    bool openAfterOk = false;
+    p.acts << [&](QDialog&) {
+        p.ed().ListBox1->addItem(QStringLiteral("/m/old.mp3"));
+        p.ed().LoadBtnClick();
+    } << [&](QDialog& window) {
+        p.moveTo(p.appDir() + "/empty");
+        QCOMPARE(p.dir().FileList1->count(), 0);
+        p.dir().SkinButton1->click();
+        openAfterOk = window.isVisible();
+        p.dir().SkinButton2->click();
+        QVERIFY(!window.isVisible());
+    };
+    p.openEditor();
+    QVERIFY(openAfterOk);
+    QCOMPARE(p.fake.dialogs.notices(), QStringList{"目錄沒有音樂檔!!!"});
+    QCOMPARE(p.ed().items(), QStringList{"/m/old.mp3"});
+}
+
+void TestMusicForms::importGoesToTheNearestExistingParent() {
+    Program p;
+    QVERIFY(makeTree(p.appDir(), kMusicFolder));
+    p.start();
+    QString selected;
+    p.acts << [&](QDialog&) { p.ed().LoadBtnClick(); } << [&](QDialog&) {
+        p.dir().DirTree1->selectPath(p.appDir() + "/music/gone/deeper");
+        QTRY_COMPARE(p.dir().DirTree1->selectedPath(), p.appDir() + "/music");
+        QTRY_COMPARE(p.dir().FileList1->count(), 3);
+        selected = p.dir().DirTree1->selectedPath();
+        // Every node on the way is open and the folder in view.
+        const QModelIndex current = p.dir().DirTree1->currentIndex();
+        for (QModelIndex up = current.parent(); up.isValid(); up = up.parent())
+            QVERIFY(p.dir().DirTree1->isExpanded(up));
+        QVERIFY(
+            p.dir().DirTree1->viewport()->rect().intersects(p.dir().DirTree1->visualRect(current)));
+        p.dir().SkinButton1Click();
+    };
+    p.openEditor();
+    QCOMPARE(selected, p.appDir() + "/music");
+    QCOMPARE(p.ed().items().value(0), p.appDir() + "/music/a.mp3");
+}
+
+void TestMusicForms::importIsNotHeldUpByADeadMount() {
+    Program p;
+    QVERIFY(makeTree(p.appDir(), kMusicFolder + QStringList{"dead/a.mp3"}));
+    p.start();
+    const QString dead = p.appDir() + "/dead";
+    auto source = std::make_shared<StalledSource>(QSet<QString>{dead});
+    p.dir().DirTree1->setFolderModel(new FolderTreeModel(source, &Drives::list));
+    p.dir().FileList1->setFileModel(new FileListModel(source));
+    QCOMPARE(p.dir().FileList1->mask(), QStringLiteral("*.mp3;*.wma"));
+    p.acts << [&](QDialog&) { p.ed().LoadBtnClick(); } << [&](QDialog& window) {
+        QTRY_COMPARE(p.dir().DirTree1->selectedPath(), p.appDir());
+        p.dir().DirTree1->expand(p.dir().DirTree1->currentIndex());
+        QTRY_VERIFY(p.dir().DirTree1->folderModel()->indexOf(dead).isValid());
+        // The tree looks into the dead folder for subfolders and waits;
+        // listing and opening it wait too. The window goes on.
+        const QModelIndex deadNode = p.dir().DirTree1->folderModel()->indexOf(dead);
+        p.dir().DirTree1->setCurrentIndex(deadNode);
+        p.dir().DirTree1->expand(deadNode);
+        QTRY_COMPARE(source->held(), 3);
+        QVERIFY(p.dir().FileList1->busy());
+        QCOMPARE(p.dir().FileList1->count(), 0);
+        p.dir().SkinButton1->click();
+        QVERIFY(window.isVisible());
+        // Another folder lists as ever.
+        p.moveTo(p.appDir() + "/music");
+        QCOMPARE(p.dir().FileList1->count(), 3);
+        p.dir().SkinButton1->click();
+        QVERIFY(!window.isVisible());
+    };
+    p.openEditor();
+    QCOMPARE(p.fake.dialogs.notices(), QStringList{"目錄沒有音樂檔!!!"});
+    QCOMPARE(p.ed().items().size(), 3);
+    source->release();
+}
+
+QTEST_MAIN(TestMusicForms)
+#include "tst_music_forms.moc"
