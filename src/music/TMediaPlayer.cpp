@@ -34,7 +34,7 @@ void TMediaPlayer::Open() {
     if (m_open)
         Close();
     const bool notify = takeRequest(false);
-    const MediaDevice::OpenResult result = m_device.open(FileName);
+    const MediaDevice::Result result = m_device.open(FileName);
     if (!result.ok)
         throw AppError(result.error.isEmpty() ? Texts::UnknownErrorCode : result.error);
     m_open = true;
@@ -46,7 +46,11 @@ void TMediaPlayer::Play() {
     requireOpen();
     bool atEnd = isAtEnd(m_device.status());
     if (AutoRewind && atEnd) {
-        m_device.seekToStart();
+        // A rewind that fails is a failed play, said as an open's failure is:
+        // a repeating alarm must not fall silent unnoticed.
+        const MediaDevice::Result rewound = m_device.seekToStart();
+        if (!rewound.ok)
+            throw AppError(rewound.error.isEmpty() ? Texts::UnknownErrorCode : rewound.error);
         atEnd = isAtEnd(m_device.status());
     }
     const bool notify = takeRequest(true);

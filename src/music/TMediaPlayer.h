@@ -41,7 +41,8 @@ public:
     // then stays closed.
     void Open();
     // Plays from the current position, from the start when AutoRewind is
-    // set and the position is at the end. Throws "No MCI device open".
+    // set and the position is at the end. Throws "No MCI device open", or the
+    // device's text when it cannot get back to the start.
     void Play();
     // Pauses a play, or resumes a paused one (playing afresh when resuming
     // fails); else does nothing. Throws "No MCI device open".

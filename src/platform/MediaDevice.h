@@ -19,9 +19,9 @@ public:
         qint64 position = 0;
         qint64 length = 0;
     };
-    struct OpenResult {
+    struct Result {
         bool ok = false;
-        // The backend's own text when the open failed; may be empty.
+        // The backend's own text when it failed; may be empty.
         QString error;
     };
     using EndHandler = std::function<void(PlayEnd)>;
@@ -30,7 +30,7 @@ public:
 
     // Closes what is open, opens `path` stopped at its start and returns once
     // the file is ready to play or has failed.
-    virtual OpenResult open(const QString& path) = 0;
+    virtual Result open(const QString& path) = 0;
     // Plays from the current position and returns at once. At the end of the
     // file there is nothing to play and nothing happens.
     virtual void play() = 0;
@@ -39,7 +39,8 @@ public:
     // Goes on with a paused play; false when there is none.
     virtual bool resume() = 0;
     // Moves to the start of the file and waits until it is there; stopped.
-    virtual void seekToStart() = 0;
+    // Fails when the device could not get there in time.
+    virtual Result seekToStart() = 0;
     virtual Status status() = 0;
     // Stops any playback and releases the file.
     virtual void close() = 0;

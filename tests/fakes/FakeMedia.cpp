@@ -1,6 +1,6 @@
 #include "FakeMedia.h"
 
-MediaDevice::OpenResult FakeMedia::open(const QString& path) {
+MediaDevice::Result FakeMedia::open(const QString& path) {
     calls << QStringLiteral("open ") + path;
     close();
     if (m_openError) {
@@ -34,10 +34,13 @@ bool FakeMedia::resume() {
     return true;
 }
 
-void FakeMedia::seekToStart() {
+MediaDevice::Result FakeMedia::seekToStart() {
     calls << QStringLiteral("seek");
+    if (m_seekError)
+        return {false, *std::exchange(m_seekError, std::nullopt)};
     endPlay(PlayEnd::CutShort);
     current.position = 0;
+    return {true, {}};
 }
 
 void FakeMedia::close() {

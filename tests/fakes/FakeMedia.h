@@ -10,11 +10,11 @@
 // the next open or move the position by hand.
 class FakeMedia : public MediaDevice {
 public:
-    OpenResult open(const QString& path) override;
+    Result open(const QString& path) override;
     void play() override;
     void pause() override;
     bool resume() override;
-    void seekToStart() override;
+    Result seekToStart() override;
     Status status() override { return current; }
     void close() override;
     void setEndHandler(EndHandler handler) override { m_onEnd = std::move(handler); }
@@ -25,6 +25,8 @@ public:
     void fail();
     // The next open fails with `text` (may be empty).
     void failNextOpen(const QString& text) { m_openError = text; }
+    // The next rewind fails with `text` (may be empty).
+    void failNextSeek(const QString& text) { m_seekError = text; }
 
     QStringList calls;
     QString openPath; // empty while closed
@@ -37,4 +39,5 @@ private:
 
     EndHandler m_onEnd;
     std::optional<QString> m_openError;
+    std::optional<QString> m_seekError;
 };

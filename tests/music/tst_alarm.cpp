@@ -29,6 +29,7 @@ private Q_SLOTS:
     void listStartFailures_data();
     void listStartFailures();
     void failuresKeepTheLook();
+    void repeatThatCannotRewindIsReported();
 };
 
 void TestAlarm::transport() {
@@ -292,6 +293,17 @@ void TestAlarm::failuresKeepTheLook() {
     QCOMPARE(r.fake.dialogs.errors().last(), QStringLiteral("Unknown error code."));
     QCOMPARE(r.alarm.PlayIndex, 1);
     QCOMPARE(r.controls.fileName, QStringLiteral("b.mp3"));
+}
+
+void TestAlarm::repeatThatCannotRewindIsReported() {
+    // A repeating file whose rewind fails would otherwise stop in silence.
+    AlarmRig r;
+    r.chooseFile(r.music(QStringLiteral("a.mp3")));
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    r.fake.media.failNextSeek(QStringLiteral("seek failed"));
+    r.finish();
+    QCOMPARE(r.fake.dialogs.errors(), QStringList{"seek failed."});
 }
 
 QTEST_GUILESS_MAIN(TestAlarm)

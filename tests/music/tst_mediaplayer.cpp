@@ -228,6 +228,15 @@ void TestMediaPlayer::rewindAtTheEnd() {
     QCOMPARE(r.media.calls, QStringList({"seek", "play"}));
     QCOMPARE(r.media.current.mode, MediaDevice::Mode::Playing);
     QCOMPARE(r.media.current.position, 0);
+
+    // A rewind that does not get there fails the play, with the device's text.
+    r.media.finish();
+    r.media.calls.clear();
+    r.media.failNextSeek(QStringLiteral("timed out"));
+    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("timed out"));
+    r.media.failNextSeek({});
+    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("Unknown error code"));
+    QCOMPARE(r.media.calls, QStringList({"seek", "seek"}));
 }
 
 void TestMediaPlayer::emptyPlayAtTheEndCompletesAsNothing() {

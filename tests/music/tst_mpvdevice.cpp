@@ -74,7 +74,7 @@ void TestMpvDevice::playsToTheEnd_data() {
 void TestMpvDevice::playsToTheEnd() {
     QFETCH(QString, file);
     Device d;
-    const MediaDevice::OpenResult opened = d.media.open(fixture(file));
+    const MediaDevice::Result opened = d.media.open(fixture(file));
     QVERIFY2(opened.ok, qPrintable(opened.error));
     MediaDevice::Status status = d.media.status();
     QCOMPARE(status.mode, MediaDevice::Mode::Stopped);
@@ -150,7 +150,7 @@ void TestMpvDevice::noAudioOutput() {
     // A machine whose sound does not work says so when the file is opened,
     // not by playing nothing later.
     MpvMediaDevice media(QStringLiteral("no-such-output"));
-    const MediaDevice::OpenResult opened = media.open(fixture(QStringLiteral("tone-1s.mp3")));
+    const MediaDevice::Result opened = media.open(fixture(QStringLiteral("tone-1s.mp3")));
     QVERIFY(!opened.ok);
     QCOMPARE(opened.error, QStringLiteral("audio output initialization failed"));
 }
@@ -172,7 +172,7 @@ void TestMpvDevice::namesAreLocalFiles() {
     QVERIFY(QDir::setCurrent(dir.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
     MpvMediaDevice media(QStringLiteral("null"));
-    const MediaDevice::OpenResult opened = media.open(name);
+    const MediaDevice::Result opened = media.open(name);
     QVERIFY2(opened.ok, qPrintable(opened.error));
     QVERIFY(media.status().length > 900);
 }

@@ -199,12 +199,12 @@ bool MpvMediaDevice::waitFor(int timeoutMs, const std::function<bool(const mpv_e
     }
 }
 
-MediaDevice::OpenResult MpvMediaDevice::open(const QString& path) {
+MediaDevice::Result MpvMediaDevice::open(const QString& path) {
     close();
     // An absolute path is always a local file to mpv, never a URL, a
     // protocol or its standard input ("-").
     m_path = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    const OpenResult result = load(0);
+    const Result result = load(0);
     if (!result.ok)
         m_path.clear();
     m_mode = Mode::Stopped;
@@ -212,7 +212,7 @@ MediaDevice::OpenResult MpvMediaDevice::open(const QString& path) {
     return result;
 }
 
-MediaDevice::OpenResult MpvMediaDevice::load(qint64 positionMs) {
+MediaDevice::Result MpvMediaDevice::load(qint64 positionMs) {
     if (!m_mpv) {
         const QString error = createContext();
         if (!error.isEmpty())
@@ -235,7 +235,7 @@ MediaDevice::OpenResult MpvMediaDevice::load(qint64 positionMs) {
     // Ready once the file is loaded, settled at its start and an audio output
     // took it; an audio output that cannot start ends the file with its own
     // error.
-    OpenResult result;
+    Result result;
     bool loaded = false;
     bool settled = false;
     const bool answered = waitFor(kOpenTimeoutMs, [&](const mpv_event& event) {
@@ -316,29 +316,37 @@ bool MpvMediaDevice::resume() {
     return true;
 }
 
-void MpvMediaDevice::seekToStart() {
+MediaDevice::Result MpvMediaDevice::seekToStart() {
+    // The file went away since it was opened.
     if (m_path.isEmpty() || (m_mpv && m_entry == 0))
-        return;
+        return {false, errorText(MPV_ERROR_NOTHING_TO_PLAY)};
     endPlay(PlayEnd::CutShort);
     if (!m_mpv) {
         m_heldPosition = 0;
-        return;
+        return {true, {}};
     }
-    seekTo(0);
+    if (const std::optional<QString> error = seekTo(0))
+        return {false, *error};
+    return {true, {}};
 }
 
-bool MpvMediaDevice::seekTo(qint64 positionMs) {
+std::optional<QString> MpvMediaDevice::seekTo(qint64 positionMs) {
     setPaused(true);
     const QByteArray seconds = QByteArray::number(double(positionMs) / 1000.0, 'f', 3);
     const char* seek[] = {"seek", seconds.constData(), "absolute", nullptr};
-    if (m_lib->command(m_mpv, seek) < 0)
-        return false;
-    return waitFor(kSeekTimeoutMs, [this](const mpv_event& event) {
+    if (const int r = m_lib->command(m_mpv, seek); r < 0)
+        return errorText(r);
+    const bool arrived = waitFor(kSeekTimeoutMs, [this](const mpv_event& event) {
         if (event.event_id == MPV_EVENT_PLAYBACK_RESTART)
             return true;
         handleEvent(event);
         return m_entry == 0;
     });
+    if (!arrived)
+        return QString();
+    if (m_entry == 0)
+        return errorText(MPV_ERROR_NOTHING_TO_PLAY);
+    return std::nullopt;
 }
 
 MediaDevice::Status MpvMediaDevice::status() {

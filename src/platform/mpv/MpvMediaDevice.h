@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MpvLibrary;
 struct mpv_event;
@@ -32,11 +33,11 @@ public:
                             QObject* parent = nullptr);
     ~MpvMediaDevice() override;
 
-    OpenResult open(const QString& path) override;
+    Result open(const QString& path) override;
     void play() override;
     void pause() override;
     bool resume() override;
-    void seekToStart() override;
+    Result seekToStart() override;
     Status status() override;
     void close() override;
     void setEndHandler(EndHandler handler) override;
@@ -55,7 +56,7 @@ private:
     void destroyContext();
     // Loads `m_path` into mpv, paused at `positionMs`; the mpv context is
     // created first when there is none. Sets m_entry on success.
-    OpenResult load(qint64 positionMs);
+    Result load(qint64 positionMs);
     // Brings a resting device back to its open file; false when there is no
     // open file or it could not be loaded again.
     bool wake();
@@ -64,7 +65,8 @@ private:
     // Waits for mpv's events, each passed to `done` until it returns true;
     // false when `timeoutMs` passed first.
     bool waitFor(int timeoutMs, const std::function<bool(const mpv_event&)>& done);
-    bool seekTo(qint64 positionMs);
+    // Empty when it got there; else mpv's text, or empty text for a timeout.
+    std::optional<QString> seekTo(qint64 positionMs);
     void checkEnded();
     void endPlay(PlayEnd end);
     bool flag(const char* property) const;
