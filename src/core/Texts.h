@@ -151,4 +151,12 @@ inline const QString NotAnInteger = QStringLiteral("'%1' is not a valid integer 
 inline const QString ListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
 inline const QString UnexpectedError = QStringLiteral("Unexpected error: %1");
 
+// Notification popup: what a popup shows until it is given its own texts
+inline const QString PopupText = QStringLiteral("text");
+inline const QString PopupTitle = QStringLiteral("title");
+
+// Five-minute warning
+inline const QString WarningTitle = QStringLiteral("警告!!!    ");
+inline const QString WarningText = QStringLiteral("再五分鐘, 就要關機囉^^\"");
+
 } // namespace Texts

@@ -15,12 +15,14 @@
 
 class QAction;
 class QMenu;
+class PopupWindows;
 class ReminderLists;
 class SecondTimer;
 class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
 class TShutDownDialog;
+class TSlidePopUp;
 
 // The status bar's panels: the music file's name and the time of day.
 namespace StatusPanel {
@@ -105,6 +107,7 @@ public:
     TShutDownDialog* ShutDownDialog1;
     const ImageList ImageList1;
     const ImageList ImageList2;
+    TSlidePopUp* const SlidePopUp1;
 
     // Handlers.
     void FormCreate();
@@ -152,6 +155,7 @@ private:
     bool listMode() const override;
     bool warningEnabled() const override;
     void showRunning(bool running) override;
+    QSize clientSize() const override;
     bool repeat() const override;
     bool random() const override;
     void showLook(TransportLook look) override;
@@ -159,4 +163,6 @@ private:
 
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
+    // Makes the windows of SlidePopUp1's popups.
+    std::unique_ptr<PopupWindows> m_popupWindows;
 };
