@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 
 // A popup window that only records what it was told: its bounds after each
 // change, whether it is shown, and the fonts the text was laid out in.
@@ -35,6 +36,8 @@ private:
 class FakePopupViews : public PopupViewFactory {
 public:
     std::unique_ptr<PopupView> create(SlidingPopup&) override {
+        if (onCreate)
+            onCreate();
         auto view = std::make_unique<FakePopupView>();
         made << view.get();
         QObject::connect(view.get(), &QObject::destroyed, [this, v = view.get()] {
@@ -45,4 +48,5 @@ public:
     }
     QList<FakePopupView*> made;
     int freed = 0;
+    std::function<void()> onCreate;
 };
