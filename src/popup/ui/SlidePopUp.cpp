@@ -167,8 +167,8 @@ void TfrmSlidePopUp::build() {
 
 void TfrmSlidePopUp::showWithoutActivating() {
     preferMonitor();
+    // A new window goes on top; WindowStaysOnTopHint keeps it there.
     show();
-    raise();
 }
 
 void TfrmSlidePopUp::hideWindow() {
