@@ -42,7 +42,8 @@ private Q_SLOTS:
 void TestQtDialogs::shutdownChoice_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("action"); // -1: cancelled
-    QTest::newRow("power off") << Texts::ShutDownPowerOff << static_cast<int>(PowerAction::PowerOff);
+    QTest::newRow("power off") << Texts::ShutDownPowerOff
+                               << static_cast<int>(PowerAction::PowerOff);
     QTest::newRow("reboot") << Texts::ShutDownReboot << static_cast<int>(PowerAction::Reboot);
     QTest::newRow("log out") << Texts::ShutDownLogOut << static_cast<int>(PowerAction::LogOut);
     QTest::newRow("cancel") << Texts::ShutDownCancel << -1;

@@ -2,15 +2,10 @@
 
 #include <canberra.h>
 
-namespace {
-// Far longer than the theme's bell.
-constexpr int kReleaseAfterMs = 5000;
-} // namespace
-
-CanberraBeep::CanberraBeep(Beep& fallback, QObject* parent)
+CanberraBeep::CanberraBeep(Beep& fallback, std::chrono::milliseconds keepOpen, QObject* parent)
     : QObject(parent), m_fallback(fallback), m_library(QStringLiteral("canberra"), 0) {
     m_release.setSingleShot(true);
-    m_release.setInterval(kReleaseAfterMs);
+    m_release.setInterval(keepOpen);
     connect(&m_release, &QTimer::timeout, this, &CanberraBeep::close);
 }
 

@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 struct ca_context;
 
@@ -14,7 +15,10 @@ struct ca_context;
 class CanberraBeep : public QObject, public Beep {
     Q_OBJECT
 public:
-    explicit CanberraBeep(Beep& fallback, QObject* parent = nullptr);
+    // The sound-server connection is let go `keepOpen` after the last beep.
+    explicit CanberraBeep(Beep& fallback,
+                          std::chrono::milliseconds keepOpen = std::chrono::seconds(5),
+                          QObject* parent = nullptr);
     ~CanberraBeep() override;
 
     void messageBeep() override;
