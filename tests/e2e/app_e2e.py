@@ -11,6 +11,10 @@ Scenarios:
   nobus          no system bus at all: the same notice, the program keeps running
   alarm-default  the alarm plays the default sound
   alarm-list     the alarm plays the playlist
+  warning        under openbox with a tint2 panel at the bottom: five minutes
+                 before the target three bells sound and the warning popup
+                 slides up at the bottom-right corner above the panel, stays
+                 five seconds and goes, and the main window keeps the focus
 """
 import datetime
 import glob
@@ -24,6 +28,7 @@ from xml.etree import ElementTree
 import dbus
 
 import shutil
+import re
 
 APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 LOGIN = "org.freedesktop.login1"
@@ -149,6 +154,140 @@ def playing_streams(server):
     return [line for line in out.stdout.splitlines() if line.strip()]
 
 
+def root_property(name):
+    out = subprocess.run(["xprop", "-root", name], capture_output=True, text=True, timeout=10)
+    return out.stdout
+
+
+def window_property(wid, name):
+    out = subprocess.run(["xprop", "-id", wid, name], capture_output=True, text=True, timeout=10)
+    return out.stdout
+
+
+def active_window():
+    out = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True, timeout=10)
+    return out.stdout.strip()
+
+
+def start_desktop(tmp):
+    """openbox, then a tint2 panel 30 pixels high along the bottom, which
+    reserves its strip of the screen."""
+    children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL))
+    wait_for(lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), 20, "openbox")
+    config = os.path.join(tmp, "tint2rc")
+    with open(config, "w") as f:
+        f.write("panel_items = TC\npanel_size = 100% 30\npanel_position = bottom center horizontal\n"
+                "panel_layer = top\nstrut_policy = follow_size\nautohide = 0\n"
+                "time1_format = %H:%M\n")
+    children.append(subprocess.Popen(["tint2", "-c", config], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL))
+    wait_for(lambda: "0, 0, 800, 570" in root_property("_NET_WORKAREA"), 20, "the panel's work area")
+
+
+def popup_windows(main_window):
+    """The program's visible windows of the popup's width, with their
+    geometry."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "timed-shutdown"],
+                         capture_output=True, text=True, timeout=10)
+    found = {}
+    for wid in out.stdout.split():
+        if wid == main_window:
+            continue
+        geo = subprocess.run(["xdotool", "getwindowgeometry", wid], capture_output=True, text=True,
+                             timeout=10).stdout
+        m = re.search(r"Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+)", geo, re.S)
+        if m and int(m.group(3)) == 148:
+            found[wid] = tuple(int(g) for g in m.groups())
+    return found
+
+
+def pixel(image, x, y):
+    out = subprocess.run(["convert", image, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         capture_output=True, text=True, timeout=20)
+    return tuple(int(v) for v in out.stdout.strip().split(","))
+
+
+def dark_pixels(image, x, y, w, h):
+    """How many pixels of a region are much darker than the light gradient:
+    drawn text."""
+    out = subprocess.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "-colorspace", "gray",
+                          "-threshold", "50%", "-format", "%[fx:int(w*h*(1-mean))]", "info:"],
+                         capture_output=True, text=True, timeout=20)
+    return int(out.stdout.strip())
+
+
+def check_warning(app, main_window, pulse, power_offs, bells):
+    # The popup: 148 x 121, 39 pixels from the work area's right edge and 61
+    # above its bottom (the panel's top), gaps from the main window's size.
+    final = (800 - 148 - 39, 570 - 61 - 121, 148, 121)
+    samples = []
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        found = popup_windows(main_window)
+        if found:
+            popup = next(iter(found))
+            samples.append(found[popup])
+            if found[popup][3] == 121:
+                break
+        time.sleep(0.01)
+    else:
+        fail("no warning popup")
+    full_at = time.monotonic()
+    print("slide-in seen as", samples)
+    if len(samples) < 2:
+        fail("the popup did not slide in")
+    if samples[-1] != final:
+        fail(f"the popup lies at {samples[-1]}, not at {final}")
+    for x, y, w, h in samples[:-1]:
+        # Growing upwards from the panel's side: the same column, its bottom
+        # edge at the final bottom edge.
+        if (x, w) != (final[0], 148) or not 0 < h < 121 or abs(y + h - (final[1] + 121)) > 1:
+            fail(f"a slide step at {(x, y, w, h)} does not grow up from the bottom edge")
+    if active_window() != main_window:
+        fail("the popup took the focus")
+    types = window_property(popup, "_NET_WM_WINDOW_TYPE")
+    if "NOTIFICATION" not in types:
+        fail(f"the popup is typed {types}")
+    states = window_property(popup, "_NET_WM_STATE")
+    if "ABOVE" not in states or "SKIP_TASKBAR" not in states:
+        fail(f"the popup's states are {states}")
+
+    time.sleep(0.5)
+    shot("popup")
+    image = os.path.join(ARTIFACTS, f"e2e-{SCENARIO}-popup.png")
+    left, top = final[0] + 3 + 2, final[1] + 3 + 2  # the dialog frame, the bevel
+    if pixel(image, left + 70, top) != (153, 204, 255):
+        fail(f"the gradient starts at {pixel(image, left + 70, top)}")
+    strip = {(0, 108): (0xFF, 0xFF, 0x33), (80, 109): (0xFF, 0x00, 0x00),
+             (137, 110): (0x0F, 0x8D, 0x30), (100, 108): (0x33, 0x99, 0xCC)}
+    for (x, y), colour in strip.items():
+        if pixel(image, left + x, top + y) != colour:
+            fail(f"the strip at {(x, y)} is {pixel(image, left + x, top + y)}, not {colour}")
+    if dark_pixels(image, left + 8, top + 6, 60, 14) < 20:
+        fail("no title drawn")
+    if dark_pixels(image, left + 6, top + 35, 127, 45) < 40:
+        fail("no text drawn")
+
+    # Five seconds fully out, then a slide of a third of a second.
+    wait_for(lambda: not popup_windows(main_window), 15, "the popup to go")
+    stayed = time.monotonic() - full_at
+    print(f"the popup was fully out for {stayed:.1f} s")
+    if not 4.5 <= stayed <= 7.5:
+        fail(f"the popup stayed {stayed:.1f} s")
+    if active_window() != main_window:
+        fail("the main window lost the focus")
+    count = len(bells())
+    if count != 3:
+        fail(f"{count} bells, not 3")
+    if power_offs():
+        fail("a power-off five minutes early")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("the warning beeped three times and its popup came and went at the corner")
+
+
 def main():
     tmp = tempfile.mkdtemp(prefix="ts-e2e-")
     pulse = start_pulseaudio(tmp)
@@ -163,10 +302,19 @@ def main():
                        "raise dbus.exceptions.DBusException('Permission denied', "
                        "name='org.freedesktop.DBus.Error.AccessDenied')")
 
-    # Seven seconds before the default target 23:55:55, in real time from there.
+    bell_events = None
+    if SCENARIO == "warning":
+        start_desktop(tmp)
+        bell_events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
+                                       env=dict(os.environ, PULSE_SERVER=pulse))
+        children.append(bell_events)
+
+    # Seven seconds before the default target 23:55:55, in real time from
+    # there; for the warning, nine seconds before it is due at 23:50:55.
+    start = "23:50:46" if SCENARIO == "warning" else "23:55:48"
     today = datetime.date.today().isoformat()
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
-    app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} 23:55:48",
+    app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} {start}",
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     app = subprocess.Popen([app_dir(tmp)], env=app_env)
@@ -179,13 +327,23 @@ def main():
             click(main_window, control("MListCbx"))
     else:
         click(main_window, control("TimeCkBox"))
+        if SCENARIO == "warning":
+            click(main_window, control("CheckBox3"))
     click(main_window, control("ImgBtn2"))
     shot("armed")
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
 
-    if SCENARIO.startswith("alarm"):
+    if SCENARIO == "warning":
+        import threading
+        lines = []
+        threading.Thread(target=lambda: lines.extend(bell_events.stdout), daemon=True).start()
+        if active_window() != main_window:
+            fail("the main window does not have the focus")
+        check_warning(app, main_window, pulse, power_offs,
+                      lambda: [l for l in lines if "'new' on sink-input" in l])
+    elif SCENARIO.startswith("alarm"):
         if playing_streams(pulse):
             fail("sound before the target")
         wait_for(lambda: playing_streams(pulse), 30, "the alarm's sound")

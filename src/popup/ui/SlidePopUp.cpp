@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <qdrawutil.h>
+#include <xcb/xcb.h>
 
 namespace {
 // The dialog frame around the panel, the panel's bevel, the strip's height.
@@ -52,6 +53,28 @@ void applyFont(QLabel* label, const PopupFont& font) {
     label->setPalette(palette);
 }
 
+// Panels list every window the window manager manages unless it asks to be
+// left out; Qt merges its own states with these when it maps the window.
+void keepOffTaskbar(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    auto intern = [connection](const char* name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, false, quint16(qstrlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    };
+    const xcb_atom_t state = intern("_NET_WM_STATE");
+    const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
+                               intern("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
+                        XCB_ATOM_ATOM, 32, 2, skip);
+}
+
 TMouseLabel* newLabel(QWidget* parent, const QString& name) {
     auto* label = new TMouseLabel(parent);
     label->setObjectName(name);
@@ -88,6 +111,7 @@ TfrmSlidePopUp::TfrmSlidePopUp(SlidingPopup& popup, QWidget* mainWindow)
     // exists already.
     winId();
     setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
+    keepOffTaskbar(this);
 
     pnlBorder->setParent(m_client);
     pnlBorder->setObjectName(QStringLiteral("pnlBorder"));
