@@ -52,7 +52,7 @@ void SlidingPopup::StartShowing() {
         else
             c.CascadeOffset = 0;
     }
-    m_view->setBounds(outer);
+    setBounds(outer);
     m_view->build();
 
     // Seconds to milliseconds, within what a timer can wait.
@@ -76,14 +76,21 @@ void SlidingPopup::StartShowing() {
         default:
             break;
         }
-        m_view->setBounds(outer);
+        setBounds(outer);
         m_state = State::SlidingIn;
         tmrScroll.start();
     } else {
         startWaiting();
     }
     m_view->showWithoutActivating();
+    // Showing may have carried the window to the monitor it prefers.
+    m_bounds = m_view->bounds();
     m_view->setTextFont(Font);
+}
+
+void SlidingPopup::setBounds(const QRect& outer) {
+    m_bounds = outer;
+    m_view->setBounds(outer);
 }
 
 void SlidingPopup::startWaiting() {
@@ -98,7 +105,7 @@ void SlidingPopup::tmrScrollTimer() {
         return;
     const QRect area = m_component.workArea();
     const int s = ScrollSpeed;
-    QRect r = m_view->bounds();
+    QRect r = m_bounds;
     bool done = false;
     switch (TaskbarEdge) {
     case TaskbarEdge::Left:
@@ -128,7 +135,7 @@ void SlidingPopup::tmrScrollTimer() {
     default:
         return;
     }
-    m_view->setBounds(r);
+    setBounds(r);
     if (done) {
         tmrScroll.stop();
         startWaiting();
@@ -147,7 +154,7 @@ void SlidingPopup::tmrscrollDownTimer() {
     if (m_state != State::SlidingOut)
         return;
     const int s = ScrollSpeed;
-    QRect r = m_view->bounds();
+    QRect r = m_bounds;
     switch (TaskbarEdge) {
     case TaskbarEdge::Left:
         if (r.width() - s <= 0)
@@ -172,7 +179,7 @@ void SlidingPopup::tmrscrollDownTimer() {
     default:
         return;
     }
-    m_view->setBounds(r);
+    setBounds(r);
 }
 
 void SlidingPopup::lblTextMouseEnter() {

@@ -82,8 +82,12 @@ private:
     // Raises OnClick with the component as Sender, then closes.
     void clickThenClose();
     void startWaiting();
+    void setBounds(const QRect& outer);
 
     TSlidePopUp& m_component;
     std::unique_ptr<PopupView> m_view;
     State m_state = State::Created;
+    // The window's bounds as last set. A window system applies and reports
+    // a window's geometry later than it is set: the slides count from this.
+    QRect m_bounds;
 };

@@ -57,9 +57,9 @@ void applyFont(QLabel* label, const PopupFont& font) {
 // left out; Qt merges its own states with these when it maps the window.
 void keepOffTaskbar(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     auto intern = [connection](const char* name) {
         const xcb_intern_atom_cookie_t cookie =
             xcb_intern_atom(connection, false, quint16(qstrlen(name)), name);
