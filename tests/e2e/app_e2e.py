@@ -228,7 +228,8 @@ def check_warning(app, main_window, pulse, power_offs, bells):
         found = popup_windows(main_window)
         if found:
             popup = next(iter(found))
-            samples.append(found[popup])
+            if not samples or samples[-1] != found[popup]:
+                samples.append(found[popup])
             if found[popup][3] == 121:
                 break
         time.sleep(0.01)
@@ -240,11 +241,14 @@ def check_warning(app, main_window, pulse, power_offs, bells):
         fail("the popup did not slide in")
     if samples[-1] != final:
         fail(f"the popup lies at {samples[-1]}, not at {final}")
-    for x, y, w, h in samples[:-1]:
-        # Growing upwards from the panel's side: the same column, its bottom
-        # edge at the final bottom edge.
-        if (x, w) != (final[0], 148) or not 0 < h < 121 or abs(y + h - (final[1] + 121)) > 1:
-            fail(f"a slide step at {(x, y, w, h)} does not grow up from the bottom edge")
+    # Growing upwards out of the panel's side: the same column, each step
+    # taller and its top higher. (The window manager may apply a step's move
+    # and its resize a moment apart, so the bottom edge is not compared.)
+    for (x, y, w, h), (_, next_y, _, next_h) in zip(samples, samples[1:]):
+        if (x, w) != (final[0], 148) or not 0 < h <= next_h or not y >= next_y:
+            fail(f"a slide step at {(x, y, w, h)} does not grow up from the panel's side")
+    if not (samples[0][1] > final[1] and samples[0][3] < 121):
+        fail(f"the slide started at {samples[0]}")
     if active_window() != main_window:
         fail("the popup took the focus")
     types = window_property(popup, "_NET_WM_WINDOW_TYPE")
