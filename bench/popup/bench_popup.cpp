@@ -79,10 +79,10 @@ private Q_SLOTS:
 };
 
 void BenchPopup::initTestCase() {
-    // The offscreen platform says at every popup that it cannot raise one.
+    // The offscreen platform says at every step what it cannot do.
     static const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QStringLiteral("does not support raise")))
+            if (!message.startsWith(QStringLiteral("This plugin does not support")))
                 previous(type, context, message);
         });
 }

@@ -186,19 +186,27 @@ def start_desktop(tmp):
 
 
 def popup_windows(main_window):
-    """The program's visible windows of the popup's width, with their
-    geometry."""
+    """The program's visible windows of the popup's width: the part of each
+    that shows (a sliding popup is cut to its bounds by a shape)."""
     out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "timed-shutdown"],
                          capture_output=True, text=True, timeout=10)
     found = {}
     for wid in out.stdout.split():
         if wid == main_window:
             continue
-        geo = subprocess.run(["xdotool", "getwindowgeometry", wid], capture_output=True, text=True,
-                             timeout=10).stdout
-        m = re.search(r"Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+)", geo, re.S)
-        if m and int(m.group(3)) == 148:
-            found[wid] = tuple(int(g) for g in m.groups())
+        info = subprocess.run(["xwininfo", "-id", wid, "-shape"], capture_output=True, text=True,
+                              timeout=10).stdout
+        fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
+                                 r"\s*(-?\d+)", info, re.M))
+        if len(fields) < 4:
+            continue
+        size = (int(fields["Width"]), int(fields["Height"]))
+        shape = re.search(r"Window shape extents:\s*(\d+)x(\d+)\+0\+0", info)
+        if shape:
+            size = (int(shape.group(1)), int(shape.group(2)))
+        if size[0] == 148:
+            found[wid] = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                          *size)
     return found
 
 

@@ -113,6 +113,7 @@ void TestPopupWindow::layout() {
     TfrmSlidePopUp& w = r.show();
     WindowRig::slideIn(r.last());
     QCOMPARE(w.geometry(), QRect(636, 447, 148, 121));
+    QCOMPARE(w.bounds(), w.geometry());
     // A dialog frame of 3, a lowered bevel of 2: a content area 138 wide,
     // the strip's own width, the strip along its bottom.
     QCOMPARE(w.pnlBorder->mapTo(&w, QPoint(0, 0)), QPoint(3, 3));
@@ -300,7 +301,7 @@ void TestPopupWindow::clicks() {
         p.tmrExitTimer();
         p.tmrscrollDownTimer();
     }
-    const QRect before = w.geometry();
+    const QRect before = w.bounds();
     QWidget* child = w.findChild<QWidget*>(target);
     QVERIFY(child);
     QTest::mouseClick(child, button, {}, QPoint(1, 1));
@@ -327,7 +328,7 @@ void TestPopupWindow::clicks() {
     // Closed at once, where it was: no slide-out.
     QCOMPARE(p.state(), State::Released);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.geometry(), before);
+    QCOMPARE(w.bounds(), before);
     QCOMPARE(r.popup.PopupCount, 0);
     QPointer<TfrmSlidePopUp> gone(&w);
     WindowRig::freeReleased();
@@ -389,15 +390,25 @@ void TestPopupWindow::contentStaysWhileSliding() {
     SlidingPopup& p = r.last();
     const qint64 picture = w.imgGradient->pixmap().cacheKey();
     const QRect text = w.lblText->geometry();
-    QCOMPARE(w.geometry(), QRect(636, 568, 148, 1));
+    // On the screen: a window of full size cut to the bounds, so that a
+    // step moves it and never reallocates it.
+    QCOMPARE(w.bounds(), QRect(636, 568, 148, 1));
+    QCOMPARE(w.geometry(), QRect(636, 568, 148, 121));
+    QCOMPARE(w.mask(), QRegion(0, 0, 148, 1));
     for (int step = 0; step < 5; ++step) {
         p.tmrScrollTimer();
+        QCOMPARE(w.geometry().size(), QSize(148, 121));
+        QCOMPARE(w.mask(), QRegion(0, 0, 148, w.bounds().height()));
         QCOMPARE(w.pnlBorder->size(), QSize(142, 115));
         QCOMPARE(w.pnlBorder->mapTo(&w, QPoint(0, 0)), QPoint(3, 3));
         QCOMPARE(w.lblText->geometry(), text);
         QCOMPARE(w.imgGradient->pixmap().cacheKey(), picture);
     }
-    QCOMPARE(w.geometry(), QRect(636, 523, 148, 46));
+    QCOMPARE(w.bounds(), QRect(636, 523, 148, 46));
+    QCOMPARE(w.geometry().topLeft(), QPoint(636, 523));
+    WindowRig::slideIn(p);
+    QCOMPARE(w.geometry(), QRect(636, 447, 148, 121));
+    QVERIFY(w.mask().isEmpty());
 }
 
 void TestPopupWindow::closedByTheWindowManager() {

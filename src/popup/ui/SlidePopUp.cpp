@@ -103,6 +103,7 @@ TfrmSlidePopUp::TfrmSlidePopUp(SlidingPopup& popup, QWidget* mainWindow)
       lblTitle(newLabel(pnlBorder, QStringLiteral("lblTitle"))), m_popup(popup),
       m_mainWindow(mainWindow), m_client(new QWidget(this)) {
     setObjectName(QStringLiteral("frmSlidePopUp"));
+    m_bounds = QWidget::geometry();
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,11 +136,30 @@ TfrmSlidePopUp::TfrmSlidePopUp(SlidingPopup& popup, QWidget* mainWindow)
 TfrmSlidePopUp::~TfrmSlidePopUp() = default;
 
 QRect TfrmSlidePopUp::bounds() const {
-    return QWidget::geometry();
+    return m_bounds;
 }
 
 void TfrmSlidePopUp::setBounds(const QRect& outer) {
-    QWidget::setGeometry(outer);
+    // Resizing a window reallocates its backing store, which costs far more
+    // than moving it: the window keeps its full size and a mask cuts it to
+    // the bounds.
+    const QRect before(QPoint(0, 0), m_bounds.size());
+    m_bounds = outer;
+    const QSize visible(std::max(1, outer.width()), std::max(1, outer.height()));
+    const QSize full(std::max(m_popup.FullWidth, visible.width()),
+                     std::max(m_popup.FullHeight, visible.height()));
+    QWidget::setGeometry(QRect(outer.topLeft(), full));
+    if (visible == full)
+        clearMask();
+    else
+        setMask(QRegion(0, 0, visible.width(), visible.height()));
+    m_client->setGeometry(kFrame, kFrame, std::max(0, visible.width() - 2 * kFrame),
+                          std::max(0, visible.height() - 2 * kFrame));
+    // The frame follows the bounds.
+    const QRect after(QPoint(0, 0), visible);
+    const QMargins frame(kFrame, kFrame, kFrame, kFrame);
+    update(QRegion(before) - QRegion(before - frame));
+    update(QRegion(after) - QRegion(after - frame));
 }
 
 void TfrmSlidePopUp::build() {
@@ -264,14 +284,9 @@ bool TfrmSlidePopUp::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmSlidePopUp::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QRect frame(QPoint(0, 0), m_bounds.size());
     painter.fillRect(rect(), palette().button());
-    qDrawWinPanel(&painter, rect(), palette(), false);
-}
-
-void TfrmSlidePopUp::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_client->setGeometry(kFrame, kFrame, std::max(0, width() - 2 * kFrame),
-                          std::max(0, height() - 2 * kFrame));
+    qDrawWinPanel(&painter, frame, palette(), false);
 }
 
 void TfrmSlidePopUp::closeEvent(QCloseEvent* event) {

@@ -57,7 +57,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -67,6 +66,9 @@ private:
     QPointer<QWidget> m_mainWindow;
     // Clips the panel to the window less its frame.
     QWidget* const m_client;
+    // The window as the popup sees it; on the screen, the top-left part of
+    // a window of full size.
+    QRect m_bounds;
 };
 
 // Makes the popups' windows.
