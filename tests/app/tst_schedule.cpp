@@ -9,6 +9,13 @@
 
 namespace {
 const QDate kToday(2026, 12, 12);
+
+// Shutdown mode with the warning box ticked, started; the target 23:55:55.
+void armWarning(ScheduleRig& r) {
+    r.controls.shutdown = true;
+    r.controls.warning = true;
+    r.startStop();
+}
 using Look = std::optional<TransportLook>;
 } // namespace
 
@@ -568,9 +575,7 @@ void TestSchedule::warning() {
     QFETCH(QTime, now);
     QFETCH(bool, warns);
     ScheduleRig r(start);
-    r.controls.shutdown = true;
-    r.controls.warning = true;
-    r.startStop();
+    armWarning(r);
     r.tickAt(now);
     TSlidePopUp& popup = *r.schedule.SlidePopUp1;
     QVERIFY(r.running());
@@ -605,11 +610,9 @@ void TestSchedule::warning() {
 
 void TestSchedule::warningThenPowerOffInOneTick() {
     ScheduleRig r(QTime(23, 58, 0));
-    r.controls.shutdown = true;
-    r.controls.warning = true;
     int requestsWhenShown = -1;
     r.popupViews.onCreate = [&] { requestsWhenShown = int(r.fake.power.requests.size()); };
-    r.startStop();
+    armWarning(r);
     r.tickAt(QTime(23, 58, 1));
     QCOMPARE(r.fake.beep.beeps, 3);
     QCOMPARE(requestsWhenShown, 0);
@@ -619,9 +622,7 @@ void TestSchedule::warningThenPowerOffInOneTick() {
 
 void TestSchedule::warningOncePerModeChange() {
     ScheduleRig r(QTime(23, 51, 0));
-    r.controls.shutdown = true;
-    r.controls.warning = true;
-    r.startStop();
+    armWarning(r);
     r.tickAt(QTime(23, 51, 1));
     QCOMPARE(r.fake.beep.beeps, 3);
     // Stop, a later target, start again: no second warning.
@@ -672,9 +673,7 @@ void TestSchedule::warningGapsFromTheWindow() {
     QFETCH(QPoint, gaps);
     ScheduleRig r(QTime(23, 51, 0));
     r.controls.client = client;
-    r.controls.shutdown = true;
-    r.controls.warning = true;
-    r.startStop();
+    armWarning(r);
     r.tickAt(QTime(23, 51, 1));
     const TSlidePopUp& popup = *r.schedule.SlidePopUp1;
     QCOMPARE(QPoint(popup.PopupStartX, popup.PopupStartY), gaps);
@@ -688,14 +687,12 @@ void TestSchedule::warningGapsFromTheWindow() {
 
 void TestSchedule::warningWithNoRoomIsNotRetried() {
     ScheduleRig r(QTime(23, 51, 0));
-    r.controls.shutdown = true;
-    r.controls.warning = true;
     TSlidePopUp& popup = *r.schedule.SlidePopUp1;
     // A stack already full to the top of the work area.
     popup.LastTaskbarEdge = 3;
     popup.PopupCount = 4;
     popup.CascadeOffset = 500;
-    r.startStop();
+    armWarning(r);
     r.tickAt(QTime(23, 51, 1));
     QCOMPARE(r.fake.beep.beeps, 3);
     QVERIFY(r.schedule.WarningShown);

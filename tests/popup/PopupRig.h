@@ -8,15 +8,14 @@
 
 #include <QCoreApplication>
 
-// A popup component over a fake screen (800 × 600, panel at the bottom)
-// and windows that only record what they are told.
-struct PopupRig {
-    PopupRig() { popup.setViewFactory(&views); }
+// A popup component over a fake screen (800 × 600, panel at the bottom),
+// its windows made by `Views`.
+template <class Views> struct PopupRigOf {
+    PopupRigOf() { popup.setViewFactory(&views); }
 
     SlidingPopup& last() { return *popup.popups().constLast(); }
-    FakePopupView& view(SlidingPopup& p) { return static_cast<FakePopupView&>(p.view()); }
     // Runs the slide-in to its end.
-    void slideIn(SlidingPopup& p) {
+    static void slideIn(SlidingPopup& p) {
         while (p.state() == SlidingPopup::State::SlidingIn)
             p.tmrScrollTimer();
     }
@@ -27,6 +26,11 @@ struct PopupRig {
 
     FakeScreen screen;
     FakeShell shell;
-    FakePopupViews views;
+    Views views;
     TSlidePopUp popup{screen, shell};
+};
+
+// Windows that only record what they are told.
+struct PopupRig : PopupRigOf<FakePopupViews> {
+    FakePopupView& view(SlidingPopup& p) { return static_cast<FakePopupView&>(p.view()); }
 };

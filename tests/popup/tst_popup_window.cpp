@@ -1,5 +1,4 @@
-#include "FakeScreen.h"
-#include "FakeShell.h"
+#include "PopupRig.h"
 #include "popup/PopupColors.h"
 #include "popup/PopupGeometry.h"
 #include "popup/SlidingPopup.h"
@@ -13,32 +12,16 @@
 namespace {
 using State = SlidingPopup::State;
 
-// A popup component whose popups are real windows, on a fake 800 × 600
-// screen with the panel at the bottom.
-struct WindowRig {
-    WindowRig() { popup.setViewFactory(&windows); }
-
+// Popups in real windows.
+struct WindowRig : PopupRigOf<PopupWindows> {
     TfrmSlidePopUp& show() {
         if (!popup.ShowNotification())
             qFatal("no popup");
-        return window(*popup.popups().constLast());
+        return window(last());
     }
     static TfrmSlidePopUp& window(SlidingPopup& p) {
         return static_cast<TfrmSlidePopUp&>(p.view());
     }
-    SlidingPopup& last() { return *popup.popups().constLast(); }
-    static void slideIn(SlidingPopup& p) {
-        while (p.state() == State::SlidingIn)
-            p.tmrScrollTimer();
-    }
-    static void freeReleased() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    FakeScreen screen;
-    FakeShell shell;
-    PopupWindows windows;
-    TSlidePopUp popup{screen, shell};
 };
 
 int openWindows() {
