@@ -68,9 +68,10 @@ void keepOffTaskbar(QWidget* window) {
         free(reply);
         return atom;
     };
-    const xcb_atom_t state = intern("_NET_WM_STATE");
-    const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
-                               intern("_NET_WM_STATE_SKIP_PAGER")};
+    // One connection for the whole run: the atoms are asked for once.
+    static const xcb_atom_t state = intern("_NET_WM_STATE");
+    static const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
+                                      intern("_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
                         XCB_ATOM_ATOM, 32, 2, skip);
 }
