@@ -5,10 +5,12 @@
 #include "core/DateTimeValue.h"
 #include "core/Texts.h"
 #include "music/AlarmSequence.h"
+#include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Power.h"
 #include "platform/SecondTimer.h"
+#include "popup/TSlidePopUp.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -18,7 +20,8 @@ ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& c
     : QObject(parent),
       Timer1(new SecondTimer(platform.clock, SecondTimer::FirstTick::AfterOneSecond,
                              QStringLiteral("Timer1"), this)),
-      m_platform(platform), m_controls(controls), m_alarm(alarm) {
+      SlidePopUp1(new TSlidePopUp(platform.screen, platform.shell, this)), m_platform(platform),
+      m_controls(controls), m_alarm(alarm) {
     m_alarm.pressStartStop = [this]() -> std::optional<QString> {
         if (const std::optional<Refusal> refusal = pressAtTarget())
             return refusal->text;
@@ -96,8 +99,10 @@ void ShutdownSchedule::tick() {
     m_alarm.pushRepeat();
 
     if (m_controls.shutdownMode()) {
-        // The five-minute warning, when there is one, comes here, before the
-        // power-off test of the same tick.
+        // A target already past gives the warning and the power-off in the
+        // same tick, the warning first.
+        if (now() >= target.addMinutes(-5) && !WarningShown && m_controls.warningEnabled())
+            warn();
         if (now() >= target) {
             // Whatever the playlist says, the machine goes off: the refusal
             // is shown once, after the request.
@@ -110,6 +115,20 @@ void ShutdownSchedule::tick() {
     }
     if (m_controls.alarmMode() && now() >= target)
         m_alarm.startAlarm();
+}
+
+void ShutdownSchedule::warn() {
+    for (int i = 0; i < 3; ++i)
+        m_platform.beep.messageBeep();
+    WarningShown = true;
+    const QSize client = m_controls.clientSize();
+    // Integer division truncates toward zero, also for a narrow window.
+    SlidePopUp1->PopupStartX = (client.width() - SlidePopUp1->Width) / 2;
+    SlidePopUp1->PopupStartY = (client.height() - SlidePopUp1->Height) / 2;
+    SlidePopUp1->Title = Texts::WarningTitle;
+    SlidePopUp1->Text = Texts::WarningText;
+    SlidePopUp1->TimeOut = 5;
+    SlidePopUp1->ShowNotification();
 }
 
 void ShutdownSchedule::adjustToken() {

@@ -5,11 +5,13 @@
 
 #include <QDate>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <optional>
 
 class AlarmSequence;
 class SecondTimer;
+class TSlidePopUp;
 
 // What the schedule reads from and shows on the main window. Read afresh at
 // each use: a message box in between lets the user change a control.
@@ -27,6 +29,8 @@ public:
     virtual bool warningEnabled() const = 0; // "關機前五分鐘提示!!"
     // The Start/Stop button's caption shows what its next press does.
     virtual void showRunning(bool running) = 0;
+    // The window's client area; the warning popup's gaps come from it.
+    virtual QSize clientSize() const = 0;
 };
 
 // The shutdown schedule: Start/Stop, and the one-second tick that rebuilds
@@ -42,6 +46,8 @@ public:
     SecondTimer* const Timer1;
     // The five-minute warning has been given.
     bool WarningShown = false;
+    // The warning's popup.
+    TSlidePopUp* const SlidePopUp1;
 
     bool isRunning() const;
     // The Start/Stop button: checks the mode and, in list mode, the
@@ -69,6 +75,8 @@ private:
     int toInt(const QString& text) const;
     void stopRun();
     void reportPowerOffFailure();
+    // Three beeps and the popup, five minutes before a power-off.
+    void warn();
 
     const Platform m_platform;
     ScheduleControls& m_controls;

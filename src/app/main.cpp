@@ -2,10 +2,15 @@
 #include "app/ui/Unit1.h"
 #include "core/Texts.h"
 #include "platform/SystemClock.h"
+#include "platform/WindowSystem.h"
+#include "platform/linux/CanberraBeep.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/mpv/MpvMediaDevice.h"
+#include "platform/qt/QtBeep.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtScreen.h"
+#include "platform/qt/QtShell.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -18,6 +23,10 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    const QByteArray qpa =
+        WindowSystem::preferredPlatform([](const char* name) { return qgetenv(name); });
+    if (!qpa.isEmpty())
+        qputenv("QT_QPA_PLATFORM", qpa);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("timed-shutdown"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -36,7 +45,12 @@ int main(int argc, char* argv[]) {
     LogindPower power(QDBusConnection::systemBus());
     DesktopShutdownPrompt shutdownPrompt(QDBusConnection::sessionBus(), power, dialogs);
     MpvMediaDevice media;
-    const Platform platform{clock, dialogs, power, shutdownPrompt, media, AppDir::ofExecutable()};
+    QtScreen screens;
+    QtBeep bell;
+    CanberraBeep beep(bell);
+    QtShell shell;
+    const Platform platform{clock,   dialogs, power, shutdownPrompt, media, AppDir::ofExecutable(),
+                            screens, beep,    shell};
 
     AppWindows windows(platform);
     TForm1& form1 = windows.form1();

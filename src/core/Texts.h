@@ -165,5 +165,12 @@ inline const QString MusicFileMask = QStringLiteral("*.mp3;*.wma");
 inline const QString NoMusicInFolder = QStringLiteral("目錄沒有音樂檔!!!");
 inline const QString& LoadDirOk = SystemOk;
 inline const QString& LoadDirCancel = SystemCancel;
+// Notification popup: what a popup shows until it is given its own texts
+inline const QString PopupText = QStringLiteral("text");
+inline const QString PopupTitle = QStringLiteral("title");
+
+// Five-minute warning
+inline const QString WarningTitle = QStringLiteral("警告!!!    ");
+inline const QString WarningText = QStringLiteral("再五分鐘, 就要關機囉^^\"");
 
 } // namespace Texts

@@ -2,10 +2,13 @@
 
 #include "platform/AppDir.h"
 
+class Beep;
 class Clock;
 class Dialogs;
 class MediaDevice;
 class Power;
+class Screen;
+class Shell;
 class ShutdownPrompt;
 
 // The services the windows reach the outside world through. main() hands in
@@ -17,4 +20,7 @@ struct Platform {
     ShutdownPrompt& shutdownPrompt;
     MediaDevice& media;
     AppDir appDir;
+    Screen& screen;
+    Beep& beep;
+    Shell& shell;
 };

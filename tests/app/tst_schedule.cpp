@@ -1,12 +1,21 @@
 #include "ScheduleRig.h"
 #include "core/DateText.h"
 #include "core/Texts.h"
+#include "popup/SlidingPopup.h"
+#include "popup/TSlidePopUp.h"
 
 #include <QDir>
 #include <QtTest>
 
 namespace {
 const QDate kToday(2026, 12, 12);
+
+// Shutdown mode with the warning box ticked, started; the target 23:55:55.
+void armWarning(ScheduleRig& r) {
+    r.controls.shutdown = true;
+    r.controls.warning = true;
+    r.startStop();
+}
 using Look = std::optional<TransportLook>;
 } // namespace
 
@@ -34,6 +43,14 @@ private Q_SLOTS:
     void alarmNeverEndsInSilence_data();
     void alarmNeverEndsInSilence();
     void unreadablePlaylistAtShutdownTarget();
+    void warning_data();
+    void warning();
+    void warningThenPowerOffInOneTick();
+    void warningOncePerModeChange();
+    void warningNeedsItsBox();
+    void warningGapsFromTheWindow_data();
+    void warningGapsFromTheWindow();
+    void warningWithNoRoomIsNotRetried();
 };
 
 void TestSchedule::startAndStopNeedAMode() {
@@ -540,6 +557,148 @@ void TestSchedule::unreadablePlaylistAtShutdownTarget() {
     QVERIFY(!r.running());
     QCOMPARE(r.fake.power.canPowerOffCalls, 1);
     QCOMPARE(r.fake.power.requests.size(), 1);
+}
+
+void TestSchedule::warning_data() {
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<bool>("warns");
+    // Target 23:55:55; the warning from 23:50:55 on.
+    QTest::newRow("a second early") << QTime(23, 40, 0) << QTime(23, 50, 54) << false;
+    QTest::newRow("at the warning second") << QTime(23, 40, 0) << QTime(23, 50, 55, 3) << true;
+    QTest::newRow("less than five minutes ahead at the start")
+        << QTime(23, 53, 0) << QTime(23, 53, 1) << true;
+}
+
+void TestSchedule::warning() {
+    QFETCH(QTime, start);
+    QFETCH(QTime, now);
+    QFETCH(bool, warns);
+    ScheduleRig r(start);
+    armWarning(r);
+    r.tickAt(now);
+    TSlidePopUp& popup = *r.schedule.SlidePopUp1;
+    QVERIFY(r.running());
+    QVERIFY(r.fake.power.requests.isEmpty());
+    if (!warns) {
+        QCOMPARE(r.fake.beep.beeps, 0);
+        QVERIFY(!r.schedule.WarningShown);
+        QVERIFY(r.popupViews.made.isEmpty());
+        return;
+    }
+    QCOMPARE(r.fake.beep.beeps, 3);
+    QVERIFY(r.schedule.WarningShown);
+    QCOMPARE(popup.PopupStartX, 39);
+    QCOMPARE(popup.PopupStartY, 61);
+    QCOMPARE(popup.Title, QStringLiteral("警告!!!    "));
+    QCOMPARE(popup.Text, QStringLiteral("再五分鐘, 就要關機囉^^\""));
+    QCOMPARE(popup.TimeOut, 5);
+    QCOMPARE(r.popupViews.made.size(), 1);
+    const SlidingPopup& shown = *popup.popups().constFirst();
+    QCOMPARE(shown.Title, Texts::WarningTitle);
+    QCOMPARE(shown.TimeOut, 5);
+    // The other settings keep the window's design.
+    QCOMPARE(QSize(shown.FullWidth, shown.FullHeight), QSize(148, 121));
+    QCOMPARE(popup.Options.toByte(), quint8(29));
+
+    // Once: later ticks give no second warning.
+    r.tickAt(now.addSecs(1));
+    r.tickAt(QTime(23, 55, 0));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    QCOMPARE(r.popupViews.made.size(), 1);
+}
+
+void TestSchedule::warningThenPowerOffInOneTick() {
+    ScheduleRig r(QTime(23, 58, 0));
+    int requestsWhenShown = -1;
+    r.popupViews.onCreate = [&] { requestsWhenShown = int(r.fake.power.requests.size()); };
+    armWarning(r);
+    r.tickAt(QTime(23, 58, 1));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    QCOMPARE(requestsWhenShown, 0);
+    QCOMPARE(r.fake.power.requests.size(), 1);
+    QVERIFY(!r.running());
+}
+
+void TestSchedule::warningOncePerModeChange() {
+    ScheduleRig r(QTime(23, 51, 0));
+    armWarning(r);
+    r.tickAt(QTime(23, 51, 1));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    // Stop, a later target, start again: no second warning.
+    r.startStop();
+    r.controls.setTarget(23, 58, 0);
+    r.startStop();
+    r.tickAt(QTime(23, 54, 0));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    // Only a change of the shutdown box (the window clears the flag) re-arms it.
+    r.schedule.WarningShown = false;
+    r.tickAt(QTime(23, 54, 1));
+    QCOMPARE(r.fake.beep.beeps, 6);
+}
+
+void TestSchedule::warningNeedsItsBox() {
+    // Alarm mode never warns.
+    ScheduleRig alarm(QTime(23, 40, 0));
+    alarm.controls.alarm = true;
+    alarm.controls.warning = true;
+    alarm.startStop();
+    alarm.tickAt(QTime(23, 52, 0));
+    QCOMPARE(alarm.fake.beep.beeps, 0);
+    QVERIFY(alarm.popupViews.made.isEmpty());
+
+    ScheduleRig r(QTime(23, 40, 0));
+    r.controls.shutdown = true;
+    r.startStop();
+    r.tickAt(QTime(23, 52, 0));
+    QCOMPARE(r.fake.beep.beeps, 0);
+    QVERIFY(!r.schedule.WarningShown);
+    // Ticked again while the warning time is past: the next tick warns.
+    r.controls.warning = true;
+    r.tickAt(QTime(23, 52, 1));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    QVERIFY(r.schedule.WarningShown);
+}
+
+void TestSchedule::warningGapsFromTheWindow_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPoint>("gaps");
+    QTest::newRow("designed") << QSize(227, 244) << QPoint(39, 61);
+    QTest::newRow("narrow: toward zero") << QSize(141, 114) << QPoint(-3, -3);
+    QTest::newRow("odd, positive") << QSize(150, 124) << QPoint(1, 1);
+}
+
+void TestSchedule::warningGapsFromTheWindow() {
+    QFETCH(QSize, client);
+    QFETCH(QPoint, gaps);
+    ScheduleRig r(QTime(23, 51, 0));
+    r.controls.client = client;
+    armWarning(r);
+    r.tickAt(QTime(23, 51, 1));
+    const TSlidePopUp& popup = *r.schedule.SlidePopUp1;
+    QCOMPARE(QPoint(popup.PopupStartX, popup.PopupStartY), gaps);
+    // Used unchanged: the popup lies that far from the work area's corner.
+    SlidingPopup& shown = *popup.popups().constFirst();
+    while (shown.state() == SlidingPopup::State::SlidingIn)
+        shown.tmrScrollTimer();
+    const QRect bounds = static_cast<FakePopupView&>(shown.view()).bounds();
+    QCOMPARE(bounds.topLeft(), QPoint(800 - 148 - gaps.x(), 570 - 121 - gaps.y()));
+}
+
+void TestSchedule::warningWithNoRoomIsNotRetried() {
+    ScheduleRig r(QTime(23, 51, 0));
+    TSlidePopUp& popup = *r.schedule.SlidePopUp1;
+    // A stack already full to the top of the work area.
+    popup.LastTaskbarEdge = 3;
+    popup.PopupCount = 4;
+    popup.CascadeOffset = 500;
+    armWarning(r);
+    r.tickAt(QTime(23, 51, 1));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    QVERIFY(r.schedule.WarningShown);
+    QVERIFY(r.popupViews.made.isEmpty());
+    r.tickAt(QTime(23, 51, 2));
+    QCOMPARE(r.fake.beep.beeps, 3);
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

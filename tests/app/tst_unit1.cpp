@@ -3,6 +3,9 @@
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
 #include "platform/SecondTimer.h"
+#include "popup/SlidingPopup.h"
+#include "popup/TSlidePopUp.h"
+#include "popup/ui/SlidePopUp.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void closeQuery_data();
     void closeQuery();
     void shutDownDialogAsksCloseQuery();
+    void warningPopupFromTheWindow();
 };
 
 void TestUnit1::defaults() {
@@ -316,6 +320,33 @@ void TestUnit1::shutDownDialogAsksCloseQuery() {
     m.fake.dialogs.answers = {false};
     QVERIFY(!m.fake.shutdownPrompt.lastMayEndSession());
     QCOMPARE(m.fake.dialogs.shown.last().text, QStringLiteral("是否確定離開?"));
+}
+
+void TestUnit1::warningPopupFromTheWindow() {
+    Main m(QTime(23, 50, 0));
+    TForm1& f = *m.form;
+    QCOMPARE(f.size(), QSize(227, 244));
+    QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
+    QTest::mouseClick(f.CheckBox3, Qt::LeftButton);
+    QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
+    m.at(QTime(23, 50, 55, 4));
+    Q_EMIT f.Timer1->timeout();
+    QCOMPARE(m.fake.beep.beeps, 3);
+    QVERIFY(f.WarningShown);
+    // The gaps come from the window's client size.
+    QCOMPARE(QPoint(f.SlidePopUp1->PopupStartX, f.SlidePopUp1->PopupStartY), QPoint(39, 61));
+    QCOMPARE(f.SlidePopUp1->popups().size(), 1);
+    SlidingPopup& popup = *f.SlidePopUp1->popups().constFirst();
+    auto* window = dynamic_cast<TfrmSlidePopUp*>(&popup.view());
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->lblTitle->text(), Texts::WarningTitle);
+    QCOMPARE(window->lblText->text(), Texts::WarningText);
+    while (popup.state() == SlidingPopup::State::SlidingIn)
+        popup.tmrScrollTimer();
+    QCOMPARE(window->geometry(), QRect(800 - 148 - 39, 570 - 61 - 121, 148, 121));
+    QCOMPARE(popup.tmrExit.interval(), 5000);
+    QVERIFY(m.running());
 }
 
 QTEST_MAIN(TestUnit1)

@@ -12,6 +12,10 @@ Scenarios:
   alarm-default  the alarm plays the default sound
   alarm-list     the alarm plays the playlist
   editor         a playlist built in the editor from a folder of two tones plays
+  warning        under openbox with a tint2 panel at the bottom: five minutes
+                 before the target three bells sound and the warning popup
+                 slides up at the bottom-right corner above the panel, stays
+                 five seconds and goes, and the main window keeps the focus
 """
 import datetime
 import glob
@@ -25,6 +29,7 @@ from xml.etree import ElementTree
 import dbus
 
 import shutil
+import re
 
 APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 LOGIN = "org.freedesktop.login1"
@@ -195,6 +200,152 @@ def playing_streams(server):
     return [line for line in out.stdout.splitlines() if line.strip()]
 
 
+def root_property(name):
+    out = subprocess.run(["xprop", "-root", name], capture_output=True, text=True, timeout=10)
+    return out.stdout
+
+
+def window_property(wid, name):
+    out = subprocess.run(["xprop", "-id", wid, name], capture_output=True, text=True, timeout=10)
+    return out.stdout
+
+
+def active_window():
+    out = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True, timeout=10)
+    return out.stdout.strip()
+
+
+def start_desktop(tmp):
+    """openbox, then a tint2 panel 30 pixels high along the bottom, which
+    reserves its strip of the screen."""
+    children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL))
+    wait_for(lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), 20, "openbox")
+    config = os.path.join(tmp, "tint2rc")
+    with open(config, "w") as f:
+        f.write("panel_items = TC\npanel_size = 100% 30\npanel_position = bottom center horizontal\n"
+                "panel_layer = top\nstrut_policy = follow_size\nautohide = 0\n"
+                "time1_format = %H:%M\n")
+    children.append(subprocess.Popen(["tint2", "-c", config], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL))
+    wait_for(lambda: "0, 0, 800, 570" in root_property("_NET_WORKAREA"), 20, "the panel's work area")
+
+
+def popup_windows(main_window):
+    """The program's visible windows of the popup's width: the part of each
+    that shows (a sliding popup is cut to its bounds by a shape)."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "timed-shutdown"],
+                         capture_output=True, text=True, timeout=10)
+    found = {}
+    for wid in out.stdout.split():
+        if wid == main_window:
+            continue
+        info = subprocess.run(["xwininfo", "-id", wid, "-shape"], capture_output=True, text=True,
+                              timeout=10).stdout
+        fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
+                                 r"\s*(-?\d+)", info, re.M))
+        if len(fields) < 4:
+            continue
+        size = (int(fields["Width"]), int(fields["Height"]))
+        shape = re.search(r"Window shape extents:\s*(\d+)x(\d+)\+0\+0", info)
+        if shape:
+            size = (int(shape.group(1)), int(shape.group(2)))
+        if size[0] == 148:
+            found[wid] = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                          *size)
+    return found
+
+
+def pixel(image, x, y):
+    out = subprocess.run(["convert", image, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         capture_output=True, text=True, timeout=20)
+    return tuple(int(v) for v in out.stdout.strip().split(","))
+
+
+def dark_pixels(image, x, y, w, h):
+    """How many pixels of a region are much darker than the light gradient:
+    drawn text."""
+    out = subprocess.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "-colorspace", "gray",
+                          "-threshold", "50%", "-format", "%[fx:int(w*h*(1-mean))]", "info:"],
+                         capture_output=True, text=True, timeout=20)
+    return int(out.stdout.strip())
+
+
+def check_warning(app, main_window, pulse, power_offs, bells):
+    # The popup: 148 x 121, 39 pixels from the work area's right edge and 61
+    # above its bottom (the panel's top), gaps from the main window's size.
+    final = (800 - 148 - 39, 570 - 61 - 121, 148, 121)
+    samples = []
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        found = popup_windows(main_window)
+        if found:
+            popup = next(iter(found))
+            if not samples or samples[-1] != found[popup]:
+                samples.append(found[popup])
+            if found[popup][3] == 121:
+                break
+        time.sleep(0.01)
+    else:
+        fail("no warning popup")
+    full_at = time.monotonic()
+    print("slide-in seen as", samples)
+    if len(samples) < 2:
+        fail("the popup did not slide in")
+    if samples[-1] != final:
+        fail(f"the popup lies at {samples[-1]}, not at {final}")
+    # Growing upwards out of the panel's side: the same column, each step
+    # taller and its top higher. (The window manager may apply a step's move
+    # and its resize a moment apart, so the bottom edge is not compared.)
+    for (x, y, w, h), (_, next_y, _, next_h) in zip(samples, samples[1:]):
+        if (x, w) != (final[0], 148) or not 0 < h <= next_h or not y >= next_y:
+            fail(f"a slide step at {(x, y, w, h)} does not grow up from the panel's side")
+    if not (samples[0][1] > final[1] and samples[0][3] < 121):
+        fail(f"the slide started at {samples[0]}")
+    if active_window() != main_window:
+        fail("the popup took the focus")
+    types = window_property(popup, "_NET_WM_WINDOW_TYPE")
+    if "NOTIFICATION" not in types:
+        fail(f"the popup is typed {types}")
+    states = window_property(popup, "_NET_WM_STATE")
+    if "ABOVE" not in states or "SKIP_TASKBAR" not in states:
+        fail(f"the popup's states are {states}")
+
+    time.sleep(0.5)
+    shot("popup")
+    image = os.path.join(ARTIFACTS, f"e2e-{SCENARIO}-popup.png")
+    left, top = final[0] + 3 + 2, final[1] + 3 + 2  # the dialog frame, the bevel
+    if pixel(image, left + 70, top) != (153, 204, 255):
+        fail(f"the gradient starts at {pixel(image, left + 70, top)}")
+    strip = {(0, 108): (0xFF, 0xFF, 0x33), (80, 109): (0xFF, 0x00, 0x00),
+             (137, 110): (0x0F, 0x8D, 0x30), (100, 108): (0x33, 0x99, 0xCC)}
+    for (x, y), colour in strip.items():
+        if pixel(image, left + x, top + y) != colour:
+            fail(f"the strip at {(x, y)} is {pixel(image, left + x, top + y)}, not {colour}")
+    if dark_pixels(image, left + 8, top + 6, 60, 14) < 20:
+        fail("no title drawn")
+    if dark_pixels(image, left + 6, top + 35, 127, 45) < 40:
+        fail("no text drawn")
+
+    # Five seconds fully out, then a slide of a third of a second.
+    wait_for(lambda: not popup_windows(main_window), 15, "the popup to go")
+    stayed = time.monotonic() - full_at
+    print(f"the popup was fully out for {stayed:.1f} s")
+    if not 4.5 <= stayed <= 7.5:
+        fail(f"the popup stayed {stayed:.1f} s")
+    if active_window() != main_window:
+        fail("the main window lost the focus")
+    count = len(bells())
+    if count != 3:
+        fail(f"{count} bells, not 3")
+    if power_offs():
+        fail("a power-off five minutes early")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("the warning beeped three times and its popup came and went at the corner")
+
+
 def main():
     tmp = tempfile.mkdtemp(prefix="ts-e2e-")
     pulse = start_pulseaudio(tmp)
@@ -209,10 +360,18 @@ def main():
                        "raise dbus.exceptions.DBusException('Permission denied', "
                        "name='org.freedesktop.DBus.Error.AccessDenied')")
 
-    # Seven seconds before the default target 23:55:55, in real time from there;
-    # half a minute to build a playlist first.
+    bell_events = None
+    if SCENARIO == "warning":
+        start_desktop(tmp)
+        bell_events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
+                                       env=dict(os.environ, PULSE_SERVER=pulse))
+        children.append(bell_events)
+
+    # Seven seconds before the default target 23:55:55, in real time from
+    # there; for the warning, nine seconds before it is due at 23:50:55; half
+    # a minute to build a playlist first.
+    start = {"warning": "23:50:46", "editor": "23:55:20"}.get(SCENARIO, "23:55:48")
     today = datetime.date.today().isoformat()
-    start = "23:55:20" if SCENARIO == "editor" else "23:55:48"
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
     app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} {start}",
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
@@ -229,13 +388,23 @@ def main():
             click(main_window, control("MListCbx"))
     else:
         click(main_window, control("TimeCkBox"))
+        if SCENARIO == "warning":
+            click(main_window, control("CheckBox3"))
     click(main_window, control("ImgBtn2"))
     shot("armed")
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
 
-    if SCENARIO.startswith("alarm") or SCENARIO == "editor":
+    if SCENARIO == "warning":
+        import threading
+        lines = []
+        threading.Thread(target=lambda: lines.extend(bell_events.stdout), daemon=True).start()
+        if active_window() != main_window:
+            fail("the main window does not have the focus")
+        check_warning(app, main_window, pulse, power_offs,
+                      lambda: [l for l in lines if "'new' on sink-input" in l])
+    elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
         if playing_streams(pulse):
             fail("sound before the target")
         wait_for(lambda: playing_streams(pulse), 60, "the alarm's sound")

@@ -18,6 +18,7 @@ struct FakeControls : ScheduleControls, AlarmControls {
     bool warning = false;
     bool repeating = true;
     bool randomOrder = false;
+    QSize client{227, 244};
 
     // What was shown: the caption's state, the transport look (none yet: the
     // start look) and the status bar's file name.
@@ -40,6 +41,7 @@ struct FakeControls : ScheduleControls, AlarmControls {
     bool listMode() const override { return list; }
     bool warningEnabled() const override { return warning; }
     void showRunning(bool running) override { captionRunning = running; }
+    QSize clientSize() const override { return client; }
     bool repeat() const override { return repeating; }
     bool random() const override { return randomOrder; }
     void showLook(TransportLook l) override { look = l; }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "FakeBeep.h"
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "FakeMedia.h"
 #include "FakePower.h"
+#include "FakeScreen.h"
+#include "FakeShell.h"
 #include "FakeShutdownPrompt.h"
 #include "platform/Platform.h"
 
@@ -17,9 +20,13 @@ struct FakePlatform {
     FakeShutdownPrompt shutdownPrompt;
     FakeMedia media;
     QTemporaryDir dir;
+    FakeScreen screen;
+    FakeBeep beep;
+    FakeShell shell;
 
     Platform platform() {
-        return Platform{clock, dialogs, power, shutdownPrompt, media, AppDir(dir.path())};
+        return Platform{clock,  dialogs, power, shutdownPrompt, media, AppDir(dir.path()),
+                        screen, beep,    shell};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AlarmRig.h"
+#include "FakePopupView.h"
 #include "app/ShutdownSchedule.h"
 #include "platform/SecondTimer.h"
+#include "popup/TSlidePopUp.h"
 
 // The schedule and the alarm behind the main window, over fake services and
 // controls. The tick runs through the error report, as the window's timer
@@ -10,6 +12,7 @@
 struct ScheduleRig : AlarmRig {
     explicit ScheduleRig(QTime now = QTime(12, 0, 0)) : AlarmRig(now) {
         QObject::connect(schedule.Timer1, &SecondTimer::timeout, [this] { tick(); });
+        schedule.SlidePopUp1->setViewFactory(&popupViews);
     }
 
     bool running() const { return schedule.isRunning(); }
@@ -32,5 +35,7 @@ struct ScheduleRig : AlarmRig {
         startStop();
     }
 
+    // The warning popup's windows; made before the schedule, gone after it.
+    FakePopupViews popupViews;
     ShutdownSchedule schedule{fake.platform(), controls, alarm};
 };

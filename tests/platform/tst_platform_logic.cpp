@@ -2,7 +2,9 @@
 #include "FakeDialogs.h"
 #include "core/AppError.h"
 #include "platform/ErrorReport.h"
+#include "platform/Screen.h"
 #include "platform/SecondTimer.h"
+#include "platform/WindowSystem.h"
 
 #include <QtTest>
 
@@ -14,6 +16,10 @@ private Q_SLOTS:
     void errorReportRun();
     void secondTimerInterval_data();
     void secondTimerInterval();
+    void panel_data();
+    void panel();
+    void preferredWindowSystem_data();
+    void preferredWindowSystem();
 };
 
 void TestPlatformLogic::errorReportText_data() {
@@ -78,6 +84,66 @@ void TestPlatformLogic::secondTimerInterval() {
     clock.set(QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0, msec)));
     SecondTimer timer(clock, mode, QStringLiteral("t"), nullptr);
     QCOMPARE(timer.nextInterval(first), interval);
+}
+
+void TestPlatformLogic::panel_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QRect>("panel");
+    const QRect s(0, 0, 800, 600);
+    QTest::newRow("bottom") << s << QRect(0, 0, 800, 570) << QRect(0, 570, 800, 30);
+    QTest::newRow("top") << s << QRect(0, 24, 800, 576) << QRect(0, 0, 800, 24);
+    QTest::newRow("left") << s << QRect(48, 0, 752, 600) << QRect(0, 0, 48, 600);
+    QTest::newRow("right") << s << QRect(0, 0, 752, 600) << QRect(752, 0, 48, 600);
+    QTest::newRow("two panels: the larger")
+        << s << QRect(0, 24, 800, 546) << QRect(0, 570, 800, 30);
+    QTest::newRow("none: a line along the bottom") << s << s << QRect(0, 600, 800, 0);
+    QTest::newRow("no work area") << s << QRect() << QRect(0, 600, 800, 0);
+    QTest::newRow("second screen")
+        << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 994) << QRect(1920, 994, 1280, 30);
+}
+
+void TestPlatformLogic::panel() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, workArea);
+    QFETCH(QRect, panel);
+    QCOMPARE(Screen::panel({screen, workArea}), panel);
+}
+
+void TestPlatformLogic::preferredWindowSystem_data() {
+    QTest::addColumn<QByteArray>("qpa");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("preferred");
+    QTest::newRow("X11") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0")
+                         << QByteArray();
+    QTest::newRow("Wayland with XWayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+        << QByteArray("xcb");
+    QTest::newRow("Wayland session type only")
+        << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":1")
+        << QByteArray("xcb");
+    QTest::newRow("Wayland without XWayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
+        << QByteArray();
+    QTest::newRow("the user's choice stands")
+        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+        << QByteArray(":0") << QByteArray();
+}
+
+void TestPlatformLogic::preferredWindowSystem() {
+    QFETCH(QByteArray, qpa);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, session);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, preferred);
+    const QHash<QByteArray, QByteArray> env = {{"QT_QPA_PLATFORM", qpa},
+                                               {"WAYLAND_DISPLAY", wayland},
+                                               {"XDG_SESSION_TYPE", session},
+                                               {"DISPLAY", display}};
+    QCOMPARE(WindowSystem::preferredPlatform([&](const char* name) { return env.value(name); }),
+             preferred);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformLogic)

@@ -185,18 +185,21 @@ void TestQtDialogs::fileDialogFolderAndFilter() {
                 if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
                     filterShown = types->currentText();
             }
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
             if (dialog->isVisible())
                 choose(path, false);
         });
     };
+    const QString filter = QStringLiteral(".mp3,*.wma|*.mp3;*.wma");
     choose(song, true);
-    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma"), OpenFileNames::Existing),
-             song);
-    choose(song, true);
-    QCOMPARE(dialogs.openFile(QStringLiteral(".mp3,*.wma|*.mp3;*.wma"), OpenFileNames::Existing),
-             song);
+    QCOMPARE(dialogs.openFile(filter, OpenFileNames::Existing), song);
+    choose(QString(), true);
+    QCOMPARE(dialogs.openFile(filter, OpenFileNames::Existing), QString());
     QCOMPARE(folders, QStringList({home.filePath(QStringLiteral("Music")),
                                    home.filePath(QStringLiteral("songs"))}));
     QCOMPARE(filterShown, QStringLiteral(".mp3,*.wma"));
@@ -221,17 +224,23 @@ void TestQtDialogs::openFile() {
     const QString path = typed.isEmpty() ? QString() : dir.filePath(typed);
     QStringList filters;
     QFileDialog::FileMode mode = QFileDialog::Directory;
-    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
-        filters = dialog->nameFilters();
-        mode = dialog->fileMode();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        // As its Open button does.
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    // The dialog may still be reading its folder and ignore the first try.
+    std::function<void()> act = [&] {
+        whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            mode = dialog->fileMode();
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(path);
+            // As its Open button does.
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible())
+                act();
+        });
+    };
+    act();
     QtDialogs dialogs;
     const QString chosen = dialogs.openFile(QStringLiteral("*.mp3,*.wma|*.mp3;*.wma"),
                                             anyName ? OpenFileNames::Any : OpenFileNames::Existing);

@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/SecondTimer.h"
+#include "popup/TSlidePopUp.h"
+#include "popup/ui/SlidePopUp.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/SkinForm.h"
@@ -52,7 +54,8 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
       NoteDueValues(reminders.NoteDueValues), Timer1(m_schedule->Timer1),
       MediaPlayer1(m_alarm->MediaPlayer1), OpenDialog1(m_alarm->OpenDialog1),
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
-      ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)) {
+      ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
+      SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -74,6 +77,8 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
             return canClose;
         },
         this);
+
+    SlidePopUp1->setViewFactory(m_popupWindows.get());
 
     wireEvents();
     FormCreate();
@@ -284,6 +289,10 @@ bool TForm1::listMode() const {
 
 bool TForm1::warningEnabled() const {
     return CheckBox3->isChecked();
+}
+
+QSize TForm1::clientSize() const {
+    return size();
 }
 
 void TForm1::showRunning(bool running) {

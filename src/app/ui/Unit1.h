@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class PopupWindows;
 class ReminderLists;
 class SecondTimer;
 class TMediaPlayer;
@@ -22,6 +23,7 @@ class TNoteForm;
 class TNoteShForm;
 class TShutDownDialog;
 class TMListForm;
+class TSlidePopUp;
 
 // The status bar's panels: the music file's name and the time of day.
 namespace StatusPanel {
@@ -106,6 +108,7 @@ public:
     TShutDownDialog* ShutDownDialog1;
     const ImageList ImageList1;
     const ImageList ImageList2;
+    TSlidePopUp* const SlidePopUp1;
 
     // Handlers.
     void FormCreate();
@@ -157,6 +160,7 @@ private:
     bool listMode() const override;
     bool warningEnabled() const override;
     void showRunning(bool running) override;
+    QSize clientSize() const override;
     bool repeat() const override;
     bool random() const override;
     void showLook(TransportLook look) override;
@@ -165,4 +169,6 @@ private:
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
     TMListForm* m_mlistForm = nullptr;
+    // Makes the windows of SlidePopUp1's popups.
+    std::unique_ptr<PopupWindows> m_popupWindows;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+// The desktop's default sound, played without waiting for it to end.
+class Beep {
+public:
+    virtual ~Beep() = default;
+    virtual void messageBeep() = 0;
+};

@@ -1,0 +1,16 @@
+#include "platform/WindowSystem.h"
+
+namespace WindowSystem {
+
+QByteArray preferredPlatform(const std::function<QByteArray(const char*)>& variable) {
+    if (!variable("QT_QPA_PLATFORM").isEmpty())
+        return {};
+    const bool wayland = !variable("WAYLAND_DISPLAY").isEmpty() ||
+                         variable("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    const bool xwayland = !variable("DISPLAY").isEmpty();
+    if (wayland && xwayland)
+        return QByteArrayLiteral("xcb");
+    return {};
+}
+
+} // namespace WindowSystem

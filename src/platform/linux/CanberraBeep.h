@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Beep.h"
+
+#include <QLibrary>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+struct ca_context;
+
+// The sound theme's "bell" through libcanberra, loaded at the first beep so
+// that a program that never warns never loads it. Where no sound can be
+// played (no library, no sound server, no theme) the fallback beeps instead.
+class CanberraBeep : public QObject, public Beep {
+    Q_OBJECT
+public:
+    // The sound-server connection is let go `keepOpen` after the last beep.
+    explicit CanberraBeep(Beep& fallback,
+                          std::chrono::milliseconds keepOpen = std::chrono::seconds(5),
+                          QObject* parent = nullptr);
+    ~CanberraBeep() override;
+
+    void messageBeep() override;
+    // Whether a sound-server connection is held now.
+    bool isOpen() const { return m_context != nullptr; }
+
+private:
+    bool open();
+    void close();
+
+    Beep& m_fallback;
+    QLibrary m_library;
+    bool m_resolved = false;
+    int (*m_create)(ca_context**) = nullptr;
+    int (*m_changeProps)(ca_context*, ...) = nullptr;
+    int (*m_play)(ca_context*, quint32, ...) = nullptr;
+    int (*m_destroy)(ca_context*) = nullptr;
+    ca_context* m_context = nullptr;
+    // Destroying the context cuts its sounds short: it goes a while after
+    // the last one, so an idle program holds no sound-server connection.
+    QTimer m_release;
+};

@@ -1,0 +1,7 @@
+#include "platform/qt/QtBeep.h"
+
+#include <QApplication>
+
+void QtBeep::messageBeep() {
+    QApplication::beep();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Beep.h"
+
+// The window system's bell.
+class QtBeep : public Beep {
+public:
+    void messageBeep() override;
+};

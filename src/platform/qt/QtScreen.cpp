@@ -1,0 +1,11 @@
+#include "platform/qt/QtScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+std::optional<Screen::Areas> QtScreen::primary() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return Areas{screen->geometry(), screen->availableGeometry()};
+}

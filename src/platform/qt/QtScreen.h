@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Screen.h"
+
+// The primary screen as Qt sees it. Under X11 its available geometry follows
+// the window manager's work area, which is what panels reserve.
+class QtScreen : public Screen {
+public:
+    std::optional<Areas> primary() const override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Shell.h"
+
+// The desktop's handlers for addresses and files.
+class QtShell : public Shell {
+public:
+    void open(const QString& target) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Beep.h"
+
+// Counts the beeps.
+class FakeBeep : public Beep {
+public:
+    void messageBeep() override { ++beeps; }
+    int beeps = 0;
+};
