@@ -149,5 +149,6 @@ inline const QString SystemCancel = QStringLiteral("取消");
 inline const QString NotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 inline const QString ListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
 inline const QString UnexpectedError = QStringLiteral("Unexpected error: %1");
+inline const QString ResourceNotFound = QStringLiteral("Resource %1 not found");
 
 } // namespace Texts
