@@ -6,6 +6,7 @@
 #include "platform/linux/LogindPower.h"
 #include "platform/mpv/MpvMediaDevice.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtTrayHost.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -30,13 +31,19 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     Fonts::installDefault();
+    // The program lives in the notification area: the last window on screen
+    // closing (a message box while the main window is hidden) does not end
+    // it; only the close query and "離開" do.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     SystemClock clock;
     QtDialogs dialogs;
     LogindPower power(QDBusConnection::systemBus());
     DesktopShutdownPrompt shutdownPrompt(QDBusConnection::sessionBus(), power, dialogs);
     MpvMediaDevice media;
-    const Platform platform{clock, dialogs, power, shutdownPrompt, media, AppDir::ofExecutable()};
+    QtTrayHost tray;
+    const Platform platform{clock, dialogs, power, shutdownPrompt, media, AppDir::ofExecutable(),
+                            tray};
 
     AppWindows windows(platform);
     TForm1& form1 = windows.form1();

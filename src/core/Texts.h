@@ -42,6 +42,8 @@ inline const QString MenuHide = QStringLiteral("隱藏");
 inline const QString MenuAnimate = QStringLiteral("動畫");
 inline const QString MenuShutDownNow = QStringLiteral("立即關機");
 inline const QString MenuExit = QStringLiteral("離開");
+// The tray icon's tip
+inline const QString& TrayHint = AppTitle;
 
 // Close query
 inline const QString CloseQuery = QStringLiteral("是否確定離開?");

@@ -7,6 +7,7 @@ class Dialogs;
 class MediaDevice;
 class Power;
 class ShutdownPrompt;
+class TrayHost;
 
 // The services the windows reach the outside world through. main() hands in
 // the real backends, tests hand in fakes.
@@ -17,4 +18,5 @@ struct Platform {
     ShutdownPrompt& shutdownPrompt;
     MediaDevice& media;
     AppDir appDir;
+    TrayHost& tray;
 };

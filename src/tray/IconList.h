@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IconFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,12 +13,6 @@
 // more pictures. An empty icon has no picture.
 class TIcon {
 public:
-    struct Image {
-        int width = 0;
-        int height = 0;
-        int bitCount = 0;
-    };
-
     TIcon() = default;
     TIcon(const TIcon&) = delete;
     TIcon& operator=(const TIcon&) = delete;
@@ -24,7 +20,7 @@ public:
     bool isEmpty() const { return m_data.isEmpty(); }
     const QByteArray& data() const { return m_data; }
     // The pictures the icon file holds, in its own order.
-    QList<Image> images() const;
+    QList<IconFile::Image> images() const;
 
     // Takes the bytes of an icon file; false, and nothing changes, when they
     // are not one.

@@ -5,6 +5,7 @@
 #include "FakeMedia.h"
 #include "FakePower.h"
 #include "FakeShutdownPrompt.h"
+#include "FakeTray.h"
 #include "platform/Platform.h"
 
 #include <QTemporaryDir>
@@ -17,9 +18,10 @@ struct FakePlatform {
     FakeShutdownPrompt shutdownPrompt;
     FakeMedia media;
     QTemporaryDir dir;
+    FakeTray tray;
 
     Platform platform() {
-        return Platform{clock, dialogs, power, shutdownPrompt, media, AppDir(dir.path())};
+        return Platform{clock, dialogs, power, shutdownPrompt, media, AppDir(dir.path()), tray};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

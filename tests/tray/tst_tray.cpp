@@ -371,7 +371,7 @@ void TestTray::programAssets() {
         TIcon i;
         QVERIFY2(i.loadFromData(bytes), qPrintable(name));
         QStringList kinds;
-        for (const TIcon::Image& image : i.images())
+        for (const IconFile::Image& image : i.images())
             kinds << QStringLiteral("%1x%2x%3")
                          .arg(image.width)
                          .arg(image.height)

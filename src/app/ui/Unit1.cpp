@@ -76,6 +76,7 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
         this);
 
     wireEvents();
+    setUpTray();
     FormCreate();
     Timer2->setEnabled(true);
     Edit1->setFocus();

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class ReminderLists;
 class SecondTimer;
+class TAnimTrayIcon;
 class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
@@ -103,6 +104,7 @@ public:
     QAction* N6;
     QAction* N4;
     TShutDownDialog* ShutDownDialog1;
+    TAnimTrayIcon* AnimTrayIcon1;
     const ImageList ImageList1;
     const ImageList ImageList2;
 
@@ -133,6 +135,14 @@ public:
     void NoteCbkClick();
     void ImgBtn4Click();
 
+    // Tray menu and window visibility (Unit1Tray.cpp).
+    void N2Click();
+    void N1Click();
+    void N8Click();
+    void N5Click();
+    void N4Click();
+    void AnimTrayIcon1DblClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +151,8 @@ private:
     void setUpControls();
     void buildMenu();
     void wireEvents();
+    void setUpTray();
+    void showInFront();
 
     // What the schedule and the alarm read and show.
     QDate targetDate() const override;
