@@ -147,6 +147,18 @@ void QtTrayHost::activated(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void QtTrayHost::send(std::initializer_list<Message> messages) {
+    // A StatusNotifierItem host waits for the reply to its call, and the
+    // messages may open the menu and wait for it: they run once the call has
+    // been answered.
+    if (m_statusNotifierItem) {
+        QMetaObject::invokeMethod(
+            this, [this, queued = QList<Message>(messages)] { run(queued); }, Qt::QueuedConnection);
+        return;
+    }
+    run(messages);
+}
+
+void QtTrayHost::run(const QList<Message>& messages) {
     for (Message message : messages) {
         // The handler may run a menu and its loop; it must not change under
         // its own feet.

@@ -44,6 +44,7 @@ private:
     void show(const Record& record);
     void activated(QSystemTrayIcon::ActivationReason reason);
     void send(std::initializer_list<Message> messages);
+    void run(const QList<Message>& messages);
 
     const bool m_statusNotifierItem;
     QSystemTrayIcon* const m_icon;
