@@ -11,6 +11,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
+#include "platform/qt/QtTrayHost.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -39,6 +40,10 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     Fonts::installDefault();
+    // The program lives in the notification area: the last window on screen
+    // closing (a message box while the main window is hidden) does not end
+    // it; only the close query and "離開" do.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     SystemClock clock;
     QtDialogs dialogs;
@@ -49,8 +54,9 @@ int main(int argc, char* argv[]) {
     QtBeep bell;
     CanberraBeep beep(bell);
     QtShell shell;
+    QtTrayHost tray;
     const Platform platform{clock,   dialogs, power, shutdownPrompt, media, AppDir::ofExecutable(),
-                            screens, beep,    shell};
+                            screens, beep,    shell, tray};
 
     AppWindows windows(platform);
     TForm1& form1 = windows.form1();

@@ -42,6 +42,8 @@ inline const QString MenuHide = QStringLiteral("隱藏");
 inline const QString MenuAnimate = QStringLiteral("動畫");
 inline const QString MenuShutDownNow = QStringLiteral("立即關機");
 inline const QString MenuExit = QStringLiteral("離開");
+// The tray icon's tip
+inline const QString& TrayHint = AppTitle;
 
 // Close query
 inline const QString CloseQuery = QStringLiteral("是否確定離開?");
@@ -149,6 +151,7 @@ inline const QString SystemCancel = QStringLiteral("取消");
 inline const QString NotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 inline const QString ListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
 inline const QString UnexpectedError = QStringLiteral("Unexpected error: %1");
+inline const QString ResourceNotFound = QStringLiteral("Resource %1 not found");
 
 // Playlist editor
 inline const QString MListCaption = QStringLiteral("音樂清單");

@@ -17,6 +17,9 @@ TMediaPlayer::TMediaPlayer(MediaDevice& device, QObject* parent)
 
 TMediaPlayer::~TMediaPlayer() {
     m_device.setEndHandler({});
+    // The music stops with the player and its file is released, quietly.
+    if (m_open)
+        m_device.close();
 }
 
 bool TMediaPlayer::takeRequest(bool byDefault) {

@@ -10,6 +10,7 @@ class Power;
 class Screen;
 class Shell;
 class ShutdownPrompt;
+class TrayHost;
 
 // The services the windows reach the outside world through. main() hands in
 // the real backends, tests hand in fakes.
@@ -23,4 +24,5 @@ struct Platform {
     Screen& screen;
     Beep& beep;
     Shell& shell;
+    TrayHost& tray;
 };

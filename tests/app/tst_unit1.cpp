@@ -6,12 +6,14 @@
 #include "popup/SlidingPopup.h"
 #include "popup/TSlidePopUp.h"
 #include "popup/ui/SlidePopUp.h"
+#include "tray/AnimTray.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +39,13 @@ private Q_SLOTS:
     void closeQuery();
     void shutDownDialogAsksCloseQuery();
     void warningPopupFromTheWindow();
+    void trayIconAtStart();
+    void trayShowsAndHides();
+    void hideWithoutNotificationAreaMinimises();
+    void trayRightClickPopsUpTheMenu();
+    void animationToggle();
+    void shutDownNowOpensOnlyTheDialog();
+    void exitEndsAtOnce();
 };
 
 void TestUnit1::defaults() {
@@ -347,6 +356,171 @@ void TestUnit1::warningPopupFromTheWindow() {
     QCOMPARE(window->geometry(), QRect(800 - 148 - 39, 570 - 61 - 121, 148, 121));
     QCOMPARE(popup.tmrExit.interval(), 5000);
     QVERIFY(m.running());
+}
+
+namespace {
+QByteArray resource(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("no resource %s", qPrintable(name));
+    return f.readAll();
+}
+} // namespace
+
+void TestUnit1::trayIconAtStart() {
+    Main m;
+    TForm1& f = *m.form;
+    TAnimTrayIcon& tray = *f.AnimTrayIcon1;
+    // Added once, with its tip and the program's icon, when the window is made.
+    QCOMPARE(m.fake.tray.calls(), QStringList({"remove", "add"}));
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式"));
+    QCOMPARE(m.fake.tray.current.icon, resource(QStringLiteral(":/tray/app.ico")));
+    QVERIFY(tray.IconAdded() && tray.Active() && tray.Enabled);
+    QVERIFY(!tray.Animated());
+    QVERIFY(!f.N8->isChecked());
+    QCOMPARE(int(tray.Interval()), 1500);
+    QCOMPARE(tray.Icons().count(), 4);
+    QCOMPARE(tray.Icons().writeData(), resource(QStringLiteral(":/tray/frames.iconlist")));
+    QVERIFY(tray.PopupMenu());
+    QCOMPARE(m.fake.tray.hostMenu, f.PopupMenu1);
+    QVERIFY(!f.PopupMenu1->defaultAction());
+}
+
+void TestUnit1::trayShowsAndHides() {
+    using M = TrayHost::Message;
+    Main m(QTime(23, 55, 50));
+    TForm1& f = *m.form;
+    f.show();
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+
+    f.N1->trigger();
+    QVERIFY(!f.isVisible());
+    QVERIFY(!f.isMinimized());
+    // Hidden, both timers go on and the schedule still fires.
+    QVERIFY(f.Timer2->isEnabled());
+    m.at(QTime(23, 55, 55));
+    Q_EMIT f.Timer1->timeout();
+    QCOMPARE(m.fake.power.requests.size(), 1);
+
+    // A double click on the icon brings the window back; so does "顯示".
+    m.fake.tray.send({M::LButtonDown, M::LButtonUp, M::LButtonDblClk, M::LButtonUp});
+    QVERIFY(f.isVisible());
+    f.N1->trigger();
+    f.N2->trigger();
+    QVERIFY(f.isVisible());
+    // Showing a minimised window restores it.
+    f.showMinimized();
+    f.N2Click();
+    QVERIFY(f.isVisible() && !f.isMinimized());
+    f.showMinimized();
+    f.AnimTrayIcon1DblClick();
+    QVERIFY(!f.isMinimized());
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+}
+
+void TestUnit1::hideWithoutNotificationAreaMinimises() {
+    // No notification area when the program starts: the add failed.
+    Main m;
+    m.form.reset();
+    m.fake.tray.areaPresent = false;
+    m.form = std::make_unique<TForm1>(m.fake.platform(), m.reminders);
+    TForm1& f = *m.form;
+    QVERIFY(!f.AnimTrayIcon1->IconAdded());
+    f.show();
+    f.N1->trigger();
+    QVERIFY(f.isVisible());
+    QVERIFY(f.isMinimized());
+    f.N2->trigger();
+    QVERIFY(!f.isMinimized());
+
+    // The panel went away after the icon was added.
+    m.fake.tray.areaPresent = true;
+    f.N8Click(); // a change adds the icon again
+    QVERIFY(f.AnimTrayIcon1->IconAdded());
+    m.fake.tray.areaPresent = false;
+    f.N1Click();
+    QVERIFY(f.isVisible() && f.isMinimized());
+}
+
+void TestUnit1::trayRightClickPopsUpTheMenu() {
+    using M = TrayHost::Message;
+    Main m;
+    TForm1& f = *m.form;
+    m.fake.tray.cursor = QPoint(40, 50);
+    QWidget* popped = nullptr;
+    QTimer::singleShot(0, &f, [&] {
+        popped = QApplication::activePopupWidget();
+        // The user picks "動畫".
+        f.N8->trigger();
+        f.PopupMenu1->close();
+    });
+    m.fake.tray.send({M::RButtonDown, M::RButtonUp});
+    QCOMPARE(popped, f.PopupMenu1);
+    QVERIFY(f.AnimTrayIcon1->Animated());
+    QVERIFY(f.N8->isChecked());
+}
+
+void TestUnit1::animationToggle() {
+    Main m;
+    TForm1& f = *m.form;
+    const QByteArray stored = resource(QStringLiteral(":/tray/frames.iconlist"));
+    TIconList frames;
+    QVERIFY(frames.readData(stored));
+    f.N8->trigger();
+    QVERIFY(f.AnimTrayIcon1->Animated());
+    QVERIFY(f.N8->isChecked());
+    QCOMPARE(m.fake.tray.current.icon, frames.icon(0)->data());
+    f.AnimTrayIcon1->NextFrame();
+    QCOMPARE(m.fake.tray.current.icon, frames.icon(1)->data());
+    f.N8->trigger();
+    QVERIFY(!f.AnimTrayIcon1->Animated());
+    QVERIFY(!f.N8->isChecked());
+    QCOMPARE(m.fake.tray.current.icon, resource(QStringLiteral(":/tray/app.ico")));
+    // The handler itself switches both.
+    f.N8Click();
+    QVERIFY(f.AnimTrayIcon1->Animated() && f.N8->isChecked());
+}
+
+void TestUnit1::shutDownNowOpensOnlyTheDialog() {
+    Main m;
+    TForm1& f = *m.form;
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+    f.N5->trigger();
+    QCOMPARE(m.fake.shutdownPrompt.shows, 1);
+    QCOMPARE(m.fake.shutdownPrompt.lastDefault, 0);
+    QVERIFY(m.fake.power.requests.isEmpty());
+    QVERIFY(m.running());
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+}
+
+void TestUnit1::exitEndsAtOnce() {
+    Main m;
+    TForm1& f = *m.form;
+    f.show();
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2Click();
+    m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("a.mp3"))};
+    f.ImgBtn1Click();
+    f.mp1Click();
+    QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Playing);
+    m.fake.dialogs.clear();
+
+    QTimer::singleShot(0, f.N4, &QAction::trigger);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    // No question, no report.
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+    // The windows go; the music stops and the player lets its file go.
+    m.form.reset();
+    QCOMPARE(m.fake.media.calls.last(), QStringLiteral("close"));
+    QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Stopped);
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+    QVERIFY(!m.fake.tray.shown);
 }
 
 QTEST_MAIN(TestUnit1)

@@ -8,6 +8,7 @@
 #include "FakeScreen.h"
 #include "FakeShell.h"
 #include "FakeShutdownPrompt.h"
+#include "FakeTray.h"
 #include "platform/Platform.h"
 
 #include <QTemporaryDir>
@@ -23,10 +24,11 @@ struct FakePlatform {
     FakeScreen screen;
     FakeBeep beep;
     FakeShell shell;
+    FakeTray tray;
 
     Platform platform() {
         return Platform{clock,  dialogs, power, shutdownPrompt, media, AppDir(dir.path()),
-                        screen, beep,    shell};
+                        screen, beep,    shell, tray};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

@@ -291,10 +291,14 @@ void TestMediaPlayer::destroyedPlayerIsNotCalled() {
     {
         TMediaPlayer player(media);
         player.OnNotify = [&] { ++calls; };
+        player.FileName = QStringLiteral("a.mp3");
         player.setNotify(true);
         player.Open();
         player.Play();
     }
+    // The player stopped the music and released the file as it went.
+    QCOMPARE(media.calls.last(), QStringLiteral("close"));
+    QVERIFY(media.openPath.isEmpty());
     media.finish();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::sendPostedEvents();

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +24,13 @@ template <typename T> void whenOpen(std::function<void(T*)> act, int tries = 500
         else if (tries > 0)
             whenOpen<T>(act, tries - 1);
     });
+}
+
+// Types a full path into the file dialog's name box and opens it, as a user
+// does.
+void typeAndOpen(QFileDialog* dialog, const QString& path) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 // Presses the button with this caption in the modal dialog once it is open,
@@ -167,6 +176,8 @@ void TestQtDialogs::boxWhoseWindowGoesAway() {
 void TestQtDialogs::fileDialogFolderAndFilter() {
     // The user's music folder first, then where the last file was chosen.
     QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
     qputenv("HOME", home.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
     QDir(home.path()).mkpath(QStringLiteral("Music"));
@@ -177,28 +188,22 @@ void TestQtDialogs::fileDialogFolderAndFilter() {
     QtDialogs dialogs;
     QStringList folders;
     QString filterShown;
-    // The dialog may still be reading its folder and ignore the first try.
-    std::function<void(const QString&, bool)> choose = [&](const QString& path, bool first) {
-        whenOpen<QFileDialog>([&, path, first](QFileDialog* dialog) {
-            if (first) {
-                folders << dialog->directory().absolutePath();
-                if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-                    filterShown = types->currentText();
-            }
+    auto choose = [&](const QString& path) {
+        whenOpen<QFileDialog>([&, path](QFileDialog* dialog) {
+            folders << dialog->directory().absolutePath();
+            if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                filterShown = types->currentText();
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-            if (dialog->isVisible())
-                choose(path, false);
+            typeAndOpen(dialog, path);
         });
     };
     const QString filter = QStringLiteral(".mp3,*.wma|*.mp3;*.wma");
-    choose(song, true);
+    choose(song);
     QCOMPARE(dialogs.openFile(filter, OpenFileNames::Existing), song);
-    choose(QString(), true);
+    choose(QString());
     QCOMPARE(dialogs.openFile(filter, OpenFileNames::Existing), QString());
     QCOMPARE(folders, QStringList({home.filePath(QStringLiteral("Music")),
                                    home.filePath(QStringLiteral("songs"))}));
@@ -224,23 +229,15 @@ void TestQtDialogs::openFile() {
     const QString path = typed.isEmpty() ? QString() : dir.filePath(typed);
     QStringList filters;
     QFileDialog::FileMode mode = QFileDialog::Directory;
-    // The dialog may still be reading its folder and ignore the first try.
-    std::function<void()> act = [&] {
-        whenOpen<QFileDialog>([&](QFileDialog* dialog) {
-            filters = dialog->nameFilters();
-            mode = dialog->fileMode();
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(path);
-            // As its Open button does.
-            static_cast<QDialog*>(dialog)->accept();
-            if (dialog->isVisible())
-                act();
-        });
-    };
-    act();
+    whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        mode = dialog->fileMode();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        typeAndOpen(dialog, path);
+    });
     QtDialogs dialogs;
     const QString chosen = dialogs.openFile(QStringLiteral("*.mp3,*.wma|*.mp3;*.wma"),
                                             anyName ? OpenFileNames::Any : OpenFileNames::Existing);

@@ -81,6 +81,7 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
     SlidePopUp1->setViewFactory(m_popupWindows.get());
 
     wireEvents();
+    setUpTray();
     FormCreate();
     Timer2->setEnabled(true);
     Edit1->setFocus();

@@ -18,6 +18,7 @@ class QMenu;
 class PopupWindows;
 class ReminderLists;
 class SecondTimer;
+class TAnimTrayIcon;
 class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
@@ -106,6 +107,7 @@ public:
     QAction* N6;
     QAction* N4;
     TShutDownDialog* ShutDownDialog1;
+    TAnimTrayIcon* AnimTrayIcon1;
     const ImageList ImageList1;
     const ImageList ImageList2;
     TSlidePopUp* const SlidePopUp1;
@@ -140,6 +142,13 @@ public:
     // Playlist editor (Unit1Playlist.cpp), created after this window.
     void setPlaylistEditor(TMListForm* editor) { m_mlistForm = editor; }
     void ImgBtn3Click();
+    // Tray menu and window visibility (Unit1Tray.cpp).
+    void N2Click();
+    void N1Click();
+    void N8Click();
+    void N5Click();
+    void N4Click();
+    void AnimTrayIcon1DblClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +158,8 @@ private:
     void setUpControls();
     void buildMenu();
     void wireEvents();
+    void setUpTray();
+    void showInFront();
 
     // What the schedule and the alarm read and show.
     QDate targetDate() const override;

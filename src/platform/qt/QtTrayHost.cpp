@@ -1,0 +1,169 @@
+#include "platform/qt/QtTrayHost.h"
+
+#include "core/IconFile.h"
+
+#include <QBuffer>
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMenu>
+#include <QStyleHints>
+
+namespace {
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+// Qt's own test for a StatusNotifierItem host, made just before Qt makes it.
+bool statusNotifierHostPresent() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kWatcher))
+        return false;
+    QDBusInterface watcher(kWatcher, QStringLiteral("/StatusNotifierWatcher"), kWatcher, bus);
+    return watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
+
+// Only a few icons ever take turns; more means something keeps changing.
+constexpr int kCachedPictures = 16;
+} // namespace
+
+QtTrayHost::QtTrayHost(QObject* parent)
+    : QObject(parent), m_statusNotifierItem(statusNotifierHostPresent()),
+      m_icon(new QSystemTrayIcon(this)) {
+    connect(m_icon, &QSystemTrayIcon::activated, this, &QtTrayHost::activated);
+}
+
+bool QtTrayHost::add(const Record& record) {
+    show(record);
+    // Shown even without an area: Qt docks it when one appears.
+    m_icon->show();
+    return inNotificationArea();
+}
+
+bool QtTrayHost::modify(const Record& record) {
+    show(record);
+    return true;
+}
+
+bool QtTrayHost::remove() {
+    m_icon->hide();
+    return true;
+}
+
+bool QtTrayHost::inNotificationArea() const {
+    if (!m_icon->isVisible())
+        return false;
+    if (!m_statusNotifierItem)
+        return QSystemTrayIcon::isSystemTrayAvailable();
+    // Asked on the program's own connection: Qt's answer would open a new
+    // one every time.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(kWatcher);
+}
+
+QPoint QtTrayHost::cursorPos() const {
+    return QCursor::pos();
+}
+
+Qt::KeyboardModifiers QtTrayHost::keyState() const {
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+void QtTrayHost::setMessageHandler(MessageHandler handler) {
+    m_handler = std::move(handler);
+}
+
+void QtTrayHost::setHostMenu(QObject* menu) {
+    // An XEmbed icon's menu is popped up by the program on a right click;
+    // handed to Qt it would pop up twice.
+    if (m_statusNotifierItem)
+        m_icon->setContextMenu(qobject_cast<QMenu*>(menu));
+}
+
+QIcon QtTrayHost::iconOf(const QByteArray& iconFile) {
+    QIcon icon;
+    const QList<IconFile::Image> images = IconFile::images(iconFile);
+    QBuffer buffer;
+    buffer.setData(iconFile);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    for (int i = 0; i < images.size(); ++i) {
+        bool best = true;
+        for (int j = 0; j < images.size(); ++j) {
+            const bool sameSize =
+                images[j].width == images[i].width && images[j].height == images[i].height;
+            if (sameSize && (images[j].bitCount > images[i].bitCount ||
+                             (images[j].bitCount == images[i].bitCount && j > i)))
+                best = false;
+        }
+        if (!best || !reader.jumpToImage(i))
+            continue;
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+void QtTrayHost::show(const Record& record) {
+    if (record.icon != m_shown.icon) {
+        if (!m_pictures.contains(record.icon)) {
+            if (m_pictures.size() >= kCachedPictures)
+                m_pictures.clear();
+            m_pictures.insert(record.icon, iconOf(record.icon));
+        }
+        m_icon->setIcon(m_pictures.value(record.icon));
+    }
+    if (record.tip != m_shown.tip)
+        m_icon->setToolTip(record.tip);
+    m_shown = record;
+}
+
+void QtTrayHost::activated(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        if (m_statusNotifierItem && m_lastClick.isValid() &&
+            m_lastClick.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+            m_lastClick.invalidate();
+            send({Message::LButtonDblClk, Message::LButtonUp});
+        } else {
+            m_lastClick.start();
+            send({Message::LButtonDown, Message::LButtonUp});
+        }
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        send({Message::LButtonDblClk, Message::LButtonUp});
+        break;
+    case QSystemTrayIcon::Context:
+        send({Message::RButtonDown, Message::RButtonUp});
+        break;
+    case QSystemTrayIcon::MiddleClick:
+        send({Message::MButtonDown, Message::MButtonUp});
+        break;
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+}
+
+void QtTrayHost::send(std::initializer_list<Message> messages) {
+    // A StatusNotifierItem host waits for the reply to its call, and the
+    // messages may open the menu and wait for it: they run once the call has
+    // been answered.
+    if (m_statusNotifierItem) {
+        QMetaObject::invokeMethod(
+            this, [this, queued = QList<Message>(messages)] { run(queued); }, Qt::QueuedConnection);
+        return;
+    }
+    run(messages);
+}
+
+void QtTrayHost::run(const QList<Message>& messages) {
+    for (Message message : messages) {
+        // The handler may run a menu and its loop; it must not change under
+        // its own feet.
+        const MessageHandler handler = m_handler;
+        if (handler)
+            handler(message);
+    }
+}
