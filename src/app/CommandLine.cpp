@@ -29,8 +29,8 @@ Target readTarget(const QString& text, const QDateTime& now) {
         return Target{QDateTime(), Texts::CliBadTime.arg(text)};
     const QDateTime at(date, time);
     // The whole second counts as now: a target in it fires at the next tick.
-    const QDateTime second(now.date(), QTime(now.time().hour(), now.time().minute(),
-                                             now.time().second()));
+    const QDateTime second(now.date(),
+                           QTime(now.time().hour(), now.time().minute(), now.time().second()));
     if (at < second)
         return Target{QDateTime(), Texts::CliPastTime.arg(text)};
     return Target{at, QString()};
@@ -52,11 +52,10 @@ Parsed parse(const QStringList& arguments, const QDateTime& now) {
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return Parsed{std::nullopt, CommandExit{ExitStatus::Ok, parser.helpText(), QString()}};
     if (parser.isSet(version)) {
-        return Parsed{std::nullopt,
-                      CommandExit{ExitStatus::Ok,
-                                  QCoreApplication::applicationName() + u' ' +
-                                      QCoreApplication::applicationVersion() + u'\n',
-                                  QString()}};
+        return Parsed{std::nullopt, CommandExit{ExitStatus::Ok,
+                                                QCoreApplication::applicationName() + u' ' +
+                                                    QCoreApplication::applicationVersion() + u'\n',
+                                                QString()}};
     }
     if (!parser.positionalArguments().isEmpty())
         return badValue(Texts::CliUnexpected.arg(parser.positionalArguments().join(u' ')));
@@ -84,10 +83,10 @@ Parsed parse(const QStringList& arguments, const QDateTime& now) {
 }
 
 bool mayOpenWindows(const QStringList& arguments) {
-    static const QStringList asking = {
-        QStringLiteral("-h"),        QStringLiteral("--help"),  QStringLiteral("--help-all"),
-        QStringLiteral("-v"),        QStringLiteral("--version"), QStringLiteral("--status"),
-        QStringLiteral("--cancel")};
+    static const QStringList asking = {QStringLiteral("-h"),         QStringLiteral("--help"),
+                                       QStringLiteral("--help-all"), QStringLiteral("-v"),
+                                       QStringLiteral("--version"),  QStringLiteral("--status"),
+                                       QStringLiteral("--cancel")};
     for (const QString& argument : arguments.mid(1)) {
         if (argument == u"--")
             break;

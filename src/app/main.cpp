@@ -55,8 +55,9 @@ int main(int argc, char* argv[]) {
     CanberraBeep beep(bell);
     QtShell shell;
     QtTrayHost tray;
-    const Platform platform{clock,   dialogs, power, shutdownPrompt, media, AppDir::ofExecutable(),
-                            screens, beep,    shell, tray};
+    const Platform platform{
+        clock, dialogs, power, shutdownPrompt, media, AppDir::ofExecutable(), screens,
+        beep,  shell,   tray};
 
     AppWindows windows(platform);
     TForm1& form1 = windows.form1();

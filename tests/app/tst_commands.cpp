@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FakeDesk.h"
 #include "app/CommandLine.h"
 #include "app/RemoteControl.h"
 #include "core/Texts.h"
@@ -11,46 +12,6 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(12, 0, 0, 500));
 QStringList args(const QStringList& options) {
     return QStringList{QStringLiteral("timed-shutdown")} + options;
 }
-
-// The main window as commands find it; a press starts or stops the schedule
-// when the window would take it, else "shows" a refusal box, which runs the
-// event loop as a modal box does.
-struct FakeDesk : CommandDesk {
-    bool scheduleRunning() const override { return running; }
-    bool shutdownMode() const override { return shutdown; }
-    bool alarmMode() const override { return alarm; }
-    QDateTime shownTarget() const override { return target; }
-    bool waitingForUser() const override { return waiting; }
-    void setTarget(const QDateTime& t) override {
-        target = t;
-        steps << QStringLiteral("target ") + t.toString(CommandLine::kTimeFormat);
-    }
-    void tickMode(bool toShutdown) override {
-        shutdown = toShutdown;
-        alarm = !toShutdown;
-        steps << (toShutdown ? QStringLiteral("tick shutdown") : QStringLiteral("tick alarm"));
-    }
-    void pressStartStop() override {
-        steps << QStringLiteral("press");
-        if (refuse) {
-            boxOpen = true;
-            QCoreApplication::processEvents();
-            boxOpen = false;
-            return;
-        }
-        running = !running;
-    }
-    void bringToFront() override { steps << QStringLiteral("front"); }
-
-    bool running = false;
-    bool shutdown = false;
-    bool alarm = false;
-    bool waiting = false;
-    bool refuse = false;
-    bool boxOpen = false;
-    QDateTime target{QDate(2026, 12, 12), QTime(23, 55, 55)};
-    QStringList steps;
-};
 
 struct Remote {
     Remote() { clock.set(kNow); }
@@ -126,17 +87,17 @@ void TestCommands::parse_data() {
     row("status", {"--status"}, int(Command::Kind::Status), "", "");
     row("past", {"--shutdown-at", "2026-12-12 11:59:59"}, -1, "",
         Texts::CliPastTime.arg("2026-12-12 11:59:59"));
-    for (const char* value : {"2026-12-12", "2026-12-12T23:55:55", "2026-2-3 01:02:03",
-                              "2026-02-30 01:02:03", "2026-12-12 24:00:00", "2026-12-12 23:60:00",
-                              "2026-12-12 23:55:60", "tomorrow", ""})
+    for (const char* value :
+         {"2026-12-12", "2026-12-12T23:55:55", "2026-2-3 01:02:03", "2026-02-30 01:02:03",
+          "2026-12-12 24:00:00", "2026-12-12 23:60:00", "2026-12-12 23:55:60", "tomorrow", ""})
         row(qPrintable(QStringLiteral("bad %1").arg(value)), {"--alarm-at", value}, -1, "",
             bad.arg(value));
     row("two commands", {"--cancel", "--status"}, -1, "", Texts::CliOneCommand);
     row("twice", {"--shutdown-at", "2026-12-13 00:00:00", "--shutdown-at", "2026-12-14 00:00:00"},
         -1, "", Texts::CliOneCommand);
-    row("shutdown and alarm", {"--shutdown-at", "2026-12-13 00:00:00", "--alarm-at",
-                               "2026-12-13 00:00:00"},
-        -1, "", Texts::CliOneCommand);
+    row("shutdown and alarm",
+        {"--shutdown-at", "2026-12-13 00:00:00", "--alarm-at", "2026-12-13 00:00:00"}, -1, "",
+        Texts::CliOneCommand);
     row("argument", {"now"}, -1, "", Texts::CliUnexpected.arg("now"));
     row("unknown option", {"--reboot"}, -1, "", "Unknown option 'reboot'.");
     row("missing value", {"--shutdown-at"}, -1, "", "Missing value after '--shutdown-at'.");
@@ -165,10 +126,10 @@ void TestCommands::helpAndVersion() {
         const CommandLine::Parsed help = CommandLine::parse(args({option}), kNow);
         QVERIFY(!help.command);
         QCOMPARE(help.exit.status, int(ExitStatus::Ok));
-        for (const QString& text : {QStringLiteral("--shutdown-at <YYYY-MM-DD HH:MM:SS>"),
-                                    QStringLiteral("--alarm-at"), QStringLiteral("--cancel"),
-                                    QStringLiteral("--status"), QStringLiteral("--version"),
-                                    Texts::CliShutdownAt, Texts::CliStatus})
+        for (const QString& text :
+             {QStringLiteral("--shutdown-at <YYYY-MM-DD HH:MM:SS>"), QStringLiteral("--alarm-at"),
+              QStringLiteral("--cancel"), QStringLiteral("--status"), QStringLiteral("--version"),
+              Texts::CliShutdownAt, Texts::CliStatus})
             QVERIFY2(help.exit.output.contains(text), qPrintable(text));
     }
     const CommandLine::Parsed version = CommandLine::parse(args({"--version"}), kNow);
@@ -304,15 +265,14 @@ void TestCommands::status_data() {
     const QDate today(2026, 12, 12);
     QTest::newRow("shutdown") << true << false << QDateTime(today, QTime(23, 55, 55))
                               << Texts::TimeCkBox << "11:55:55";
-    QTest::newRow("half a second") << false << true << QDateTime(today, QTime(12, 0, 1))
-                                   << Texts::MusicCkbox << "0:00:01";
+    QTest::newRow("half a second")
+        << false << true << QDateTime(today, QTime(12, 0, 1)) << Texts::MusicCkbox << "0:00:01";
     QTest::newRow("days ahead") << true << false << QDateTime(today.addDays(2), QTime(12, 0, 0))
                                 << Texts::TimeCkBox << "48:00:00";
-    QTest::newRow("past") << true << false << QDateTime(today, QTime(11, 0, 0))
-                          << Texts::TimeCkBox << "0:00:00";
+    QTest::newRow("past") << true << false << QDateTime(today, QTime(11, 0, 0)) << Texts::TimeCkBox
+                          << "0:00:00";
     QTest::newRow("mode unticked during the run")
-        << false << false << QDateTime(today, QTime(12, 30, 0)) << Texts::StatusNoMode
-        << "0:30:00";
+        << false << false << QDateTime(today, QTime(12, 30, 0)) << Texts::StatusNoMode << "0:30:00";
 }
 
 void TestCommands::status() {
