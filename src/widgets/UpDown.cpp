@@ -18,16 +18,6 @@ UpDown::UpDown(QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
-               QWidget* parent)
-    : UpDown(parent) {
-    setObjectName(name);
-    setMinimum(min);
-    setMaximum(max);
-    setPosition(position);
-    setAssociate(associate);
-}
-
 void UpDown::setAssociate(QLineEdit* associate) {
     if (m_associate)
         m_associate->removeEventFilter(this);
