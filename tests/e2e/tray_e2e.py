@@ -14,20 +14,20 @@ Scenarios:
   none    no notification area: "隱藏" minimises the window
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
-from xml.etree import ElementTree
 
 import dbus
+
+import harness
+from harness import control
 
 APP, SCENARIO, ARTIFACTS = sys.argv[1], sys.argv[2], sys.argv[3]
 MAIN_TITLE = "^定時關機$"
 CLOSE_QUERY_TITLE = "^關閉程式$"
 SHUTDOWN_TITLE = "^關閉電腦$"
-UI_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app", "ui", "Unit1.ui")
 # Menu items, top to bottom, as the keyboard reaches them (separators skipped).
 ITEMS = ["顯示", "隱藏", "動畫", "立即關機", "離開"]
 
@@ -74,21 +74,6 @@ def alive():
     return app.poll() is None
 
 
-def control(name):
-    """The centre of a control of the main window, in window coordinates."""
-    def find(node, x, y):
-        for child in node.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            cx, cy = x + int(rect.find("x").text), y + int(rect.find("y").text)
-            if child.get("name") == name:
-                return cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2
-            found = find(child, cx, cy)
-            if found:
-                return found
-        return None
-    return find(ElementTree.parse(UI_FILE).getroot().find("widget"), 0, 0)
-
-
 def group_box_right_click():
     """A right click on an empty spot of the group box, right of the date
     picker."""
@@ -99,14 +84,9 @@ def group_box_right_click():
 
 def start_app(tmp):
     """A copy of the program with its data files beside it."""
-    appdir = os.path.join(tmp, "app")
-    os.makedirs(appdir)
-    bindir = os.path.dirname(APP)
-    shutil.copy(APP, appdir)
-    shutil.copy(os.path.join(bindir, "default.wma"), appdir)
-    shutil.copy(os.path.join(bindir, "..", "resources", "note.dat"), appdir)
+    program = harness.copy_program(APP, os.path.join(tmp, "app"))
     global app
-    app = subprocess.Popen([os.path.join(appdir, os.path.basename(APP))],
+    app = subprocess.Popen([program],
                            env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/ts-e2e"))
     children.append(app)
     wait_for(lambda: visible(MAIN_TITLE), 20, "the main window")
