@@ -27,7 +27,6 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
@@ -209,7 +208,7 @@ def main():
         programs.append((label, os.path.abspath(path), APP_TITLE))
     programs.append(("floor", os.path.join(build, "bench", "app", "floor"), FLOOR_TITLE))
 
-    tmp = tempfile.mkdtemp(prefix="ts-bench-")
+    tmp = harness.scratch("ts-bench-")
     home = os.path.join(tmp, "home")
     os.makedirs(home)
     children.append(subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),

@@ -24,7 +24,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import dbus
@@ -304,7 +303,7 @@ def check_warning(app, main_window, pulse, power_offs, bells):
 
 
 def main():
-    tmp = tempfile.mkdtemp(prefix="ts-e2e-")
+    tmp = harness.scratch("ts-e2e-")
     pulse = start_pulseaudio(tmp)
     address = start_system_bus(tmp)
     bus = dbus.bus.BusConnection(address)

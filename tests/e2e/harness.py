@@ -1,9 +1,11 @@
 """What the end-to-end tests and the application benchmark share: where a
 window's controls are (read from the window's own description), a copy of the
 program with its data files, and a private PulseAudio server."""
+import atexit
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 from xml.etree import ElementTree
 
@@ -75,3 +77,10 @@ def streams(server):
     out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
                          env=dict(os.environ, PULSE_SERVER=server), timeout=10)
     return [line for line in out.stdout.splitlines() if line.strip()]
+
+
+def scratch(prefix):
+    """A folder of the run's own, removed when the run ends."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    atexit.register(shutil.rmtree, folder, True)
+    return folder

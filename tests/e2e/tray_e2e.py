@@ -16,7 +16,6 @@ Scenarios:
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 import dbus
@@ -162,7 +161,7 @@ def icon_docked():
 
 
 def xembed():
-    tmp = tempfile.mkdtemp(prefix="ts-tray-")
+    tmp = harness.scratch("ts-tray-")
     trayer = start_trayer()
     start_app(tmp)
     wait_for(icon_docked, 20, "the icon in the panel")
@@ -234,7 +233,7 @@ def xembed():
 # StatusNotifierItem ---------------------------------------------------------
 
 def sni():
-    tmp = tempfile.mkdtemp(prefix="ts-tray-")
+    tmp = harness.scratch("ts-tray-")
     bus = dbus.SessionBus()
     children.append(subprocess.Popen(["status-notifier-watcher"], stdout=subprocess.DEVNULL))
     wait_for(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"), 10, "the watcher")
@@ -310,7 +309,7 @@ def sni():
 # No notification area -------------------------------------------------------
 
 def none():
-    tmp = tempfile.mkdtemp(prefix="ts-tray-")
+    tmp = harness.scratch("ts-tray-")
     children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL))
     time.sleep(1)
