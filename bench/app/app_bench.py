@@ -270,10 +270,4 @@ if __name__ == "__main__":
     try:
         main()
     finally:
-        for child in reversed(children):
-            if child.poll() is None:
-                child.terminate()
-                try:
-                    child.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    child.kill()
+        harness.end(children)

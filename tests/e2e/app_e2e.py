@@ -41,25 +41,8 @@ NOTICE_TITLE = "^定時關機程式$"
 children = []
 
 
-def fail(message):
-    shot("failure")
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def shot(name):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, f"e2e-{SCENARIO}-{name}.png")],
-                   check=False, timeout=20)
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
+RUN = harness.Run(ARTIFACTS, f"e2e-{SCENARIO}")
+fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
 
 
 def window(title, timeout):
@@ -402,10 +385,4 @@ def main():
 try:
     main()
 finally:
-    for p in reversed(children):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+    harness.end(children)

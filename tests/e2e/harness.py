@@ -5,6 +5,7 @@ import atexit
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 from xml.etree import ElementTree
@@ -84,3 +85,42 @@ def scratch(prefix):
     folder = tempfile.mkdtemp(prefix=prefix)
     atexit.register(shutil.rmtree, folder, True)
     return folder
+
+
+class Run:
+    """One run's screenshots, its failure and its waits. Screenshots are
+    ARTIFACTS/PREFIX-NAME.png."""
+
+    def __init__(self, artifacts, prefix):
+        self.artifacts = artifacts
+        self.prefix = prefix
+
+    def shot(self, name):
+        os.makedirs(self.artifacts, exist_ok=True)
+        path = os.path.join(self.artifacts, f"{self.prefix}-{name}.png")
+        subprocess.run(["import", "-window", "root", path], check=False, timeout=20)
+        return path
+
+    def fail(self, message):
+        self.shot("failure")
+        print("FAIL:", message)
+        sys.exit(1)
+
+    def wait_for(self, predicate, timeout, what):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if predicate():
+                return
+            time.sleep(0.1)
+        self.fail(f"timed out waiting for {what}")
+
+
+def end(children):
+    """Ends the processes a run started, last first."""
+    for p in reversed(children):
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()

@@ -34,26 +34,8 @@ children = []
 app = None
 
 
-def fail(message):
-    shot("failure")
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def shot(name):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    path = os.path.join(ARTIFACTS, f"e2e-tray-{SCENARIO}-{name}.png")
-    subprocess.run(["import", "-window", "root", path], check=False, timeout=20)
-    return path
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
+RUN = harness.Run(ARTIFACTS, f"e2e-tray-{SCENARIO}")
+fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
 
 
 def xdotool(*args):
@@ -337,10 +319,4 @@ def none():
 try:
     {"xembed": xembed, "sni": sni, "none": none}[SCENARIO]()
 finally:
-    for p in reversed(children):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+    harness.end(children)
