@@ -55,7 +55,9 @@ void UpDown::step(int delta) {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_associate && event->type() == QEvent::KeyPress) {
+    // The type first: the box sends events while it is being destroyed, when
+    // it may no longer be read as a line edit.
+    if (event->type() == QEvent::KeyPress && watched == m_associate) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             step(key == Qt::Key_Up ? +1 : -1);
