@@ -23,20 +23,17 @@ import argparse
 import datetime
 import glob
 import os
-import shutil
 import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
+import harness  # noqa: E402
 
 APP_TITLE = "定時關機"
 FLOOR_TITLE = "floor"
-# Window coordinates of the main window's controls (as in tests/e2e).
-MUSIC_CKBOX = (130, 43)
-RECBK = (20, 160)
-START_BUTTON = (189, 204)
 TONE_SECONDS = 10
 SETTLE_SECONDS = 5
 
@@ -123,40 +120,14 @@ def stop(watcher, pid):
 
 def app_dir(tmp, name, program, sound=None):
     """A copy of the program with its data files, as installed."""
-    directory = os.path.join(tmp, name)
-    os.makedirs(directory)
-    shutil.copy(program, directory)
-    source = os.path.dirname(program)
-    default = sound or os.path.join(source, "default.wma")
-    if os.path.exists(default):
-        shutil.copy(default, os.path.join(directory, "default.wma"))
-    note = os.path.join(source, "..", "resources", "note.dat")
-    if os.path.exists(note):
-        shutil.copy(note, directory)
-    return os.path.join(directory, os.path.basename(program))
+    return harness.copy_program(program, os.path.join(tmp, name), sound)
 
 
 def start_pulseaudio(tmp):
-    socket = os.path.join(tmp, "pulse.sock")
-    env = dict(os.environ, HOME=tmp, XDG_RUNTIME_DIR=tmp)
-    children.append(subprocess.Popen(
-        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-         "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
-         "-L", "module-null-sink sink_name=bench_null"],
-        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    server = f"unix:{socket}"
-    for _ in range(200):
-        if subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
-                          capture_output=True).returncode == 0:
-            return server
-        time.sleep(0.1)
-    raise SystemExit("app_bench: PulseAudio did not start")
-
-
-def streams(server):
-    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
-                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
-    return [line for line in out.stdout.splitlines() if line.strip()]
+    server = harness.start_pulseaudio(tmp, children)
+    if not server:
+        raise SystemExit("app_bench: PulseAudio did not start")
+    return server
 
 
 def click(wid, xy):
@@ -192,15 +163,15 @@ def measure_music(mapwatch, program, tone, pulse, tmp, index):
                FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse)
     watcher, pid, wid, _ = start(mapwatch, APP_TITLE, appdir, env)
     mapped = time.monotonic()
-    click(wid, MUSIC_CKBOX)
-    click(wid, RECBK)
-    click(wid, START_BUTTON)
+    click(wid, harness.control("MusicCkbox"))
+    click(wid, harness.control("Recbk"))
+    click(wid, harness.control("ImgBtn2"))
     time.sleep(max(0.0, mapped + SETTLE_SECONDS - time.monotonic()))
-    if streams(pulse):
+    if harness.streams(pulse):
         raise SystemExit("app_bench: sound before the target")
     rest = mib(smaps(pid)[0])
     deadline = time.monotonic() + 30
-    while not streams(pulse):
+    while not harness.streams(pulse):
         if time.monotonic() > deadline:
             raise SystemExit("app_bench: the alarm did not play")
         time.sleep(0.05)
@@ -237,7 +208,7 @@ def main():
         programs.append((label, os.path.abspath(path), APP_TITLE))
     programs.append(("floor", os.path.join(build, "bench", "app", "floor"), FLOOR_TITLE))
 
-    tmp = tempfile.mkdtemp(prefix="ts-bench-")
+    tmp = harness.scratch("ts-bench-")
     home = os.path.join(tmp, "home")
     os.makedirs(home)
     children.append(subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
@@ -299,10 +270,4 @@ if __name__ == "__main__":
     try:
         main()
     finally:
-        for child in reversed(children):
-            if child.poll() is None:
-                child.terminate()
-                try:
-                    child.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    child.kill()
+        harness.end(children)

@@ -6,10 +6,6 @@ ImgBtn::ImgBtn(QWidget* parent) : QPushButton(parent) {
     setFace(QColor(0xfc, 0xfc, 0xfc));
 }
 
-ImgBtn::ImgBtn(const QString& name, QWidget* parent) : ImgBtn(parent) {
-    setObjectName(name);
-}
-
 void ImgBtn::setFace(const QColor& face) {
     m_face = face;
     setStyleSheet(QStringLiteral("ImgBtn { background: %1; border: 1px solid #a8a8b8; "

@@ -14,7 +14,6 @@ class ImgBtn : public QPushButton {
     Q_PROPERTY(QColor face READ face WRITE setFace)
 public:
     explicit ImgBtn(QWidget* parent = nullptr);
-    ImgBtn(const QString& name, QWidget* parent);
 
     void setImages(const ImageList* images);
     // -1: no picture.

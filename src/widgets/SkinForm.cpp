@@ -29,15 +29,6 @@ SkinForm::SkinForm(QWidget* host) : QWidget(host), m_host(host) {
     buildButtons();
 }
 
-SkinForm::SkinForm(const QString& name, QWidget* host, Style style, const QString& caption,
-                   Buttons buttons)
-    : SkinForm(host) {
-    setObjectName(name);
-    setSkin(style);
-    setButtons(buttons);
-    setCaption(caption);
-}
-
 void SkinForm::setSkin(Style style) {
     m_style = style;
     buildButtons();

@@ -21,8 +21,6 @@ public:
 
     // The host loses its system frame.
     explicit SkinForm(QWidget* host);
-    SkinForm(const QString& name, QWidget* host, Style style, const QString& caption,
-             Buttons buttons);
 
     static constexpr int kStripHeight = 20;
     Style skin() const { return m_style; }

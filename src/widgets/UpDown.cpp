@@ -18,16 +18,6 @@ UpDown::UpDown(QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
-               QWidget* parent)
-    : UpDown(parent) {
-    setObjectName(name);
-    setMinimum(min);
-    setMaximum(max);
-    setPosition(position);
-    setAssociate(associate);
-}
-
 void UpDown::setAssociate(QLineEdit* associate) {
     if (m_associate)
         m_associate->removeEventFilter(this);
@@ -65,7 +55,9 @@ void UpDown::step(int delta) {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_associate && event->type() == QEvent::KeyPress) {
+    // The type first: the box sends events while it is being destroyed, when
+    // it may no longer be read as a line edit.
+    if (event->type() == QEvent::KeyPress && watched == m_associate) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             step(key == Qt::Key_Up ? +1 : -1);

@@ -17,8 +17,6 @@ class UpDown : public QWidget {
     Q_PROPERTY(int position READ position WRITE setPosition)
 public:
     explicit UpDown(QWidget* parent = nullptr);
-    UpDown(const QString& name, QLineEdit* associate, int min, int max, int position,
-           QWidget* parent);
 
     // Shows the position from now on.
     void setAssociate(QLineEdit* associate);

@@ -31,8 +31,8 @@ private Q_SLOTS:
     void unreadablePlaylistAtTargetStillPowersOffOnce();
     void powerOffRefusalIsReported_data();
     void powerOffRefusalIsReported();
-    void stopIsForGoodWhileTheScheduleRuns_data();
-    void stopIsForGoodWhileTheScheduleRuns();
+    void stopIsForGood_data();
+    void stopIsForGood();
     void pauseWhileTheScheduleRepeats();
     void tickPushesTheRepeatSetting();
     void alarmSingleFile_data();
@@ -260,25 +260,31 @@ void TestSchedule::powerOffRefusalIsReported() {
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
-void TestSchedule::stopIsForGoodWhileTheScheduleRuns_data() {
+void TestSchedule::stopIsForGood_data() {
     QTest::addColumn<bool>("listMode");
-    QTest::newRow("single file") << false;
-    QTest::newRow("list") << true;
-}
-
-void TestSchedule::stopIsForGoodWhileTheScheduleRuns() {
+    QTest::addColumn<bool>("scheduleRunning");
+    QTest::newRow("single file") << false << false;
+    QTest::newRow("list") << true << false;
     // Every tick asks the player for a notification of its next command; the
     // stop's own completion must not start the music again.
+    QTest::newRow("single file, schedule running") << false << true;
+    QTest::newRow("list, schedule running") << true << true;
+}
+
+void TestSchedule::stopIsForGood() {
     QFETCH(bool, listMode);
+    QFETCH(bool, scheduleRunning);
     ScheduleRig r;
     r.playlist({r.music(QStringLiteral("a.mp3")), r.music(QStringLiteral("b.mp3"))});
     r.controls.list = listMode;
     r.chooseFile(r.music(QStringLiteral("c.mp3")));
     r.run(&AlarmSequence::play);
     r.deliver();
-    r.armAlarm();
-    QVERIFY(r.running());
-    r.tickAt(QTime(12, 0, 10));
+    if (scheduleRunning) {
+        r.armAlarm();
+        QVERIFY(r.running());
+        r.tickAt(QTime(12, 0, 10));
+    }
     const int opens = int(r.opened().size());
     r.run(&AlarmSequence::stop);
     r.deliver();

@@ -20,16 +20,16 @@ Scenarios:
 import datetime
 import glob
 import os
+import re
+import shutil
 import subprocess
 import sys
-import tempfile
 import time
-from xml.etree import ElementTree
 
 import dbus
 
-import shutil
-import re
+import harness
+from harness import control
 
 APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 LOGIN = "org.freedesktop.login1"
@@ -38,55 +38,11 @@ MANAGER = "org.freedesktop.login1.Manager"
 MOCK = "org.freedesktop.DBus.Mock"
 MAIN_TITLE = "^定時關機$"
 NOTICE_TITLE = "^定時關機程式$"
-UI_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app", "ui", "Unit1.ui")
-MUSIC_UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "music", "ui")
-EDITOR_UI = os.path.join(MUSIC_UI, "MListUnit.ui")
-IMPORT_UI = os.path.join(MUSIC_UI, "LoadDirUnit.ui")
-
-
-def control(name, ui_file=UI_FILE):
-    """The centre of a control of a window (the main window unless told), in
-    window coordinates, from the window's own description."""
-    def find(node, x, y):
-        for child in node.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            if rect is None:  # placed by its own code, such as a title strip
-                continue
-            cx = x + int(rect.find("x").text)
-            cy = y + int(rect.find("y").text)
-            if child.get("name") == name:
-                return cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2
-            found = find(child, cx, cy)
-            if found:
-                return found
-        return None
-    found = find(ElementTree.parse(ui_file).getroot().find("widget"), 0, 0)
-    if not found:
-        raise SystemExit(f"no control {name} in {ui_file}")
-    return found
-
 children = []
 
 
-def fail(message):
-    shot("failure")
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def shot(name):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, f"e2e-{SCENARIO}-{name}.png")],
-                   check=False, timeout=20)
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
+RUN = harness.Run(ARTIFACTS, f"e2e-{SCENARIO}")
+fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
 
 
 def window(title, timeout):
@@ -127,12 +83,8 @@ def start_system_bus(tmp):
 def app_dir(tmp):
     """A copy of the program with its data files, so the test's playlist and
     notebook stay out of the build tree."""
-    bindir = os.path.dirname(APP)
     appdir = os.path.join(tmp, "app")
-    os.makedirs(appdir)
-    shutil.copy(APP, appdir)
-    shutil.copy(os.path.join(bindir, "default.wma"), appdir)
-    shutil.copy(os.path.join(bindir, "..", "resources", "note.dat"), appdir)
+    program = harness.copy_program(APP, appdir)
     if SCENARIO == "editor":
         os.makedirs(os.path.join(appdir, "tones"))
         for name in ("tone-1s.wma", "tone-1s.mp3"):
@@ -141,20 +93,13 @@ def app_dir(tmp):
         with open(os.path.join(appdir, "Mlist.txt"), "wb") as f:
             for name in ("tone-1s.mp3", "tone-1s.wma"):
                 f.write(b"$" + os.path.join(FIXTURES, name).encode() + b";\r\n")
-    return os.path.join(appdir, os.path.basename(APP))
+    return program
 
 
 def start_pulseaudio(tmp):
-    socket = os.path.join(tmp, "pulse.sock")
-    env = dict(os.environ, HOME=tmp, XDG_RUNTIME_DIR=tmp)
-    children.append(subprocess.Popen(
-        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-         "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
-         "-L", "module-null-sink sink_name=alarm_null"],
-        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    server = f"unix:{socket}"
-    wait_for(lambda: subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
-                                    capture_output=True).returncode == 0, 20, "PulseAudio")
+    server = harness.start_pulseaudio(tmp, children)
+    if not server:
+        fail("timed out waiting for PulseAudio")
     return server
 
 
@@ -163,7 +108,7 @@ def build_playlist(main_window, appdir):
     saves; returns the paths it saved."""
     click(main_window, control("ImgBtn3"))
     editor = window("^音樂清單$", 20)
-    click(editor, control("LoadBtn", EDITOR_UI))
+    click(editor, control("LoadBtn", harness.MLIST_UI))
     importer = window("^讀入目錄$", 20)
     time.sleep(1)  # the tree reads its way to the program's folder
     # The tree has the focus: open the program's folder and step down to its
@@ -173,10 +118,10 @@ def build_playlist(main_window, appdir):
         subprocess.run(["xdotool", "key", key], check=True, timeout=10)
         time.sleep(0.7)
     shot("import")
-    click(importer, control("SkinButton1", IMPORT_UI))
+    click(importer, control("SkinButton1", harness.LOADDIR_UI))
     time.sleep(0.5)
     shot("editor")
-    click(editor, control("SaveBtn", EDITOR_UI))
+    click(editor, control("SaveBtn", harness.MLIST_UI))
     tones = os.path.join(appdir, "tones")
     expected = [os.path.join(tones, "tone-1s.mp3"), os.path.join(tones, "tone-1s.wma")]
     wait_for(lambda: os.path.exists(os.path.join(appdir, "Mlist.txt")), 10, "the saved playlist")
@@ -192,12 +137,6 @@ def stream_names(server):
                          env=dict(os.environ, PULSE_SERVER=server), timeout=10)
     return [line.split("=", 1)[1].strip().strip('"') for line in out.stdout.splitlines()
             if line.strip().startswith("media.name")]
-
-
-def playing_streams(server):
-    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
-                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
-    return [line for line in out.stdout.splitlines() if line.strip()]
 
 
 def root_property(name):
@@ -347,7 +286,7 @@ def check_warning(app, main_window, pulse, power_offs, bells):
 
 
 def main():
-    tmp = tempfile.mkdtemp(prefix="ts-e2e-")
+    tmp = harness.scratch("ts-e2e-")
     pulse = start_pulseaudio(tmp)
     address = start_system_bus(tmp)
     bus = dbus.bus.BusConnection(address)
@@ -405,9 +344,9 @@ def main():
         check_warning(app, main_window, pulse, power_offs,
                       lambda: [l for l in lines if "'new' on sink-input" in l])
     elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
-        if playing_streams(pulse):
+        if harness.streams(pulse):
             fail("sound before the target")
-        wait_for(lambda: playing_streams(pulse), 60, "the alarm's sound")
+        wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
         shot("playing")
         if playlist:
             names = stream_names(pulse)
@@ -418,7 +357,7 @@ def main():
             fail("an alarm asked for a power-off")
         if app.poll() is not None:
             fail("the program ended")
-        print("the alarm plays at its target:", playing_streams(pulse))
+        print("the alarm plays at its target:", harness.streams(pulse))
     elif SCENARIO == "poweroff":
         wait_for(lambda: power_offs(), 30, "PowerOff at the target")
         time.sleep(2)  # a second request would come within the next tick
@@ -446,10 +385,4 @@ def main():
 try:
     main()
 finally:
-    for p in reversed(children):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+    harness.end(children)

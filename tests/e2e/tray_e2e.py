@@ -14,20 +14,19 @@ Scenarios:
   none    no notification area: "隱藏" minimises the window
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
-from xml.etree import ElementTree
 
 import dbus
+
+import harness
+from harness import control
 
 APP, SCENARIO, ARTIFACTS = sys.argv[1], sys.argv[2], sys.argv[3]
 MAIN_TITLE = "^定時關機$"
 CLOSE_QUERY_TITLE = "^關閉程式$"
 SHUTDOWN_TITLE = "^關閉電腦$"
-UI_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app", "ui", "Unit1.ui")
 # Menu items, top to bottom, as the keyboard reaches them (separators skipped).
 ITEMS = ["顯示", "隱藏", "動畫", "立即關機", "離開"]
 
@@ -35,26 +34,8 @@ children = []
 app = None
 
 
-def fail(message):
-    shot("failure")
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def shot(name):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    path = os.path.join(ARTIFACTS, f"e2e-tray-{SCENARIO}-{name}.png")
-    subprocess.run(["import", "-window", "root", path], check=False, timeout=20)
-    return path
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
+RUN = harness.Run(ARTIFACTS, f"e2e-tray-{SCENARIO}")
+fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
 
 
 def xdotool(*args):
@@ -74,21 +55,6 @@ def alive():
     return app.poll() is None
 
 
-def control(name):
-    """The centre of a control of the main window, in window coordinates."""
-    def find(node, x, y):
-        for child in node.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            cx, cy = x + int(rect.find("x").text), y + int(rect.find("y").text)
-            if child.get("name") == name:
-                return cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2
-            found = find(child, cx, cy)
-            if found:
-                return found
-        return None
-    return find(ElementTree.parse(UI_FILE).getroot().find("widget"), 0, 0)
-
-
 def group_box_right_click():
     """A right click on an empty spot of the group box, right of the date
     picker."""
@@ -99,14 +65,9 @@ def group_box_right_click():
 
 def start_app(tmp):
     """A copy of the program with its data files beside it."""
-    appdir = os.path.join(tmp, "app")
-    os.makedirs(appdir)
-    bindir = os.path.dirname(APP)
-    shutil.copy(APP, appdir)
-    shutil.copy(os.path.join(bindir, "default.wma"), appdir)
-    shutil.copy(os.path.join(bindir, "..", "resources", "note.dat"), appdir)
+    program = harness.copy_program(APP, os.path.join(tmp, "app"))
     global app
-    app = subprocess.Popen([os.path.join(appdir, os.path.basename(APP))],
+    app = subprocess.Popen([program],
                            env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/ts-e2e"))
     children.append(app)
     wait_for(lambda: visible(MAIN_TITLE), 20, "the main window")
@@ -182,7 +143,7 @@ def icon_docked():
 
 
 def xembed():
-    tmp = tempfile.mkdtemp(prefix="ts-tray-")
+    tmp = harness.scratch("ts-tray-")
     trayer = start_trayer()
     start_app(tmp)
     wait_for(icon_docked, 20, "the icon in the panel")
@@ -254,7 +215,7 @@ def xembed():
 # StatusNotifierItem ---------------------------------------------------------
 
 def sni():
-    tmp = tempfile.mkdtemp(prefix="ts-tray-")
+    tmp = harness.scratch("ts-tray-")
     bus = dbus.SessionBus()
     children.append(subprocess.Popen(["status-notifier-watcher"], stdout=subprocess.DEVNULL))
     wait_for(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"), 10, "the watcher")
@@ -330,7 +291,7 @@ def sni():
 # No notification area -------------------------------------------------------
 
 def none():
-    tmp = tempfile.mkdtemp(prefix="ts-tray-")
+    tmp = harness.scratch("ts-tray-")
     children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL))
     time.sleep(1)
@@ -358,10 +319,4 @@ def none():
 try:
     {"xembed": xembed, "sni": sni, "none": none}[SCENARIO]()
 finally:
-    for p in reversed(children):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+    harness.end(children)

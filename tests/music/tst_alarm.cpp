@@ -20,8 +20,6 @@ private Q_SLOTS:
     void playSingleFile_data();
     void playSingleFile();
     void playWithoutFile();
-    void stopIsForGood_data();
-    void stopIsForGood();
     void listInOrder_data();
     void listInOrder();
     void listAtRandom();
@@ -127,32 +125,6 @@ void TestAlarm::playWithoutFile() {
     QCOMPARE(r.fake.dialogs.notices(), QStringList{"沒有音樂檔喔!!請先讀檔嘿!!"});
     QVERIFY(r.fake.media.calls.isEmpty());
     QCOMPARE(r.controls.look, kStart);
-}
-
-void TestAlarm::stopIsForGood_data() {
-    QTest::addColumn<bool>("listMode");
-    QTest::newRow("single file") << false;
-    QTest::newRow("list") << true;
-}
-
-void TestAlarm::stopIsForGood() {
-    QFETCH(bool, listMode);
-    AlarmRig r;
-    r.playlist({r.music(QStringLiteral("a.mp3")), r.music(QStringLiteral("b.mp3"))});
-    r.controls.list = listMode;
-    r.chooseFile(r.music(QStringLiteral("c.mp3")));
-    r.run(&AlarmSequence::play);
-    r.deliver();
-    const int opens = int(r.opened().size());
-    r.run(&AlarmSequence::stop);
-    r.deliver();
-    r.fake.media.finish();
-    r.deliver();
-    QVERIFY(!r.alarm.MediaPlayer1->isOpen());
-    QCOMPARE(r.opened().size(), opens);
-    QCOMPARE(r.fake.media.calls.last(), QStringLiteral("close"));
-    QCOMPARE(r.controls.look, kStopped);
-    QVERIFY(r.fake.dialogs.errors().isEmpty());
 }
 
 void TestAlarm::listInOrder_data() {

@@ -43,17 +43,17 @@ void TestPlatformLogic::errorReportText() {
 }
 
 void TestPlatformLogic::errorReportRun() {
+    // A failure of any kind is shown in the error report, once, and goes no
+    // further; a handler that succeeds shows nothing.
     FakeDialogs dialogs;
-    bool after = false;
-    ErrorReport::run(dialogs, [&] {
-        throw AppError(QStringLiteral("No MCI device open"));
-        after = true; // NOLINT: never reached
-    });
-    QVERIFY(!after);
+    ErrorReport::run(dialogs, [] { throw AppError(QStringLiteral("No MCI device open")); });
     ErrorReport::run(dialogs, [] { throw std::runtime_error("boom"); });
+    ErrorReport::run(dialogs, [] { throw 42; });
     ErrorReport::run(dialogs, [] {});
+    QCOMPARE(dialogs.shown.size(), 3);
     QCOMPARE(dialogs.errors(), QStringList({QStringLiteral("No MCI device open."),
-                                            QStringLiteral("Unexpected error: boom.")}));
+                                            QStringLiteral("Unexpected error: boom."),
+                                            QStringLiteral("Unexpected error: ?.")}));
 }
 
 void TestPlatformLogic::secondTimerInterval_data() {
