@@ -134,9 +134,11 @@ int main(int argc, char* argv[]) {
     CanberraBeep beep(bell);
     QtShell shell;
     QtTrayHost tray;
-    const Platform platform{
-        clock, dialogs, power, shutdownPrompt, media, AppDir::ofExecutable(), screens,
-        beep,  shell,   tray};
+    // An installed program's first start gives the user a notebook.
+    const AppDir appDir = AppDir::ofExecutable();
+    appDir.prepare();
+    const Platform platform{clock,  dialogs, power, shutdownPrompt, media,
+                            appDir, screens, beep,  shell,          tray};
 
     AppWindows windows(platform);
     TForm1& form1 = windows.form1();
