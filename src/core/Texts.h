@@ -176,4 +176,43 @@ inline const QString PopupTitle = QStringLiteral("title");
 inline const QString WarningTitle = QStringLiteral("警告!!!    ");
 inline const QString WarningText = QStringLiteral("再五分鐘, 就要關機囉^^\"");
 
+// Command line; %1 is the value given. Built from the texts above, which
+// are defined first in every file that includes this one.
+inline const QString CliDescription =
+    QStringLiteral("%1: 在指定的時間關機或播放鬧鐘音樂, 並提醒到期的便箋。\n"
+                   "不加選項時開啟程式; 程式已經在執行時, 把它的視窗帶到最前面。\n"
+                   "下面的指令交給執行中的程式 (沒有時才開啟它), 就像在它的視窗裡設定日期時間、"
+                   "勾選並按下「%2」或「%3」一樣。")
+        .arg(AppTitle, Start, Stop);
+inline const QString CliTimeValue = QStringLiteral("YYYY-MM-DD HH:MM:SS");
+inline const QString CliShutdownAt =
+    QStringLiteral("在這個時間關機: 設定日期與時間, 勾選「%1」, 按「%2」。").arg(TimeCkBox, Start);
+inline const QString CliAlarmAt =
+    QStringLiteral("在這個時間播放鬧鐘音樂: 設定日期與時間, 勾選「%1」, 按「%2」。")
+        .arg(MusicCkbox, Start);
+inline const QString CliCancel = QStringLiteral("停止執行中的排程 (按「%1」)。").arg(Stop);
+inline const QString CliStatus = QStringLiteral("顯示排程是否執行, 它的模式、目標與剩餘時間。");
+inline const QString CliBadTime =
+    QStringLiteral("「%1」不是有效的日期時間, 請寫成 ") + CliTimeValue;
+inline const QString CliPastTime = QStringLiteral("「%1」已經過去了");
+inline const QString CliOneCommand = QStringLiteral(
+    "--shutdown-at, --alarm-at, --cancel 與 --status 一次只能給一個, 而且只能給一次");
+inline const QString CliUnexpected = QStringLiteral("多餘的參數: %1");
+inline const QString CliNotRunning = AppTitle + QStringLiteral("沒有在執行");
+inline const QString CliNoDisplay = QStringLiteral("沒有可以開啟視窗的顯示器, 無法啟動") + AppTitle;
+inline const QString CliNoBus =
+    QStringLiteral("沒有工作階段的 D-Bus, 無法與執行中的%1聯絡").arg(AppTitle);
+inline const QString CliNoAnswer =
+    QStringLiteral("執行中的") + AppTitle + QStringLiteral("沒有回應: %1");
+inline const QString CliBusy = AppTitle + QStringLiteral("正在等待對話方塊的回答, 什麼都沒有變更");
+inline const QString CliRefused =
+    AppTitle + QStringLiteral("沒有執行這個指令, 原因顯示在它的視窗裡");
+// --status
+inline const QString StatusRunning = QStringLiteral("排程: 執行中");
+inline const QString StatusStopped = QStringLiteral("排程: 停止");
+inline const QString StatusMode = QStringLiteral("模式: %1");
+inline const QString StatusNoMode = QStringLiteral("沒有勾選");
+inline const QString StatusTarget = QStringLiteral("目標: %1");
+inline const QString StatusLeft = QStringLiteral("剩餘: %1");
+
 } // namespace Texts

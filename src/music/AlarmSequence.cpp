@@ -141,7 +141,7 @@ void AlarmSequence::startAlarm() {
             playOrFallBack();
         } else {
             pressStartStop();
-            MediaPlayer1->FileName = m_platform.appDir.file(Texts::DefaultSound);
+            MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
             if (!fileExists(MediaPlayer1->FileName)) {
                 m_platform.dialogs.notice(Texts::NoMusicFile);
                 return;
@@ -178,7 +178,7 @@ void AlarmSequence::playOrFallBack() {
 }
 
 void AlarmSequence::fallBack(const QString& reason) {
-    MediaPlayer1->FileName = m_platform.appDir.file(Texts::DefaultSound);
+    MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
     if (!fileExists(MediaPlayer1->FileName)) {
         m_platform.dialogs.notice(Texts::NoMusicFile);
         return;

@@ -13,4 +13,12 @@ QByteArray preferredPlatform(const std::function<QByteArray(const char*)>& varia
     return {};
 }
 
+bool hasDisplay(const std::function<QByteArray(const char*)>& variable) {
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!variable(name).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace WindowSystem

@@ -11,4 +11,8 @@ namespace WindowSystem {
 // the user chose stands. `variable` reads the environment.
 QByteArray preferredPlatform(const std::function<QByteArray(const char*)>& variable);
 
+// Whether the program has a display to open its windows on: an X or Wayland
+// display, or a platform the user chose.
+bool hasDisplay(const std::function<QByteArray(const char*)>& variable);
+
 } // namespace WindowSystem

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "app/RemoteControl.h"
 #include "app/ushldlg.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void keyboardReachesEveryControl();
     void modeBoxesExcludeEachOtherAndClearWarning();
     void handlersReachTheRules();
+    void commandsWorkTheControls();
+    void commandsWaitForNoBox();
     void closeQuery_data();
     void closeQuery();
     void shutDownDialogAsksCloseQuery();
@@ -247,6 +251,84 @@ void TestUnit1::modeBoxesExcludeEachOtherAndClearWarning() {
     QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
     QVERIFY(!f.TimeCkBox->isChecked());
     QVERIFY(!f.WarningShown);
+}
+
+namespace {
+RemoteControl::Answer runCommand(TForm1& f, const Command& command) {
+    std::optional<RemoteControl::Answer> answer;
+    f.remoteControl().run(command, [&answer](const RemoteControl::Answer& a) { answer = a; });
+    QCoreApplication::processEvents();
+    if (!answer)
+        qFatal("no answer");
+    return *answer;
+}
+} // namespace
+
+void TestUnit1::commandsWorkTheControls() {
+    Main m;
+    TForm1& f = *m.form;
+    f.WarningShown = true;
+    const QDateTime target(Main::today().addDays(1), QTime(7, 5, 0));
+    RemoteControl::Answer a = runCommand(f, Command{Command::Kind::ShutdownAt, target});
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QCOMPARE(f.DateTimePicker1->date(), target.date());
+    QCOMPARE(f.Edit1->text(), QStringLiteral("7"));
+    QCOMPARE(f.Edit2->text(), QStringLiteral("5"));
+    QCOMPARE(f.Edit3->text(), QStringLiteral("0"));
+    // The box's handler ran, as for a user's tick.
+    QVERIFY(f.TimeCkBox->isChecked());
+    QVERIFY(!f.WarningShown);
+    QVERIFY(m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
+    QCOMPARE(a.text, QStringList({Texts::StatusRunning, Texts::StatusMode.arg("定時關機"),
+                                  Texts::StatusTarget.arg("2026-12-13 07:05:00"),
+                                  Texts::StatusLeft.arg("19:05:00")})
+                         .join(u'\n'));
+    // The tick reads the same target: nothing happens before it.
+    m.at(QTime(23, 59, 59));
+    f.Timer1Timer();
+    QVERIFY(m.fake.power.requests.isEmpty());
+
+    // The alarm instead: the other box is unticked by the handlers.
+    a = runCommand(f, Command{Command::Kind::AlarmAt, target.addSecs(60)});
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QVERIFY(f.MusicCkbox->isChecked());
+    QVERIFY(!f.TimeCkBox->isChecked());
+    QVERIFY(m.running());
+
+    a = runCommand(f, Command{Command::Kind::Cancel, {}});
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QVERIFY(!m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
+
+    // A press refused by the window is shown there and reported.
+    f.MListCbx->setChecked(true);
+    a = runCommand(f, Command{Command::Kind::AlarmAt, target});
+    QCOMPARE(a.status, int(ExitStatus::Failed));
+    QCOMPARE(m.fake.dialogs.notices(), QStringList{Texts::NoPlaylist});
+    QVERIFY(!m.running());
+    QVERIFY(m.fake.dialogs.errors().isEmpty());
+
+    // Without options: the window comes back from the notification area.
+    f.hide();
+    a = runCommand(f, Command{});
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QVERIFY(f.isVisible());
+}
+
+void TestUnit1::commandsWaitForNoBox() {
+    Main m;
+    TForm1& f = *m.form;
+    QDialog box(&f);
+    box.setModal(true);
+    box.show();
+    const RemoteControl::Answer a = runCommand(
+        f, Command{Command::Kind::ShutdownAt, QDateTime(Main::today(), QTime(13, 0, 0))});
+    QCOMPARE(a.status, int(ExitStatus::Failed));
+    QCOMPARE(a.text, Texts::CliBusy);
+    QVERIFY(!f.TimeCkBox->isChecked());
+    QCOMPARE(f.Edit1->text(), QStringLiteral("23"));
+    QVERIFY(!m.running());
 }
 
 void TestUnit1::handlersReachTheRules() {

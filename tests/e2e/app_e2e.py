@@ -60,26 +60,6 @@ def click(wid, xy):
     time.sleep(0.3)
 
 
-def start_system_bus(tmp):
-    config = os.path.join(tmp, "system.conf")
-    with open(config, "w") as f:
-        f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path={tmp}/system_bus_socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/>
-  </policy>
-</busconfig>
-""")
-    daemon = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
-                              stdout=subprocess.PIPE, text=True)
-    children.append(daemon)
-    return daemon.stdout.readline().strip()
-
-
 def app_dir(tmp):
     """A copy of the program with its data files, so the test's playlist and
     notebook stay out of the build tree."""
@@ -288,7 +268,7 @@ def check_warning(app, main_window, pulse, power_offs, bells):
 def main():
     tmp = harness.scratch("ts-e2e-")
     pulse = start_pulseaudio(tmp)
-    address = start_system_bus(tmp)
+    address = harness.start_system_bus(tmp, children)
     bus = dbus.bus.BusConnection(address)
     env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address)
     children.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "-t", "logind"], env=env))

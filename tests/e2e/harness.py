@@ -73,6 +73,27 @@ def start_pulseaudio(tmp, children, timeout=20):
     return None
 
 
+def start_system_bus(tmp, children):
+    """A private system bus anyone may own names on; its address."""
+    config = os.path.join(tmp, "system.conf")
+    with open(config, "w") as f:
+        f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path={tmp}/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/>
+  </policy>
+</busconfig>
+""")
+    daemon = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, text=True)
+    children.append(daemon)
+    return daemon.stdout.readline().strip()
+
+
 def streams(server):
     """The streams playing into the server's sink."""
     out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,

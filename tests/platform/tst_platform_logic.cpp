@@ -116,20 +116,27 @@ void TestPlatformLogic::preferredWindowSystem_data() {
     QTest::addColumn<QByteArray>("session");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("preferred");
+    QTest::addColumn<bool>("windows");
     QTest::newRow("X11") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0")
-                         << QByteArray();
+                         << QByteArray() << true;
     QTest::newRow("Wayland with XWayland")
         << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-        << QByteArray("xcb");
+        << QByteArray("xcb") << true;
     QTest::newRow("Wayland session type only")
         << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":1")
-        << QByteArray("xcb");
+        << QByteArray("xcb") << true;
     QTest::newRow("Wayland without XWayland")
         << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-        << QByteArray();
+        << QByteArray() << true;
     QTest::newRow("the user's choice stands")
         << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-        << QByteArray(":0") << QByteArray();
+        << QByteArray(":0") << QByteArray() << true;
+    QTest::newRow("a terminal without a display")
+        << QByteArray() << QByteArray() << QByteArray("tty") << QByteArray() << QByteArray()
+        << false;
+    QTest::newRow("a platform without a display")
+        << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+        << true;
 }
 
 void TestPlatformLogic::preferredWindowSystem() {
@@ -138,12 +145,14 @@ void TestPlatformLogic::preferredWindowSystem() {
     QFETCH(QByteArray, session);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, preferred);
+    QFETCH(bool, windows);
     const QHash<QByteArray, QByteArray> env = {{"QT_QPA_PLATFORM", qpa},
                                                {"WAYLAND_DISPLAY", wayland},
                                                {"XDG_SESSION_TYPE", session},
                                                {"DISPLAY", display}};
-    QCOMPARE(WindowSystem::preferredPlatform([&](const char* name) { return env.value(name); }),
-             preferred);
+    auto variable = [&](const char* name) { return env.value(name); };
+    QCOMPARE(WindowSystem::preferredPlatform(variable), preferred);
+    QCOMPARE(WindowSystem::hasDisplay(variable), windows);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformLogic)

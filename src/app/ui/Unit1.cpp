@@ -55,7 +55,8 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
       MediaPlayer1(m_alarm->MediaPlayer1), OpenDialog1(m_alarm->OpenDialog1),
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
-      SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)) {
+      SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)),
+      m_remote(std::make_unique<RemoteControl>(static_cast<CommandDesk&>(*this), platform.clock)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RemoteControl.h"
 #include "app/ShutdownSchedule.h"
 #include "core/DateTimeValue.h"
 #include "music/AlarmSequence.h"
@@ -68,7 +69,11 @@ enum : int {
 // alarm, the player's buttons, the status bar and the two one-second timers.
 // Its controls come from Unit1.ui; the rules behind them are the schedule's
 // and the alarm's.
-class TForm1 : public QWidget, public Ui::TForm1, private ScheduleControls, private AlarmControls {
+class TForm1 : public QWidget,
+               public Ui::TForm1,
+               private ScheduleControls,
+               private AlarmControls,
+               private CommandDesk {
     Q_OBJECT
 public:
     // `reminders` are the lists the notebook fills and the reminder tick
@@ -139,6 +144,10 @@ public:
     void NoteCbkClick();
     void ImgBtn4Click();
 
+    // Commands from the command line (Unit1Commands.cpp), run on this window
+    // as a user would.
+    RemoteControl& remoteControl() { return *m_remote; }
+
     // Playlist editor (Unit1Playlist.cpp), created after this window.
     void setPlaylistEditor(TMListForm* editor) { m_mlistForm = editor; }
     void ImgBtn3Click();
@@ -176,10 +185,19 @@ private:
     bool random() const override;
     void showLook(TransportLook look) override;
     void showFileName(const QString& name) override;
+    // What a command from the command line sees and does.
+    bool scheduleRunning() const override;
+    QDateTime shownTarget() const override;
+    bool waitingForUser() const override;
+    void setTarget(const QDateTime& target) override;
+    void tickMode(bool shutdown) override;
+    void pressStartStop() override;
+    void bringToFront() override;
 
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
     TMListForm* m_mlistForm = nullptr;
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
+    std::unique_ptr<RemoteControl> m_remote;
 };

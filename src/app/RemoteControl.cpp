@@ -1,0 +1,98 @@
+#include "app/RemoteControl.h"
+
+#include "core/Texts.h"
+#include "platform/Clock.h"
+
+#include <QTimer>
+#include <memory>
+
+namespace {
+// H:MM:SS, the hours running past a day.
+QString duration(qint64 seconds) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+RemoteControl::RemoteControl(CommandDesk& desk, Clock& clock, QObject* parent)
+    : QObject(parent), m_desk(desk), m_clock(clock) {}
+
+void RemoteControl::run(const Command& command, const Reply& reply) {
+    switch (command.kind) {
+    case Command::Kind::Start:
+        m_desk.bringToFront();
+        reply(Answer());
+        return;
+    case Command::Kind::Status:
+        reply(Answer{ExitStatus::Ok, status()});
+        return;
+    case Command::Kind::Cancel:
+        if (!m_desk.scheduleRunning()) {
+            reply(Answer{ExitStatus::Ok, status()});
+            return;
+        }
+        if (m_desk.waitingForUser()) {
+            reply(Answer{ExitStatus::Failed, Texts::CliBusy});
+            return;
+        }
+        press(false, reply);
+        return;
+    case Command::Kind::ShutdownAt:
+    case Command::Kind::AlarmAt:
+        if (m_desk.waitingForUser()) {
+            reply(Answer{ExitStatus::Failed, Texts::CliBusy});
+            return;
+        }
+        m_desk.setTarget(command.target);
+        m_desk.tickMode(command.kind == Command::Kind::ShutdownAt);
+        // A running schedule takes the new target at its next tick; its
+        // button reads "停止", and there is no "開始" to press.
+        if (m_desk.scheduleRunning())
+            reply(Answer{ExitStatus::Ok, status()});
+        else
+            press(true, reply);
+        return;
+    }
+}
+
+void RemoteControl::press(bool running, const Reply& reply) {
+    struct Pressing {
+        bool done = false;
+        bool answered = false;
+    };
+    const auto pressing = std::make_shared<Pressing>();
+    // Only a message box's own event loop can run this before the press
+    // returns; the press only shows one when it is refused.
+    QTimer::singleShot(0, this, [pressing, reply] {
+        if (pressing->done || pressing->answered)
+            return;
+        pressing->answered = true;
+        reply(Answer{ExitStatus::Failed, Texts::CliRefused});
+    });
+    m_desk.pressStartStop();
+    pressing->done = true;
+    if (pressing->answered)
+        return;
+    pressing->answered = true;
+    if (m_desk.scheduleRunning() == running)
+        reply(Answer{ExitStatus::Ok, status()});
+    else
+        reply(Answer{ExitStatus::Failed, Texts::CliRefused});
+}
+
+QString RemoteControl::status() const {
+    if (!m_desk.scheduleRunning())
+        return Texts::StatusStopped;
+    const QString mode = m_desk.shutdownMode() ? Texts::TimeCkBox
+                         : m_desk.alarmMode()  ? Texts::MusicCkbox
+                                               : Texts::StatusNoMode;
+    const QDateTime target = m_desk.shownTarget();
+    // Whole seconds, rounded up: "0:00:00" only once the target has come.
+    const qint64 ms = std::max<qint64>(0, m_clock.now().msecsTo(target));
+    return QStringList({Texts::StatusRunning, Texts::StatusMode.arg(mode),
+                        Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
+                        Texts::StatusLeft.arg(duration((ms + 999) / 1000))})
+        .join(u'\n');
+}

@@ -1,0 +1,43 @@
+// The main window under commands from the command line: the controls a user
+// would set and the button a user would press.
+#include "app/ui/Unit1.h"
+
+#include "platform/ErrorReport.h"
+#include "widgets/UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+
+bool TForm1::scheduleRunning() const {
+    return m_schedule->isRunning();
+}
+
+QDateTime TForm1::shownTarget() const {
+    return QDateTime(DateTimePicker1->date(),
+                     QTime(UpDown1->position(), UpDown2->position(), UpDown3->position()));
+}
+
+bool TForm1::waitingForUser() const {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void TForm1::setTarget(const QDateTime& target) {
+    DateTimePicker1->setDate(target.date());
+    UpDown1->setPosition(target.time().hour());
+    UpDown2->setPosition(target.time().minute());
+    UpDown3->setPosition(target.time().second());
+}
+
+void TForm1::tickMode(bool shutdown) {
+    // A box already ticked stays as it is, and its handler does not run.
+    (shutdown ? TimeCkBox : MusicCkbox)->setChecked(true);
+}
+
+void TForm1::pressStartStop() {
+    ErrorReport::run(m_platform.dialogs, [this] { ImgBtn2Click(); });
+}
+
+void TForm1::bringToFront() {
+    showInFront();
+}

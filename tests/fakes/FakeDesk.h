@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/RemoteControl.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// The main window as commands find it; a press starts or stops the schedule
+// when the window would take it, else "shows" a refusal box, which runs the
+// event loop as a modal box does.
+struct FakeDesk : CommandDesk {
+    bool scheduleRunning() const override { return running; }
+    bool shutdownMode() const override { return shutdown; }
+    bool alarmMode() const override { return alarm; }
+    QDateTime shownTarget() const override { return target; }
+    bool waitingForUser() const override { return waiting; }
+    void setTarget(const QDateTime& t) override {
+        target = t;
+        steps << QStringLiteral("target ") + t.toString(CommandLine::kTimeFormat);
+    }
+    void tickMode(bool toShutdown) override {
+        shutdown = toShutdown;
+        alarm = !toShutdown;
+        steps << (toShutdown ? QStringLiteral("tick shutdown") : QStringLiteral("tick alarm"));
+    }
+    void pressStartStop() override {
+        steps << QStringLiteral("press");
+        if (refuse) {
+            boxOpen = true;
+            QCoreApplication::processEvents();
+            boxOpen = false;
+            return;
+        }
+        running = !running;
+    }
+    void bringToFront() override { steps << QStringLiteral("front"); }
+
+    bool running = false;
+    bool shutdown = false;
+    bool alarm = false;
+    bool waiting = false;
+    bool refuse = false;
+    bool boxOpen = false;
+    QDateTime target{QDate(2026, 12, 12), QTime(23, 55, 55)};
+    QStringList steps;
+};
