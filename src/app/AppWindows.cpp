@@ -7,14 +7,22 @@
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/PapeUnit.h"
 
-AppWindows::AppWindows(const Platform& platform)
-    : m_form1(std::make_unique<TForm1>(platform, m_reminders)),
-      // Each dialog sits over the window that opens it.
-      m_mlistForm(std::make_unique<TMListForm>(platform, m_form1.get())),
-      m_noteForm(std::make_unique<TNoteForm>(platform, m_reminders, m_form1.get())),
-      m_pageForm(std::make_unique<TPageForm>(platform, *m_noteForm, m_noteForm.get())),
-      m_loadDirForm(std::make_unique<TLoadDirForm>(platform, *m_mlistForm, m_mlistForm.get())),
-      m_noteShForm(std::make_unique<TNoteShForm>()) {
+AppWindows::AppWindows(const Platform& platform, Others others)
+    : m_platform(platform), m_form1(std::make_unique<TForm1>(platform, m_reminders)) {
+    if (others == Others::Now)
+        createOthers();
+}
+
+void AppWindows::createOthers() {
+    if (m_mlistForm)
+        return;
+    const Platform& platform = m_platform;
+    // Each dialog sits over the window that opens it.
+    m_mlistForm = std::make_unique<TMListForm>(platform, m_form1.get());
+    m_noteForm = std::make_unique<TNoteForm>(platform, m_reminders, m_form1.get());
+    m_pageForm = std::make_unique<TPageForm>(platform, *m_noteForm, m_noteForm.get());
+    m_loadDirForm = std::make_unique<TLoadDirForm>(platform, *m_mlistForm, m_mlistForm.get());
+    m_noteShForm = std::make_unique<TNoteShForm>();
     m_noteForm->setPageForm(m_pageForm.get());
     m_form1->setNoteWindows(m_noteForm.get(), m_noteShForm.get());
     m_form1->setPlaylistEditor(m_mlistForm.get());

@@ -17,8 +17,14 @@ class TPageForm;
 // reminder lists in its creation handler.
 class AppWindows {
 public:
-    explicit AppWindows(const Platform& platform);
+    // `Later`: only the main window now, the others at createOthers(); the
+    // program shows its main window first, so the windows it does not show
+    // cost nothing before the main window is on screen.
+    enum class Others { Now, Later };
+    explicit AppWindows(const Platform& platform, Others others = Others::Now);
     ~AppWindows();
+
+    void createOthers();
 
     TForm1& form1() { return *m_form1; }
     TMListForm& mlistForm() { return *m_mlistForm; }
@@ -28,6 +34,7 @@ public:
     TNoteShForm& noteShForm() { return *m_noteShForm; }
 
 private:
+    const Platform m_platform;
     ReminderLists m_reminders;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TMListForm> m_mlistForm;

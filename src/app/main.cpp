@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
@@ -140,7 +141,7 @@ int main(int argc, char* argv[]) {
     const Platform platform{clock,  dialogs, power, shutdownPrompt, media,
                             appDir, screens, beep,  shell,          tray};
 
-    AppWindows windows(platform);
+    AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
 
     // The desktop asks before it logs off or shuts down; the close query may
@@ -160,12 +161,18 @@ int main(int argc, char* argv[]) {
     const QRect screen = form1.screen()->availableGeometry();
     form1.move(screen.center() - form1.rect().center());
 
-    service.setControl(&form1.remoteControl());
-    if (parsed.command->kind != Command::Kind::Start) {
-        form1.remoteControl().run(*parsed.command, [](const RemoteControl::Answer& answer) {
-            if (answer.status != ExitStatus::Ok)
-                printError(answer.text);
-        });
-    }
+    // The rest once the main window is on its way to the screen; commands
+    // from the command line wait for them.
+    const Command command = *parsed.command;
+    QTimer::singleShot(0, &form1, [&windows, &service, &form1, command] {
+        windows.createOthers();
+        service.setControl(&form1.remoteControl());
+        if (command.kind != Command::Kind::Start) {
+            form1.remoteControl().run(command, [](const RemoteControl::Answer& answer) {
+                if (answer.status != ExitStatus::Ok)
+                    printError(answer.text);
+            });
+        }
+    });
     return QApplication::exec();
 }

@@ -96,8 +96,8 @@ struct Program {
         }
         store.save(path());
     }
-    void start() {
-        windows = std::make_unique<AppWindows>(fake.platform());
+    void start(AppWindows::Others others = AppWindows::Others::Now) {
+        windows = std::make_unique<AppWindows>(fake.platform(), others);
         // The tests tick by hand.
         f().Timer2->setEnabled(false);
         f().Timer1->setEnabled(false);
@@ -149,6 +149,7 @@ class TestNotesForms : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startupFillsTheLists();
+    void mainWindowFirst();
     void startupWithoutNotebook();
     void startupWithUnreadableNotebook();
     void windowsAndControls();
@@ -207,6 +208,27 @@ void TestNotesForms::startupFillsTheLists() {
     QVERIFY(!p.nb().isVisible());
     QVERIFY(!p.page().isVisible());
     QVERIFY(!p.sh().isVisible());
+}
+
+void TestNotesForms::mainWindowFirst() {
+    Program p;
+    p.writeNotes({{today(10, 0, 0), QStringLiteral("十點"), QStringLiteral("a")}});
+    p.start(AppWindows::Others::Later);
+    TForm1& f = p.f();
+    // Before the other windows exist, the reminder tick and the button that
+    // opens the editor do nothing, and the armed box stays armed.
+    QVERIFY(f.NoteDueList.isEmpty());
+    p.arm();
+    f.Timer2Timer();
+    f.ImgBtn3Click();
+    QVERIFY(p.fake.dialogs.shown.isEmpty());
+    QVERIFY(f.NoteCbk->isChecked());
+
+    p.windows->createOthers();
+    QCOMPARE(f.NoteTitleList, QStringList{QStringLiteral("十點")});
+    f.Timer2Timer();
+    QVERIFY(p.sh().isVisible());
+    QCOMPARE(p.sh().Label2->text(), QStringLiteral("十點"));
 }
 
 void TestNotesForms::startupWithoutNotebook() {

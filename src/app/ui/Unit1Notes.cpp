@@ -25,8 +25,11 @@ void TForm1::Timer2Timer() {
     DateText::setSeparator(u'/');
     const QDateTime now = m_platform.clock.now();
     StatusBar1->setPanelText(StatusPanel::Clock, now.time().toString(u"HH:mm:ss"));
-    const bool storeEmpty =
-        !m_noteForm || (m_noteForm->NoteTable1.bof() && m_noteForm->NoteTable1.eof());
+    // The notebook comes just after this window: until then there is nothing
+    // to remind of, and nothing to say about it.
+    if (!m_noteForm)
+        return;
+    const bool storeEmpty = m_noteForm->NoteTable1.bof() && m_noteForm->NoteTable1.eof();
     const ReminderLists::Check check = m_reminders.check(
         NoteCbk->isChecked() && NoteAlertArmed, storeEmpty, DateTimeValue::fromQDateTime(now));
     if (check.outcome == ReminderLists::Check::Outcome::Nothing)
