@@ -122,16 +122,22 @@ def main():
     if len(power_offs()) != 1:
         fail("a cancelled alarm reached logind")
 
-    # A copy killed outright does not block the next start.
+    # A copy killed outright does not block the next start, which may arm
+    # itself as it opens.
     first.send_signal(signal.SIGKILL)
     first.wait(10)
     wait_for(lambda: not main_windows(visible=False), 10, "the killed copy's window to go")
-    second = subprocess.Popen([program], env=env)
+    _, text = later(3600)
+    second = subprocess.Popen([program, "--alarm-at", text], env=env)
     children.append(second)
     wait_for(lambda: main_windows(), 20, "a new main window")
-    wait_for(lambda: start("--status").returncode == 0 and second.poll() is None, 10,
-             "the new copy to answer")
-    expect(start("--status"), 0, STOPPED)
+    wait_for(lambda: RUNNING in start("--status").stdout, 10, "the new copy to arm itself")
+    if second.poll() is not None:
+        fail("the new copy ended")
+    done = start("--status")
+    expect(done, 0, f"目標: {text}")
+    if "模式: 音樂鬧鐘" not in done.stdout:
+        fail("the new copy is not armed for the alarm")
     shot("restarted")
     print("one copy per user; the command line arms, reports and cancels it")
 
