@@ -128,6 +128,19 @@ struct Program {
         page().UpDown3->setPosition(s);
     }
     void arm() { f().NoteCbk->setChecked(true); }
+    // Opens the notebook, adds the note "新" tomorrow at 8:00 and presses
+    // 儲存離開; `openAfter` tells whether the notebook stayed open.
+    void addNoteAndSave(bool& openAfter) {
+        acts << [this, &openAfter](QDialog&) {
+            nb().NoteAddClick();
+            nb().SaveBtn->click();
+            openAfter = nb().isVisible();
+        } << [this](QDialog&) {
+            type(QStringLiteral("新"), QStringLiteral("c"), kToday.addDays(1), 8, 0, 0);
+            page().btnSaveClick();
+        };
+        f().ImgBtn4Click();
+    }
 
     FakePlatform fake;
     std::unique_ptr<AppWindows> windows;
@@ -721,15 +734,7 @@ void TestNotesForms::saveOverQuirkyNotebook() {
     QCOMPARE(p.store().recordCount(), 3);
 
     bool openAfter = true;
-    p.acts << [&](QDialog&) {
-        p.nb().NoteAddClick();
-        p.nb().SaveBtn->click();
-        openAfter = p.nb().isVisible();
-    } << [&](QDialog&) {
-        p.type(QStringLiteral("新"), QStringLiteral("c"), kToday.addDays(1), 8, 0, 0);
-        p.page().btnSaveClick();
-    };
-    p.f().ImgBtn4Click();
+    p.addNoteAndSave(openAfter);
     QCOMPARE(p.fake.dialogs.errors(), QStringList());
     QVERIFY(!openAfter);
     const QStringList four = {"聖誕夜", "聖誕節", "  繳費  ", "新"};
@@ -751,15 +756,7 @@ void TestNotesForms::failedReloadKeepsTheNotes() {
             QVERIFY(writeFile(p.path(), "spoilt"));
     });
     bool openAfter = false;
-    p.acts << [&](QDialog&) {
-        p.nb().NoteAddClick();
-        p.nb().SaveBtn->click();
-        openAfter = p.nb().isVisible();
-    } << [&](QDialog&) {
-        p.type(QStringLiteral("新"), QStringLiteral("c"), kToday.addDays(1), 8, 0, 0);
-        p.page().btnSaveClick();
-    };
-    p.f().ImgBtn4Click();
+    p.addNoteAndSave(openAfter);
     QVERIFY(openAfter);
     QCOMPARE(p.fake.dialogs.errors().size(), 1);
     QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file '") + p.path()));
