@@ -47,14 +47,13 @@ set(CPACK_PACKAGE_NAME timed-shutdown)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Timed Shutdown developers <timed-shutdown@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shutdown timer, music alarm and dated reminders")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A small program in the notification area that switches the computer off at a\n"
     "chosen date and time, through the login manager, after a warning five\n"
     "minutes before. It plays alarm music at a chosen time (one file, a default\n"
     "sound, or a playlist in order or at random, once or repeating) and reminds\n"
     "its user of dated notes. Its windows and messages are in Traditional\n"
     "Chinese.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -16,12 +16,11 @@ AppWindows::AppWindows(const Platform& platform, Others others)
 void AppWindows::createOthers() {
     if (m_mlistForm)
         return;
-    const Platform& platform = m_platform;
     // Each dialog sits over the window that opens it.
-    m_mlistForm = std::make_unique<TMListForm>(platform, m_form1.get());
-    m_noteForm = std::make_unique<TNoteForm>(platform, m_reminders, m_form1.get());
-    m_pageForm = std::make_unique<TPageForm>(platform, *m_noteForm, m_noteForm.get());
-    m_loadDirForm = std::make_unique<TLoadDirForm>(platform, *m_mlistForm, m_mlistForm.get());
+    m_mlistForm = std::make_unique<TMListForm>(m_platform, m_form1.get());
+    m_noteForm = std::make_unique<TNoteForm>(m_platform, m_reminders, m_form1.get());
+    m_pageForm = std::make_unique<TPageForm>(m_platform, *m_noteForm, m_noteForm.get());
+    m_loadDirForm = std::make_unique<TLoadDirForm>(m_platform, *m_mlistForm, m_mlistForm.get());
     m_noteShForm = std::make_unique<TNoteShForm>();
     m_noteForm->setPageForm(m_pageForm.get());
     m_form1->setNoteWindows(m_noteForm.get(), m_noteShForm.get());
