@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where everything installs, and the Debian package of it.
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ts_add_qt_test(<name> SOURCES ... LIBS ...)
 # One Qt Test executable. Tests run offscreen, in a fixed locale and time zone,
 # and can never reach the machine's real D-Bus buses.

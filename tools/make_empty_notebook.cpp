@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an empty notebook (the three note columns, no notes) to the path
 // given, replacing what is there.
 #include "core/AppError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the program's icon files from its drawings, into the resources folder
 // given:
 //   tray/app.ico, tray/frame0.ico … frame3.ico   classic icon files of 4710

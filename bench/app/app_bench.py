@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program against a bare Qt program (the floor), started side by side.
 
 Runs inside dbus-run-session and xvfb-run (scripts/bench app starts it so)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Times a program's start as the user sees it: from just before exec to the
  * X server's MapNotify of its window with a given title.
  *

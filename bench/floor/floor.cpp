@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the application benchmark measures the program against: what any
 // Qt Widgets tray program with a window of the main window's size and two
 // one-second ticks costs, with nothing of the program in it.

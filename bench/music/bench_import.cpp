@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of 10,000 music files: listing it in the import window's file list,
 // and importing all of it into the playlist editor.
 #include "FakePlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook at 100,000 notes: loading and saving note.dat, filling the
 // reminder lists, and one reminder tick.
 #include "FakePlatform.h"

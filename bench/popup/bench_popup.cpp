@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One notification popup's whole life driven by direct timer calls, with
 // the painting the event loop does between them: the window painted once,
 // 14 slide-in steps, 14 slide-out steps, freed. Figures: CPU per slide step

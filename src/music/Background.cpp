@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/Background.h"
 
 Background::Background(QObject* context) : m_link(std::make_shared<Link>()) {

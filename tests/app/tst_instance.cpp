@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeClock.h"
 #include "FakeDesk.h"
 #include "PrivateBus.h"

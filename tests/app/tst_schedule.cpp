@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScheduleRig.h"
 #include "core/DateText.h"
 #include "core/Texts.h"

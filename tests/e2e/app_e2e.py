@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program at its target.
 
 Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt). A private

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests and the application benchmark share: where a
 window's controls are (read from the window's own description), a copy of the
 program with its data files, and a private PulseAudio server."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One running copy per user, and the command line, with the real program.
 
 Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt), under openbox,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real libmpv backend, end to end, in real time but bounded. Audio goes to
 // mpv's null output, never to the machine's speakers.
 #include "ErrorOf.h"

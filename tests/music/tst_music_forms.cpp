@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 #include "FileFixtures.h"
 #include "app/AppWindows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PopupRig.h"
 #include "platform/Screen.h"
 #include "popup/PopupColors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PopupRig.h"
 #include "popup/PopupColors.h"
 #include "popup/PopupGeometry.h"

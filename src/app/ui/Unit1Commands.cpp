@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under commands from the command line: the controls a user
 // would set and the button a user would press.
 #include "app/ui/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's icon in the notification area, its menu and the window's
 // visibility.
 #include "app/ui/Unit1.h"

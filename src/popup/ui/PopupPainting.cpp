@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/ui/PopupPainting.h"
 
 #include "popup/PopupColors.h"
