@@ -52,6 +52,10 @@ std::optional<ShutdownSchedule::Refusal> ShutdownSchedule::press() {
         return Refusal{e.message(), true};
     }
     m_alarm.PlayIndex = 0;
+    // Every run warns before its power-off, also one started again after a
+    // warning was given.
+    if (!Timer1->isEnabled())
+        WarningShown = false;
     Timer1->setEnabled(!Timer1->isEnabled());
     m_controls.showRunning(Timer1->isEnabled());
     return std::nullopt;
@@ -89,11 +93,7 @@ void ShutdownSchedule::tick() {
     const auto tickDone = qScopeGuard([this] { m_inTick = false; });
 
     DateText::setSeparator(u'-');
-    const QDate date = m_controls.targetDate();
-    const int hour = toInt(m_controls.hourText());
-    const int minute = toInt(m_controls.minuteText());
-    const int second = toInt(m_controls.secondText());
-    const DateTimeValue target = DateTimeValue::encode(date, hour, minute, second, 0);
+    const DateTimeValue target = targetValue();
     auto now = [this] { return DateTimeValue::fromQDateTime(m_platform.clock.now()); };
 
     // The repeat setting reaches the player on every tick, in both modes.
@@ -116,6 +116,28 @@ void ShutdownSchedule::tick() {
     }
     if (m_controls.alarmMode() && now() >= target)
         m_alarm.startAlarm();
+}
+
+DateTimeValue ShutdownSchedule::targetValue() const {
+    const QDate date = m_controls.targetDate();
+    const int hour = toInt(m_controls.hourText());
+    const int minute = toInt(m_controls.minuteText());
+    const int second = toInt(m_controls.secondText());
+    return DateTimeValue::encode(date, hour, minute, second, 0);
+}
+
+QDateTime ShutdownSchedule::target() const {
+    return targetValue().toQDateTime();
+}
+
+bool ShutdownSchedule::postpone(int minutes) {
+    if (!isRunning())
+        return false;
+    const QDateTime now = m_platform.clock.now();
+    const QDateTime from = qMax(target(), now);
+    m_controls.setTarget(from.addSecs(qint64(minutes) * 60));
+    WarningShown = false;
+    return true;
 }
 
 void ShutdownSchedule::warn() {

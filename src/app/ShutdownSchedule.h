@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/DateTimeValue.h"
 #include "platform/Platform.h"
 #include "platform/Power.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -30,6 +32,8 @@ public:
     virtual bool warningEnabled() const = 0; // "關機前五分鐘提示!!"
     // The Start/Stop button's caption shows what its next press does.
     virtual void showRunning(bool running) = 0;
+    // Sets the date picker and the three time boxes to a new target.
+    virtual void setTarget(const QDateTime& target) = 0;
     // The window's client area; the warning popup's gaps come from it.
     virtual QSize clientSize() const = 0;
 };
@@ -55,6 +59,13 @@ public:
     // playlist, then starts or stops.
     void startStop();
     void tick();
+    // The target as the controls show it; throws AppError when a time box
+    // holds no number.
+    QDateTime target() const;
+    // Moves a running schedule's target `minutes` on from the target, or from
+    // now when the target has passed; the controls show the new target, and
+    // the five-minute warning comes again before it. False when nothing runs.
+    bool postpone(int minutes);
     // Asks the system whether it would power off, to explain a refusal.
     void adjustToken();
     // The forced power-off; a refusal is reported.
@@ -74,6 +85,7 @@ private:
     std::optional<Refusal> pressAtTarget();
     void show(const Refusal& refusal);
     int toInt(const QString& text) const;
+    DateTimeValue targetValue() const;
     void stopRun();
     void reportPowerOffFailure();
     // Three beeps and the popup, five minutes before a power-off.

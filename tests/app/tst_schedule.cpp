@@ -47,7 +47,8 @@ private Q_SLOTS:
     void warning_data();
     void warning();
     void warningThenPowerOffInOneTick();
-    void warningOncePerModeChange();
+    void warningOncePerRun();
+    void postponeMovesTheTargetAndWarnsAgain();
     void warningNeedsItsBox();
     void warningGapsFromTheWindow_data();
     void warningGapsFromTheWindow();
@@ -627,21 +628,48 @@ void TestSchedule::warningThenPowerOffInOneTick() {
     QVERIFY(!r.running());
 }
 
-void TestSchedule::warningOncePerModeChange() {
+void TestSchedule::warningOncePerRun() {
     ScheduleRig r(QTime(23, 51, 0));
     armWarning(r);
     r.tickAt(QTime(23, 51, 1));
     QCOMPARE(r.fake.beep.beeps, 3);
-    // Stop, a later target, start again: no second warning.
+    // Once per run: later ticks of the same run stay quiet.
+    r.tickAt(QTime(23, 51, 2));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    // Stop, a later target, start again: the new run warns before its
+    // power-off too.
     r.startStop();
     r.controls.setTarget(23, 58, 0);
     r.startStop();
     r.tickAt(QTime(23, 54, 0));
-    QCOMPARE(r.fake.beep.beeps, 3);
-    // Only a change of the shutdown box (the window clears the flag) re-arms it.
-    r.schedule.WarningShown = false;
-    r.tickAt(QTime(23, 54, 1));
     QCOMPARE(r.fake.beep.beeps, 6);
+    QCOMPARE(r.popupViews.made.size(), 2);
+}
+
+void TestSchedule::postponeMovesTheTargetAndWarnsAgain() {
+    ScheduleRig r(QTime(23, 51, 0));
+    armWarning(r);
+    r.tickAt(QTime(23, 51, 1));
+    QCOMPARE(r.fake.beep.beeps, 3);
+    QVERIFY(r.schedule.postpone(10));
+    QCOMPARE(r.schedule.target(), QDateTime(QDate(2026, 12, 13), QTime(0, 5, 55)));
+    QVERIFY(r.running());
+    // The old target passes quietly; five minutes before the new one the
+    // warning comes again.
+    r.tickAt(QTime(23, 55, 55));
+    QVERIFY(r.fake.power.requests.isEmpty());
+    QCOMPARE(r.fake.beep.beeps, 3);
+    r.at(QTime(0, 0, 55), QDate(2026, 12, 13));
+    r.tick();
+    QCOMPARE(r.fake.beep.beeps, 6);
+
+    // A target already past moves on from now; nothing runs, nothing moves.
+    r.at(QTime(0, 10, 0), QDate(2026, 12, 13));
+    QVERIFY(r.schedule.postpone(10));
+    QCOMPARE(r.schedule.target(), QDateTime(QDate(2026, 12, 13), QTime(0, 20, 0)));
+    r.startStop();
+    QVERIFY(!r.schedule.postpone(10));
+    QCOMPARE(r.schedule.target(), QDateTime(QDate(2026, 12, 13), QTime(0, 20, 0)));
 }
 
 void TestSchedule::warningNeedsItsBox() {

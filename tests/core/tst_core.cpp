@@ -2,6 +2,7 @@
 #include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
+#include "core/FileName.h"
 
 #include <QtTest>
 
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void dateTextFormat();
     void dateTextParse_data();
     void dateTextParse();
+    void fileNameKeepsBytes_data();
+    void fileNameKeepsBytes();
 };
 
 void TestCore::dateTimeValue_data() {
@@ -103,6 +106,37 @@ void TestCore::dateTextParse() {
     QFETCH(QString, text);
     QFETCH(bool, reads);
     QCOMPARE(DateText::parse(text, u'/').has_value(), reads);
+}
+
+void TestCore::fileNameKeepsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("ascii") << QByteArray("/music/a b$.mp3") << false;
+    QTest::newRow("utf-8") << QByteArray("/音樂/早安.mp3") << false;
+    // "早安" in Big5, as old Windows archives name files.
+    QTest::newRow("big5") << QByteArray("/m/\xA6\x8D\xA6\x77.wma") << true;
+    QTest::newRow("lone continuation") << QByteArray("a\x80b") << true;
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << true;
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << true;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << true;
+    QTest::newRow("cut sequence at end") << QByteArray("x\xE6\x97") << true;
+    QTest::newRow("every byte") << [] {
+        QByteArray all;
+        for (int b = 1; b < 256; ++b)
+            all += char(b);
+        return all;
+    }() << true;
+}
+
+void TestCore::fileNameKeepsBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, raw);
+    const QString name = FileName::decode(bytes);
+    QCOMPARE(FileName::encode(name), bytes);
+    QCOMPARE(FileName::hasRawBytes(name), raw);
+    if (!raw)
+        QCOMPARE(name, QString::fromUtf8(bytes));
+    QVERIFY(!name.contains(QChar::ReplacementCharacter));
 }
 
 QTEST_GUILESS_MAIN(TestCore)

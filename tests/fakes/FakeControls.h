@@ -42,6 +42,10 @@ struct FakeControls : ScheduleControls, AlarmControls {
     bool listMode() const override { return list; }
     bool warningEnabled() const override { return warning; }
     void showRunning(bool running) override { captionRunning = running; }
+    void setTarget(const QDateTime& target) override {
+        date = target.date();
+        setTarget(target.time().hour(), target.time().minute(), target.time().second());
+    }
     QSize clientSize() const override { return client; }
     bool repeat() const override { return repeating; }
     bool random() const override { return randomOrder; }
