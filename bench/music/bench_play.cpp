@@ -4,7 +4,8 @@
 // memory at rest. A private PulseAudio server with a null sink; the stream is
 // seen through `pactl subscribe`.
 //   bench_play [PLAYS]    (200 unless told)
-#include "platform/mpv/MpvMediaDevice.h"
+#include "core/FileName.h"
+#include "platform/mpv/HelperMediaDevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,7 +80,9 @@ int main(int argc, char* argv[]) {
                 ++newStreams;
     });
 
-    MpvMediaDevice media;
+    HelperMediaDevice::Options options;
+    options.program = QStringLiteral(TS_PROGRAM);
+    HelperMediaDevice media(options);
     waitUntil([] { return false; }, 500);
     const qint64 rest = rssKib();
     QList<double> toSound;
@@ -87,7 +90,7 @@ int main(int argc, char* argv[]) {
         const int before = newStreams;
         QElapsedTimer timer;
         timer.start();
-        media.open(kTone);
+        media.open(FileName::encode(kTone));
         media.play();
         if (!waitUntil([&] { return newStreams > before; }, 10000)) {
             std::fprintf(stderr, "bench_play: play %d made no sound\n", i + 1);

@@ -10,7 +10,9 @@
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/linux/SessionInstance.h"
-#include "platform/mpv/MpvMediaDevice.h"
+#include "platform/linux/CanberraAlarmTone.h"
+#include "platform/mpv/HelperMediaDevice.h"
+#include "platform/mpv/MusicHelper.h"
 #include "platform/qt/QtBeep.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtScreen.h"
@@ -76,6 +78,8 @@ int askOnly(const Command& command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> helper = MusicHelper::dispatch(argc, argv))
+        return *helper;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -130,17 +134,18 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     LogindPower power(QDBusConnection::systemBus());
     DesktopShutdownPrompt shutdownPrompt(QDBusConnection::sessionBus(), power, dialogs);
-    MpvMediaDevice media;
+    HelperMediaDevice media;
     QtScreen screens;
     QtBeep bell;
     CanberraBeep beep(bell);
+    CanberraAlarmTone alarmTone(bell);
     QtShell shell;
     QtTrayHost tray;
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
     const Platform platform{clock,  dialogs, power, shutdownPrompt, media,
-                            appDir, screens, beep,  shell,          tray};
+                            appDir, screens, beep,  shell,          tray, alarmTone};
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
