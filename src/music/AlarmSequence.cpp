@@ -409,13 +409,12 @@ void AlarmSequence::outputFailed(const QString& detail) {
 }
 
 void AlarmSequence::RetryTimerTimer() {
+    RetryTimer->stop();
     if (!m_sounding || m_platform.alarmTone.isSounding())
         return;
-    if (!MediaPlayer1->isOpen()) {
-        // The open itself failed: it goes again, with its play.
-        MediaPlayer1->setNotify(false);
-        MediaPlayer1->Open();
-    }
+    // Afresh from its start: the open says when the sound is back.
+    MediaPlayer1->setNotify(false);
+    MediaPlayer1->Open();
     MediaPlayer1->setNotify(endReported());
     MediaPlayer1->Play();
     m_controls.showLook(TransportLook::Playing);

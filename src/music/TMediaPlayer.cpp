@@ -59,8 +59,9 @@ void TMediaPlayer::onOpened(const std::optional<MediaDevice::Fault>& fault) {
     if (!fault) {
         if (std::exchange(m_openNotify, false))
             post(NotifyResult::Successful);
-        postCall([this] {
-            if (OnOpened)
+        postCall([this, serial = m_openSerial] {
+            // An answer about a file opened before the last Open is stale.
+            if (serial == m_openSerial && OnOpened)
                 OnOpened();
         });
         return;
@@ -70,7 +71,9 @@ void TMediaPlayer::onOpened(const std::optional<MediaDevice::Fault>& fault) {
     // unless another file was opened meanwhile.
     m_openNotify = false;
     postCall([this, serial = m_openSerial, failed = Fault{m_openName, *fault}] {
-        if (serial == m_openSerial && m_open) {
+        if (serial != m_openSerial)
+            return;
+        if (m_open) {
             m_open = false;
             m_playNotify = false;
         }
@@ -159,8 +162,8 @@ void TMediaPlayer::onPlayEnd(MediaDevice::PlayEnd end, const MediaDevice::Fault&
     // A failed play is told whether or not its end was asked about: music
     // that stops must never stop unnoticed.
     if (end == MediaDevice::PlayEnd::Failed)
-        postCall([this, failed = Fault{m_openName, fault}] {
-            if (OnFault)
+        postCall([this, serial = m_openSerial, failed = Fault{m_openName, fault}] {
+            if (serial == m_openSerial && OnFault)
                 OnFault(failed);
         });
     postCall([this] {

@@ -370,8 +370,10 @@ void TestSchedule::alarmSingleFile() {
     QVERIFY(!r.controls.captionRunning);
     QCOMPARE(r.controls.fileName, QStringLiteral("earlier"));
     if (source == u"none") {
+        // Said, and the desktop's alarm sound rings: never silence.
         QCOMPARE(r.fake.dialogs.notices(), QStringList{"沒有音樂檔喔!!"});
-        QVERIFY(r.fake.media.calls.isEmpty());
+        QCOMPARE(r.opened(), QStringList{"default.wma"});
+        QVERIFY(r.fake.alarmTone.sounding);
         return;
     }
     QVERIFY(r.fake.dialogs.shown.isEmpty());
@@ -521,6 +523,7 @@ void TestSchedule::alarmNeverEndsInSilence() {
     if (!defaultSound) {
         QCOMPARE(r.fake.dialogs.notices()[0], QStringLiteral("沒有音樂檔喔!!"));
         QCOMPARE(r.mode(), MediaDevice::Mode::Stopped);
+        QVERIFY(r.fake.alarmTone.sounding);
         return;
     }
     QVERIFY2(r.fake.dialogs.notices()[0].contains(reason), qPrintable(r.fake.dialogs.notices()[0]));

@@ -10,6 +10,8 @@ void FakeMedia::open(const QByteArray& path) {
     calls << QStringLiteral("open ") + name;
     close();
     std::optional<Fault> fault = m_everyOpenFault;
+    if (failing.contains(name))
+        fault = failing.value(name);
     if (m_openFault)
         fault = std::exchange(m_openFault, std::nullopt);
     struct stat st {};

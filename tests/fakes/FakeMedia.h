@@ -3,6 +3,7 @@
 
 #include "platform/MediaDevice.h"
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -31,6 +32,8 @@ public:
     void failNextOpen(const QString& text, Fault::Kind kind = Fault::Kind::Unplayable) {
         m_openFault = Fault{kind, text};
     }
+    // Opens of these files fail so, whenever they come.
+    QHash<QString, Fault> failing;
     // Every open fails so, until cleared.
     void failOpens(std::optional<Fault> fault) { m_everyOpenFault = std::move(fault); }
     // The next rewind fails the play after it with `text`.
