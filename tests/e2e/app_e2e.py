@@ -22,11 +22,15 @@ Scenarios:
                  libmpv hidden from the program (a mount namespace whose library
                  folder lacks it, as on a machine without the package): the
                  sound theme's alarm sound rings and a notice names libmpv2
+  alarm-stalled  the playlist's file on a FUSE mount that stops answering (stat,
+                 open and read wait): the window goes on drawing its clock, the
+                 default sound plays in its place and a notice says why
   warning        under openbox with a tint2 panel at the bottom: five minutes
                  before the target three bells sound and the warning popup
                  slides up at the bottom-right corner above the panel, stays
                  five seconds and goes, and the main window keeps the focus
 """
+import atexit
 import datetime
 import glob
 import os
@@ -70,6 +74,27 @@ def click(wid, xy):
     time.sleep(0.3)
 
 
+STALL_FLAG = None
+
+
+def mount_stalling(tmp):
+    """A FUSE mount of a folder holding a five-second tone; the path of the
+    tone on it. It answers until the flag file exists."""
+    global STALL_FLAG
+    source = os.path.join(tmp, "tones")
+    mount = os.path.join(tmp, "stalled")
+    os.makedirs(source)
+    os.makedirs(mount)
+    shutil.copy(os.path.join(FIXTURES, "tone-5s.mp3"), source)
+    STALL_FLAG = os.path.join(tmp, "stall")
+    children.append(subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(
+        os.path.abspath(__file__)), "stallfs.py"), source, mount, STALL_FLAG]))
+    atexit.register(lambda: subprocess.run(["umount", "-l", mount], capture_output=True))
+    atexit.register(lambda: os.path.exists(STALL_FLAG) and os.remove(STALL_FLAG))
+    wait_for(lambda: os.path.exists(os.path.join(mount, "tone-5s.mp3")), 20, "the FUSE mount")
+    return os.path.join(mount, "tone-5s.mp3")
+
+
 def app_dir(tmp):
     """A copy of the program with its data files, so the test's playlist and
     notebook stay out of the build tree."""
@@ -81,6 +106,8 @@ def app_dir(tmp):
             shutil.copy(os.path.join(FIXTURES, name), os.path.join(appdir, "tones"))
     entries = {"alarm-list": ("tone-1s.mp3", "tone-1s.wma"),
                "alarm-skip": ("tone-1s.mp3", "corrupt.mp3", "tone-1s.wma")}.get(SCENARIO)
+    if SCENARIO == "alarm-stalled":
+        entries = (mount_stalling(tmp),)
     if entries:
         with open(os.path.join(appdir, "Mlist.txt"), "wb") as f:
             for name in entries:
@@ -381,6 +408,31 @@ def check_no_libmpv(app, pulse):
     print("without libmpv the alarm rings the sound theme's alarm")
 
 
+def window_image(wid):
+    out = subprocess.run(["import", "-window", wid, "rgb:-"], capture_output=True, timeout=20)
+    return out.stdout
+
+
+def check_stalled(app, pulse, main_window):
+    # Past the target, while the player waits on the mount: the window still
+    # draws its clock every second.
+    time.sleep(9)
+    first = window_image(main_window)
+    time.sleep(2.5)
+    if window_image(main_window) == first:
+        fail("the window stopped drawing while the mount hung")
+    wait_for(lambda: stream_names(pulse) and not any("tone-5s" in n for n in stream_names(pulse)),
+             30, "the default sound in place of the stalled file")
+    print("playing:", stream_names(pulse))
+    notices = notice_shown(10)
+    if not notices:
+        fail("no notice")
+    shot("notice")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("the hung mount froze nothing, and the default sound played in its place")
+
+
 def main():
     tmp = harness.scratch("ts-e2e-")
     pulse = start_pulseaudio(tmp)
@@ -420,9 +472,9 @@ def main():
     playlist = build_playlist(main_window, os.path.dirname(program)) if SCENARIO == "editor" else []
     if SCENARIO.startswith("alarm") or SCENARIO == "editor":
         click(main_window, control("MusicCkbox"))
-        if SCENARIO in ("alarm-list", "editor", "alarm-skip"):
+        if SCENARIO in ("alarm-list", "editor", "alarm-skip", "alarm-stalled"):
             click(main_window, control("MListCbx"))
-        if SCENARIO in ("alarm-skip", "alarm-server-restart", "alarm-no-libmpv"):
+        if SCENARIO in ("alarm-skip", "alarm-server-restart", "alarm-no-libmpv", "alarm-stalled"):
             click(main_window, control("Recbk"))
     else:
         click(main_window, control("TimeCkBox"))
@@ -430,6 +482,9 @@ def main():
             click(main_window, control("CheckBox3"))
     click(main_window, control("ImgBtn2"))
     shot("armed")
+    if SCENARIO == "alarm-stalled":
+        # The mount stops answering before the target.
+        open(STALL_FLAG, "w").close()
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
@@ -448,6 +503,8 @@ def main():
         check_server_restart(app, pulse, tmp)
     elif SCENARIO == "alarm-no-libmpv":
         check_no_libmpv(app, pulse)
+    elif SCENARIO == "alarm-stalled":
+        check_stalled(app, pulse, main_window)
     elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
         if harness.streams(pulse):
             fail("sound before the target")
