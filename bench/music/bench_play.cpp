@@ -59,11 +59,12 @@ int main(int argc, char* argv[]) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     QProcess pulse;
     pulse.setProcessEnvironment(env);
-    pulse.start(QStringLiteral("pulseaudio"),
-                {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                 QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-L"),
-                 QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
-                 QStringLiteral("-L"), QStringLiteral("module-null-sink")});
+    pulse.start(
+        QStringLiteral("pulseaudio"),
+        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-L"),
+         QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
+         QStringLiteral("-L"), QStringLiteral("module-null-sink")});
     if (!pulse.waitForStarted() || !waitUntil([&] { return QFileInfo::exists(socket); }, 20000)) {
         std::fputs("bench_play: PulseAudio did not start\n", stderr);
         return 1;

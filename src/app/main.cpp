@@ -6,11 +6,11 @@
 #include "core/Texts.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowSystem.h"
+#include "platform/linux/CanberraAlarmTone.h"
 #include "platform/linux/CanberraBeep.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/linux/SessionInstance.h"
-#include "platform/linux/CanberraAlarmTone.h"
 #include "platform/mpv/HelperMediaDevice.h"
 #include "platform/mpv/MusicHelper.h"
 #include "platform/qt/QtBeep.h"
@@ -144,8 +144,8 @@ int main(int argc, char* argv[]) {
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
-    const Platform platform{clock,  dialogs, power, shutdownPrompt, media,
-                            appDir, screens, beep,  shell,          tray, alarmTone};
+    const Platform platform{clock,   dialogs, power, shutdownPrompt, media,    appDir,
+                            screens, beep,    shell, tray,           alarmTone};
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();

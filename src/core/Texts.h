@@ -77,8 +77,7 @@ inline const QString SoundOutputFailed = QStringLiteral("音效輸出無法使�
 // Playlist entries that could not play; %1 lists them, one a line
 inline const QString ListEntriesSkipped =
     QStringLiteral("音樂清單裡有無法播放的音樂, 已經跳過:\r\n%1");
-inline const QString NothingInListPlays =
-    QStringLiteral("音樂清單裡沒有一首可以播放:\r\n%1");
+inline const QString NothingInListPlays = QStringLiteral("音樂清單裡沒有一首可以播放:\r\n%1");
 // The sound system went away while music played; %1 is its own words
 inline const QString SoundOutputLost =
     QStringLiteral("音效輸出中斷了 (音效伺服器停止或重新啟動)。程式會一直重試, "

@@ -29,9 +29,9 @@ QString describe(const TMediaPlayer::Fault& f) {
         return Texts::CannotPlayFile.arg(f.fileName, Texts::PlayerStalled);
     case Kind::Crashed:
         return Texts::CannotPlayFile.arg(
-            f.fileName, detail.isEmpty() ? Texts::PlayerCrashed
-                                         : Texts::PlayerCrashed + QStringLiteral(" (") + detail +
-                                               u')');
+            f.fileName, detail.isEmpty()
+                            ? Texts::PlayerCrashed
+                            : Texts::PlayerCrashed + QStringLiteral(" (") + detail + u')');
     case Kind::Output:
         return Texts::CannotPlayFile.arg(f.fileName, Texts::SoundOutputFailed.arg(detail));
     case Kind::NoLibrary:

@@ -16,8 +16,9 @@ TMediaPlayer::TMediaPlayer(MediaDevice& device, QObject* parent)
     : QObject(parent), m_device(device) {
     m_device.setOpenHandler(
         [this](const std::optional<MediaDevice::Fault>& fault) { onOpened(fault); });
-    m_device.setEndHandler(
-        [this](MediaDevice::PlayEnd end, const MediaDevice::Fault& fault) { onPlayEnd(end, fault); });
+    m_device.setEndHandler([this](MediaDevice::PlayEnd end, const MediaDevice::Fault& fault) {
+        onPlayEnd(end, fault);
+    });
 }
 
 TMediaPlayer::~TMediaPlayer() {

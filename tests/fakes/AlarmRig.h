@@ -35,9 +35,7 @@ struct AlarmRig {
     void run(void (AlarmSequence::*operation)()) {
         ErrorReport::run(fake.dialogs, [this, operation] { (alarm.*operation)(); });
     }
-    void run(const std::function<void()>& operation) {
-        ErrorReport::run(fake.dialogs, operation);
-    }
+    void run(const std::function<void()>& operation) { ErrorReport::run(fake.dialogs, operation); }
     // An existing music file (the fake device plays anything).
     QString music(const QString& name) {
         const QString path = fake.file(QStringLiteral("music/") + name);

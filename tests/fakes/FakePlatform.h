@@ -30,8 +30,8 @@ struct FakePlatform {
     FakeAlarmTone alarmTone;
 
     Platform platform() {
-        return Platform{clock,  dialogs, power, shutdownPrompt, media, AppDir(dir.path()),
-                        screen, beep,    shell, tray, alarmTone};
+        return Platform{clock,  dialogs, power, shutdownPrompt, media,    AppDir(dir.path()),
+                        screen, beep,    shell, tray,           alarmTone};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

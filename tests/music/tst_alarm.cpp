@@ -222,15 +222,15 @@ void TestAlarm::walkSkipsWhatCannotPlay() {
     QFETCH(bool, repeat);
     QFETCH(QString, reason);
     AlarmRig r;
-    QString b = bad == u"missing" ? r.missing(QStringLiteral("b.mp3"))
-                                  : r.music(QStringLiteral("b.mp3"));
+    QString b =
+        bad == u"missing" ? r.missing(QStringLiteral("b.mp3")) : r.music(QStringLiteral("b.mp3"));
     if (bad == u"folder") {
         QVERIFY(QFile::remove(b));
         QVERIFY(QDir().mkdir(b));
     }
     if (bad == u"unplayable")
-        r.fake.media.failing.insert(b, {MediaDevice::Fault::Kind::Unplayable,
-                                        QStringLiteral("unrecognized file format")});
+        r.fake.media.failing.insert(
+            b, {MediaDevice::Fault::Kind::Unplayable, QStringLiteral("unrecognized file format")});
     r.playlist({r.music(QStringLiteral("a.mp3")), b, r.music(QStringLiteral("c.mp3"))});
     r.controls.repeating = repeat;
     r.controls.list = true;
@@ -239,7 +239,8 @@ void TestAlarm::walkSkipsWhatCannotPlay() {
     for (int i = 0; i < 5; ++i) {
         r.finish();
         if (bad == u"fails" && r.fake.media.openPath == b) {
-            r.fake.media.fail(MediaDevice::Fault::Kind::Crashed, QStringLiteral("Segmentation fault"));
+            r.fake.media.fail(MediaDevice::Fault::Kind::Crashed,
+                              QStringLiteral("Segmentation fault"));
             r.deliver();
         }
     }
@@ -322,7 +323,8 @@ void TestAlarm::alarmListFallsBackWhenNothingPlays() {
     QCOMPARE(r.controls.fileName, QStringLiteral("default.wma"));
     QCOMPARE(r.fake.dialogs.notices().size(), 1);
     const QString notice = r.fake.dialogs.notices()[0];
-    QVERIFY2(notice.startsWith(QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂")), qPrintable(notice));
+    QVERIFY2(notice.startsWith(QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂")),
+             qPrintable(notice));
     QVERIFY2(notice.contains(a) && notice.contains(b), qPrintable(notice));
     // It repeats as a single file does.
     r.finish();
@@ -391,8 +393,10 @@ void TestAlarm::repeatThatCannotRewindIsReported() {
     r.deliver();
     r.fake.media.failNextSeek(QStringLiteral("seek failed"));
     r.finish();
-    QCOMPARE(r.fake.dialogs.errors(),
-             QStringList{QStringLiteral("無法播放 %1: seek failed.").arg(r.music(QStringLiteral("a.mp3")))});
+    QCOMPARE(
+        r.fake.dialogs.errors(),
+        QStringList{
+            QStringLiteral("無法播放 %1: seek failed.").arg(r.music(QStringLiteral("a.mp3")))});
 }
 
 void TestAlarm::deletedChosenFilePlaysTheDefault() {

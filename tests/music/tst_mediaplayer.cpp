@@ -214,7 +214,8 @@ void TestMediaPlayer::failedPlayIsToldWithoutRequest() {
     // A play whose end was not asked about still says that it failed.
     Rig r;
     r.run(QStringLiteral("open F play"));
-    r.media.fail(MediaDevice::Fault::Kind::Output, QStringLiteral("audio output initialization failed"));
+    r.media.fail(MediaDevice::Fault::Kind::Output,
+                 QStringLiteral("audio output initialization failed"));
     r.deliver();
     QVERIFY(r.results.isEmpty());
     QCOMPARE(r.faults, QStringList{"/music/a.mp3: audio output initialization failed"});

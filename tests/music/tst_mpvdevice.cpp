@@ -277,8 +277,8 @@ void TestMpvDevice::pauseHoldsThePosition() {
 }
 
 void TestMpvDevice::defaultSoundIsInstalled() {
-    const QString path = QFileInfo(QStringLiteral(TS_PROGRAM)).absolutePath() +
-                         QStringLiteral("/default.wma");
+    const QString path =
+        QFileInfo(QStringLiteral(TS_PROGRAM)).absolutePath() + QStringLiteral("/default.wma");
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     Device d;
     QVERIFY(d.open(path));
@@ -304,7 +304,8 @@ void TestMpvDevice::musicStaysOutOfTheProgram() {
     d.media.play();
     QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 0, kWithinMs);
     QVERIFY(!libmpvMapped());
-    QVERIFY(threadNames(QCoreApplication::applicationPid()).filter(QStringLiteral("mpv/")).isEmpty());
+    QVERIFY(
+        threadNames(QCoreApplication::applicationPid()).filter(QStringLiteral("mpv/")).isEmpty());
     // mpv runs each built-in script in a Lua interpreter of its own thread.
     const QStringList names = threadNames(d.media.helperPid());
     QVERIFY2(names.filter(QStringLiteral("mpv/")).size() > 0, qPrintable(names.join(u',')));

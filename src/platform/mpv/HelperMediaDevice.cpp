@@ -304,7 +304,8 @@ void HelperMediaDevice::endHelper(bool kill) {
         QMetaObject::invokeMethod(
             this,
             [this, h] {
-                std::erase_if(m_going, [h](const std::unique_ptr<Helper>& g) { return g.get() == h; });
+                std::erase_if(m_going,
+                              [h](const std::unique_ptr<Helper>& g) { return g.get() == h; });
             },
             Qt::QueuedConnection);
     });

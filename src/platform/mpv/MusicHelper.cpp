@@ -65,7 +65,8 @@ void Helper::send(QByteArrayView verb, QByteArrayView payload) {
     const QByteArray message = HelperProtocol::encode(verb, payload);
     qsizetype done = 0;
     while (done < message.size()) {
-        const ssize_t n = ::write(m_socket, message.constData() + done, size_t(message.size() - done));
+        const ssize_t n =
+            ::write(m_socket, message.constData() + done, size_t(message.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -222,7 +223,8 @@ void Helper::open(const QByteArray& id, qint64 startMs, const QByteArray& path) 
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        send("failed", id + " notfile " + QByteArray(S_ISDIR(st.st_mode) ? "directory" : "special file"));
+        send("failed",
+             id + " notfile " + QByteArray(S_ISDIR(st.st_mode) ? "directory" : "special file"));
         return;
     }
     // An absolute path is always a local file to mpv, never a URL, a
