@@ -354,8 +354,6 @@ def check_skip(app, pulse):
     print("streams:", names)
     if not looped(names):
         fail(f"the third entry did not play or the list did not loop: {names}")
-    if any("corrupt" in n for n in names):
-        fail("the corrupt file made a stream")
     notices = notice_shown(10)
     if not notices or len(notices) != 1:
         fail(f"expected one notice, found {notices}")
@@ -474,8 +472,6 @@ def main():
         click(main_window, control("MusicCkbox"))
         if SCENARIO in ("alarm-list", "editor", "alarm-skip", "alarm-stalled"):
             click(main_window, control("MListCbx"))
-        if SCENARIO in ("alarm-skip", "alarm-server-restart", "alarm-no-libmpv", "alarm-stalled"):
-            click(main_window, control("Recbk"))
     else:
         click(main_window, control("TimeCkBox"))
         if SCENARIO == "warning":

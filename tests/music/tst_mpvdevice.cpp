@@ -107,6 +107,7 @@ private Q_SLOTS:
     void unansweringHelperIsReplaced();
     void openNeverWaits();
     void helperEndsWithTheDevice();
+    void noOrphanWhenTheProgramDies();
 };
 
 void TestMpvDevice::playsToTheEnd_data() {
@@ -167,6 +168,7 @@ void TestMpvDevice::notAudio_data() {
     QTest::newRow("a directory") << kFixtures << Kind::NotAFile << "directory";
     QTest::newRow("zero bytes") << "empty" << Kind::Unplayable << "";
     QTest::newRow("cut short") << "truncated" << Kind::Unplayable << "";
+    QTest::newRow("2 GB of nothing") << "sparse" << Kind::Unplayable << "";
 }
 
 void TestMpvDevice::notAudio() {
@@ -174,6 +176,12 @@ void TestMpvDevice::notAudio() {
     QFETCH(Kind, kind);
     QFETCH(QString, detail);
     QTemporaryDir dir;
+    if (path == u"sparse") {
+        QFile file(dir.filePath(QStringLiteral("sparse.mp3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(2) << 30));
+        path = file.fileName();
+    }
     if (path == u"empty" || path == u"truncated") {
         QFile source(fixture(QStringLiteral("tone-1s.mp3")));
         QVERIFY(source.open(QIODevice::ReadOnly));
@@ -410,6 +418,22 @@ void TestMpvDevice::helperEndsWithTheDevice() {
         pid = d.media.helperPid();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
+}
+
+void TestMpvDevice::noOrphanWhenTheProgramDies() {
+    // A program killed outright takes its helper with it, even while the
+    // helper's socket stays open elsewhere.
+    QProcess shell;
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("sleep 10 | \"$0\" --music-helper 3<&0 & echo $!; wait"),
+                 QStringLiteral(TS_PROGRAM)});
+    QVERIFY(shell.waitForReadyRead(kWithinMs));
+    const qint64 helper = shell.readLine().trimmed().toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(alive(helper), kWithinMs);
+    shell.kill();
+    QVERIFY(shell.waitForFinished(kWithinMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(helper), kWithinMs);
 }
 
 QTEST_GUILESS_MAIN(TestMpvDevice)
