@@ -397,10 +397,10 @@ def check_no_libmpv(app, pulse):
     if not notices:
         fail("no notice")
     shot("notice")
-    # The tone goes on, stream after stream, while the notice is open.
+    # The tone goes on, stream after stream, while the notice is open (with
+    # up to a second between one sound and the next).
     time.sleep(8)
-    if not harness.streams(pulse):
-        fail("the alarm's sound stopped")
+    wait_for(lambda: harness.streams(pulse), 3, "the alarm's sound to go on")
     if app.poll() is not None:
         fail("the program ended")
     print("without libmpv the alarm rings the sound theme's alarm")
