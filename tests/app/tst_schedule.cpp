@@ -368,7 +368,9 @@ void TestSchedule::alarmSingleFile() {
     r.tickAt(QTime(12, 0, 30));
     QVERIFY(!r.running());
     QVERIFY(!r.controls.captionRunning);
-    QCOMPARE(r.controls.fileName, QStringLiteral("earlier"));
+    // The status bar names what really sounds.
+    QCOMPARE(r.controls.fileName,
+             source == u"none" ? QStringLiteral("系統鬧鐘聲") : QStringLiteral("earlier"));
     if (source == u"none") {
         // Said, and the desktop's alarm sound rings: never silence.
         QCOMPARE(r.fake.dialogs.notices(), QStringList{"沒有音樂檔喔!!"});

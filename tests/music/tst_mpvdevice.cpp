@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -367,8 +368,8 @@ void TestMpvDevice::crashIsAFailedPlay() {
     QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kWithinMs);
     QCOMPARE(d.ends[0], MediaDevice::PlayEnd::Failed);
     QCOMPARE(d.endFault.kind, Kind::Crashed);
-    QVERIFY2(d.endFault.detail.contains(QStringLiteral("Segmentation")),
-             qPrintable(d.endFault.detail));
+    // The signal's name, in the user's language.
+    QCOMPARE(d.endFault.detail, QString::fromLocal8Bit(::strsignal(SIGSEGV)));
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
     // The file plays again, in a fresh helper, from where it was.
     d.media.play();

@@ -76,21 +76,25 @@ void TestCanberra::alarmToneRingsUntilStopped() {
     // streamed again and again, each time it ends, until stopped.
     if (m_pulse.state() != QProcess::Running)
         QSKIP("no sound server");
+    // The ids of the streams playing now.
     auto streams = [] {
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
                                               QStringLiteral("sink-inputs")});
         pactl.waitForFinished(5000);
-        return pactl.readAllStandardOutput().trimmed().split('\n').first().split('\t').first();
+        QSet<QByteArray> ids;
+        for (const QByteArray& line : pactl.readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                ids.insert(line.split('\t').first());
+        return ids;
     };
     FakeBeep bell;
     CanberraAlarmTone tone(bell, std::chrono::milliseconds(100));
     tone.start();
     QCOMPARE(tone.soundingEvent(), "alarm-clock-elapsed");
-    QTRY_VERIFY_WITH_TIMEOUT(!streams().isEmpty(), 5000);
-    const QByteArray first = streams();
-    // A later stream of its own: the sound came again.
-    QTRY_VERIFY_WITH_TIMEOUT(!streams().isEmpty() && streams() != first, 15000);
+    // The sound (six seconds) comes again, as a stream of its own.
+    QSet<QByteArray> seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen += streams()).size() >= 2, 25000);
     QCOMPARE(bell.beeps, 0);
     tone.stop();
     QVERIFY(!tone.isSounding());
