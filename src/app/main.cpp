@@ -168,11 +168,12 @@ std::optional<CommandExit> claimOrAsk(SessionInstance& instance, InstanceService
 // A start from the desktop has no terminal to read: what kept it from the
 // running copy is said in a box as well.
 int endStart(const CommandExit& exit) {
-    if (exit.status != ExitStatus::Ok) {
+    const int status = finish(exit);
+    if (status != ExitStatus::Ok) {
         QtDialogs dialogs;
         dialogs.notice(exit.error);
     }
-    return finish(exit);
+    return status;
 }
 
 // The desktop asks before it logs off or shuts down; the close query may
