@@ -44,6 +44,13 @@ QByteArray variable(const char* name) {
     return qgetenv(name);
 }
 
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 // The name, the version, and Qt's own texts (its dialogs, calendars and the
 // command line's errors) in Traditional Chinese, whatever the desktop's
 // language.
@@ -252,10 +259,8 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (!CommandLine::mayOpenWindows(arguments) || !WindowSystem::hasDisplay(variable))
+    if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
+        !WindowSystem::hasDisplay(variable))
         return askWithoutWindows(argc, argv);
 
     chooseWindowSystem();
@@ -272,6 +277,7 @@ int main(int argc, char* argv[]) {
     const Command command = *parsed.command;
 
     SessionInstance instance = sessionInstance();
+    // Without a session bus, a command is run by this start itself.
     if (command.kind != Command::Kind::Start) {
         if (const std::optional<CommandExit> exit = handOver(instance, command))
             return finish(*exit);
