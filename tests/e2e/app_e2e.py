@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program at its target.
 
-Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt). A private
-system bus carries python-dbusmock's logind template, a private PulseAudio
-server plays into a null sink; the program's clock is moved to just before
-its default target with libfaketime, the window is driven with xdotool.
+Starts its own X server and session bus (harness.py). A private system bus
+carries python-dbusmock's logind template, a private PulseAudio server plays
+into a null sink; the program's clock is moved to just before its default
+target with libfaketime, the window is driven with xdotool.
 Scenarios:
   poweroff       logind accepts: PowerOff(false) is asked for exactly once
   refused        logind refuses: a notice appears and the program keeps running
@@ -27,28 +27,23 @@ import subprocess
 import sys
 import time
 
-import dbus
-
 import harness
 from harness import control
 
 APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
-LOGIN = "org.freedesktop.login1"
-LOGIN_PATH = "/org/freedesktop/login1"
 MANAGER = "org.freedesktop.login1.Manager"
-MOCK = "org.freedesktop.DBus.Mock"
 MAIN_TITLE = "^定時關機$"
 NOTICE_TITLE = "^定時關機程式$"
-children = []
-
-
-RUN = harness.Run(ARTIFACTS, f"e2e-{SCENARIO}")
-fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
+SESSION = harness.Session(ARTIFACTS, f"e2e-{SCENARIO}")
+fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 
 def window(title, timeout):
-    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
-                         capture_output=True, text=True, timeout=timeout)
+    try:
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                             capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        fail(f"no window named {title} within {timeout} s")
     ids = out.stdout.split()
     if not ids:
         fail(f"no window named {title}")
@@ -75,13 +70,6 @@ def app_dir(tmp):
             for name in ("tone-1s.mp3", "tone-1s.wma"):
                 f.write(b"$" + os.path.join(FIXTURES, name).encode() + b";\r\n")
     return program
-
-
-def start_pulseaudio(tmp):
-    server = harness.start_pulseaudio(tmp, children)
-    if not server:
-        fail("timed out waiting for PulseAudio")
-    return server
 
 
 def build_playlist(main_window, appdir):
@@ -135,19 +123,13 @@ def active_window():
     return out.stdout.strip()
 
 
-def start_desktop(tmp):
+def start_desktop():
     """openbox, then a tint2 panel 30 pixels high along the bottom, which
     reserves its strip of the screen."""
-    children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
-    wait_for(lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), 20, "openbox")
-    config = os.path.join(tmp, "tint2rc")
-    with open(config, "w") as f:
-        f.write("panel_items = TC\npanel_size = 100% 30\npanel_position = bottom center horizontal\n"
-                "panel_layer = top\nstrut_policy = follow_size\nautohide = 0\n"
-                "time1_format = %H:%M\n")
-    children.append(subprocess.Popen(["tint2", "-c", config], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
+    SESSION.start_wm()
+    SESSION.start_panel("tint2", "panel_items = TC\npanel_size = 100% 30\n"
+                        "panel_position = bottom center horizontal\npanel_layer = top\n"
+                        "strut_policy = follow_size\nautohide = 0\ntime1_format = %H:%M\n")
     wait_for(lambda: "0, 0, 800, 570" in root_property("_NET_WORKAREA"), 20, "the panel's work area")
 
 
@@ -267,14 +249,11 @@ def check_warning(app, main_window, pulse, power_offs, bells):
 
 
 def main():
-    tmp = harness.scratch("ts-e2e-")
-    pulse = start_pulseaudio(tmp)
-    address = harness.start_system_bus(tmp, children)
-    bus = dbus.bus.BusConnection(address)
-    env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address)
-    children.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "-t", "logind"], env=env))
-    wait_for(lambda: bus.name_has_owner(LOGIN), 20, "the mock logind")
-    mock = dbus.Interface(bus.get_object(LOGIN, LOGIN_PATH), MOCK)
+    tmp = SESSION.dir
+    SESSION.start_x()
+    SESSION.start_session_bus()
+    pulse = SESSION.start_pulseaudio()
+    address, _, mock = SESSION.start_system_bus_with_logind()
     if SCENARIO == "refused":
         mock.AddMethod(MANAGER, "PowerOff", "b", "",
                        "raise dbus.exceptions.DBusException('Permission denied', "
@@ -282,10 +261,9 @@ def main():
 
     bell_events = None
     if SCENARIO == "warning":
-        start_desktop(tmp)
-        bell_events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
-                                       env=dict(os.environ, PULSE_SERVER=pulse))
-        children.append(bell_events)
+        start_desktop()
+        bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
+                                    env=dict(os.environ, PULSE_SERVER=pulse))
 
     # Seven seconds before the default target 23:55:55, in real time from
     # there; for the warning, nine seconds before it is due at 23:50:55; half
@@ -297,8 +275,7 @@ def main():
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
-    app = subprocess.Popen([program], env=app_env)
-    children.append(app)
+    app = SESSION.spawn([program], env=app_env)
 
     main_window = window(MAIN_TITLE, 20)
     playlist = build_playlist(main_window, os.path.dirname(program)) if SCENARIO == "editor" else []
@@ -363,7 +340,5 @@ def main():
         print("the failed power-off was reported and the program kept running")
 
 
-try:
+with SESSION:
     main()
-finally:
-    harness.end(children)
