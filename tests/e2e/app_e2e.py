@@ -4,8 +4,9 @@
 
 Starts its own X server and session bus (harness.py). A private system bus
 carries python-dbusmock's logind template, a private PulseAudio server plays
-into a null sink; the program's clock is moved to just before its default
-target with libfaketime, the window is driven with xdotool.
+into a null sink; the window is driven with xdotool. The program's clock
+(libfaketime) starts a quarter of an hour before its default target and,
+once the program says its schedule runs, is moved to just before the target.
 Scenarios:
   poweroff       logind accepts: PowerOff(false) is asked for exactly once
   refused        logind refuses: a notice appears and the program keeps running
@@ -18,10 +19,7 @@ Scenarios:
                  slides up at the bottom-right corner above the panel, stays
                  five seconds and goes, and the main window keeps the focus
 """
-import datetime
-import glob
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -33,6 +31,7 @@ from harness import control
 APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 MANAGER = "org.freedesktop.login1.Manager"
 MAIN_TITLE = "^定時關機$"
+RUNNING = "排程: 執行中"
 NOTICE_TITLE = "^定時關機程式$"
 SESSION = harness.Session(ARTIFACTS, f"e2e-{SCENARIO}")
 fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
@@ -135,26 +134,18 @@ def start_desktop():
 
 def popup_windows(main_window):
     """The program's visible windows of the popup's width: the part of each
-    that shows (a sliding popup is cut to its bounds by a shape)."""
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "timed-shutdown"],
-                         capture_output=True, text=True, timeout=10)
+    that shows (a sliding popup is cut to its bounds by a shape). Read
+    straight from the X server, fast enough to see the slide's steps."""
     found = {}
-    for wid in out.stdout.split():
-        if wid == main_window:
+    for info in SESSION.clients():
+        if (str(info["id"]) == main_window or not info["viewable"]
+                or "timed-shutdown" not in " ".join(info["class"]).lower()):
             continue
-        info = subprocess.run(["xwininfo", "-id", wid, "-shape"], capture_output=True, text=True,
-                              timeout=10).stdout
-        fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
-                                 r"\s*(-?\d+)", info, re.M))
-        if len(fields) < 4:
-            continue
-        size = (int(fields["Width"]), int(fields["Height"]))
-        shape = re.search(r"Window shape extents:\s*(\d+)x(\d+)\+0\+0", info)
-        if shape:
-            size = (int(shape.group(1)), int(shape.group(2)))
+        size = (info["width"], info["height"])
+        if info["shape"] and info["shape"][:2] == (0, 0):
+            size = info["shape"][2:]
         if size[0] == 148:
-            found[wid] = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
-                          *size)
+            found[str(info["id"])] = (info["x"], info["y"], *size)
     return found
 
 
@@ -265,14 +256,11 @@ def main():
         bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
                                     env=dict(os.environ, PULSE_SERVER=pulse))
 
-    # Seven seconds before the default target 23:55:55, in real time from
-    # there; for the warning, nine seconds before it is due at 23:50:55; half
-    # a minute to build a playlist first.
-    start = {"warning": "23:50:46", "editor": "23:55:20"}.get(SCENARIO, "23:55:48")
-    today = datetime.date.today().isoformat()
-    faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
-    app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} {start}",
-                   FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
+    # Time to start, build a playlist and arm, however busy the machine;
+    # then seven seconds before the default target 23:55:55, in real time
+    # from there; for the warning, nine seconds before it is due at 23:50:55.
+    clock = SESSION.fake_clock("23:40:00")
+    app_env = dict(os.environ, **clock.env, TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
     app = SESSION.spawn([program], env=app_env)
@@ -288,6 +276,13 @@ def main():
         if SCENARIO == "warning":
             click(main_window, control("CheckBox3"))
     click(main_window, control("ImgBtn2"))
+
+    def running():
+        done = subprocess.run([program, "--status"], capture_output=True, text=True, timeout=30,
+                              env=dict(os.environ, LANG="zh_TW.UTF-8"))
+        return RUNNING in done.stdout
+    wait_for(running, 30, "the schedule to run after 開始")
+    clock.set("23:50:46" if SCENARIO == "warning" else "23:55:48")
     shot("armed")
 
     def power_offs():

@@ -16,7 +16,9 @@ A run is a Session, used as a context manager:
         address, bus, mock = session.start_system_bus_with_logind()
         pulse = session.start_pulseaudio()      # PULSE_SERVER value
         session.start_status_notifier_watcher()
-        app = session.spawn([program], env=...)
+        clock = session.fake_clock("23:40:00")  # today; clock.env for the program
+        app = session.spawn([program], env=dict(os.environ, **clock.env))
+        clock.set("23:55:48")                   # the program's wall clock jumps
         session.wait_for(predicate, timeout, "what")
         session.shot("name"); session.fail("message")
 
@@ -42,6 +44,8 @@ ends them after it and exits with its status.
 """
 import ctypes
 import ctypes.util
+import datetime
+import glob
 import os
 import select
 import shutil
@@ -106,9 +110,29 @@ def streams(server):
     return [line for line in out.stdout.splitlines() if line.strip()]
 
 
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class _ClassHint(ctypes.Structure):
+    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
+
+
 class _Xlib:
     """The few Xlib calls the waits need, each on a short connection of its
-    own (a connection that outlives its server would end this process)."""
+    own (a connection that outlives its server would end this process).
+    Errors (a window gone between two calls) are ignored, not fatal."""
+
+    _IS_VIEWABLE = 2
 
     def __init__(self):
         lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
@@ -127,7 +151,23 @@ class _Xlib:
             ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
         lib.XFree.argtypes = [ctypes.c_void_p]
+        lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                             ctypes.POINTER(_WindowAttributes)]
+        lib.XTranslateCoordinates.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong)]
+        lib.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_ClassHint)]
+        self._on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+            lambda display, error: 0)
+        lib.XSetErrorHandler(self._on_error)
         self.lib = lib
+        ext = ctypes.CDLL(ctypes.util.find_library("Xext") or "libXext.so.6")
+        int_p, uint_p = ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_uint)
+        ext.XShapeQueryExtents.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                           int_p, int_p, int_p, uint_p, uint_p,
+                                           int_p, int_p, int_p, uint_p, uint_p]
+        self.ext = ext
 
     def query(self, display, ask):
         """`ask(connection)`, or None when the server does not accept one."""
@@ -147,26 +187,91 @@ class _Xlib:
         return self.query(display, lambda c: self.lib.XGetSelectionOwner(
             c, self.lib.XInternAtom(c, selection.encode(), 0))) or 0
 
+    def _values(self, c, window, name, most=1):
+        """A window's 32-bit property (the root's when `window` is None) as
+        a list, empty when it is not set."""
+        target = window if window is not None else self.lib.XDefaultRootWindow(c)
+        atom = self.lib.XInternAtom(c, name.encode(), 0)
+        kind, size = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        if self.lib.XGetWindowProperty(c, target, atom, 0, most, 0, 0, ctypes.byref(kind),
+                                       ctypes.byref(size), ctypes.byref(count),
+                                       ctypes.byref(after), ctypes.byref(data)) != 0:
+            return []
+        try:
+            if not data.value or size.value != 32:
+                return []
+            values = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))
+            return [values[i] for i in range(count.value)]
+        finally:
+            if data.value:
+                self.lib.XFree(data)
+
     def window_property(self, display, window, name):
         """The first 32-bit value of a window's property (the root when
         `window` is None); None when it is not set."""
+        return self.query(display, lambda c: (self._values(c, window, name) or [None])[0])
+
+    def _info(self, c, window):
+        attributes = _WindowAttributes()
+        if not self.lib.XGetWindowAttributes(c, window, ctypes.byref(attributes)):
+            return None
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        self.lib.XTranslateCoordinates(c, window, attributes.root, 0, 0, ctypes.byref(x),
+                                       ctypes.byref(y), ctypes.byref(child))
+        hint = _ClassHint()
+        names = ("", "")
+        if self.lib.XGetClassHint(c, window, ctypes.byref(hint)):
+            names = tuple(ctypes.string_at(p).decode(errors="replace") if p else ""
+                          for p in (hint.res_name, hint.res_class))
+            for p in (hint.res_name, hint.res_class):
+                if p:
+                    self.lib.XFree(p)
+        shaped, clipped = ctypes.c_int(), ctypes.c_int()
+        box = [ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(), ctypes.c_uint()]
+        clip = [ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(), ctypes.c_uint()]
+        shape = None
+        if self.ext.XShapeQueryExtents(c, window, ctypes.byref(shaped),
+                                       *(ctypes.byref(v) for v in box), ctypes.byref(clipped),
+                                       *(ctypes.byref(v) for v in clip)) and shaped.value:
+            shape = tuple(v.value for v in box)
+        return {"id": window, "x": x.value, "y": y.value, "width": attributes.width,
+                "height": attributes.height, "viewable": attributes.map_state == self._IS_VIEWABLE,
+                "class": names, "shape": shape}
+
+    def clients(self, display):
+        """The windows the window manager manages (_NET_CLIENT_LIST), each as
+        a dict: id, x, y (on the screen), width, height, viewable, class
+        (WM_CLASS's two names) and shape (x, y, width, height of the bounding
+        shape's extents, None when not shaped)."""
         def ask(c):
-            target = window if window is not None else self.lib.XDefaultRootWindow(c)
-            atom = self.lib.XInternAtom(c, name.encode(), 0)
-            kind, size = ctypes.c_ulong(), ctypes.c_int()
-            count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-            if self.lib.XGetWindowProperty(c, target, atom, 0, 1, 0, 0, ctypes.byref(kind),
-                                           ctypes.byref(size), ctypes.byref(count),
-                                           ctypes.byref(after), ctypes.byref(data)) != 0:
-                return None
-            try:
-                if not data.value or count.value < 1 or size.value != 32:
-                    return None
-                return ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0]
-            finally:
-                if data.value:
-                    self.lib.XFree(data)
-        return self.query(display, ask)
+            found = (self._info(c, w) for w in self._values(c, None, "_NET_CLIENT_LIST", 4096))
+            return [info for info in found if info]
+        return self.query(display, ask) or []
+
+
+class FakeClock:
+    """The wall clock of the programs started with `env` (libfaketime, the
+    monotonic clock left alone). It shows the time last `set` and runs on
+    from there in real time, so a test can let a program start and settle
+    far from its target and then move it to just before."""
+
+    def __init__(self, path, start):
+        self.path = path
+        self.set(start)
+        self.env = {"LD_PRELOAD": glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0],
+                    "FAKETIME_TIMESTAMP_FILE": path, "FAKETIME_NO_CACHE": "1",
+                    "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+    def set(self, when):
+        """Moves the clock to `when`: a datetime, or "HH:MM:SS" today."""
+        if not isinstance(when, datetime.datetime):
+            when = datetime.datetime.combine(datetime.date.today(),
+                                             datetime.time.fromisoformat(when))
+        # Whole, so that the program never reads a half-written time.
+        with open(self.path + ".new", "w") as f:
+            f.write(when.strftime("@%Y-%m-%d %H:%M:%S\n"))
+        os.replace(self.path + ".new", self.path)
 
 
 class _SignalExit(SystemExit):
@@ -197,6 +302,7 @@ class Session:
         self._xlib = None
         self._ended = False
         self._reported = set()
+        self._clocks = 0
 
     # The run as a whole ------------------------------------------------------
 
@@ -326,6 +432,11 @@ class Session:
                 self.setup_failed(name, f"ended with status {process.returncode} before it answered",
                                   process)
             self.setup_failed(name, f"did not answer within {timeout} s", process)
+
+    def fake_clock(self, start):
+        """A FakeClock at `start` (a datetime, or "HH:MM:SS" today)."""
+        self._clocks += 1
+        return FakeClock(os.path.join(self.dir, f"faketime-{self._clocks}"), start)
 
     # Servers -----------------------------------------------------------------
 
@@ -470,6 +581,11 @@ class Session:
                                                    "_NET_SUPPORTING_WM_CHECK") == check)
         self._await_server("openbox", process, ready, timeout)
         return process
+
+    def clients(self):
+        """The windows the window manager manages, read in one go: a list of
+        dicts with id, x, y, width, height, viewable, class and shape."""
+        return self._xlib.clients(self.display)
 
     def tray_owner(self):
         """The window owning the system tray selection; 0 when none does."""
