@@ -78,16 +78,22 @@ def build_playlist(main_window, appdir):
     editor = window("^音樂清單$", 20)
     click(editor, control("LoadBtn", harness.MLIST_UI))
     importer = window("^讀入目錄$", 20)
-    time.sleep(1)  # the tree reads its way to the program's folder
-    # The tree has the focus: open the program's folder and step down to its
-    # one subfolder, the tones.
+    # The tree reads its way to the program's folder, and the file list
+    # shows that folder's one sound, default.wma.
+    wait_for(lambda: files_listed(importer) == 1, 20, "the program's folder in the importer")
+    # The tree has the focus: open the program's folder and step into its one
+    # subfolder, the tones (Right opens a folder, and on an open one moves to
+    # its first subfolder, once the tree has read it).
     subprocess.run(["xdotool", "windowfocus", "--sync", importer], check=False, timeout=10)
-    for key in ("Right", "Down"):
-        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
-        time.sleep(0.7)
+    for _ in range(20):
+        subprocess.run(["xdotool", "key", "Right"], check=True, timeout=10)
+        if SESSION.poll(lambda: files_listed(importer) == 2, 1):
+            break
+    else:
+        fail(f"the importer lists {files_listed(importer)} files, not the two tones")
     shot("import")
     click(importer, control("SkinButton1", harness.LOADDIR_UI))
-    time.sleep(0.5)
+    wait_for(lambda: not visible("^讀入目錄$"), 10, "the importer to close")
     shot("editor")
     click(editor, control("SaveBtn", harness.MLIST_UI))
     tones = os.path.join(appdir, "tones")
@@ -98,6 +104,33 @@ def build_playlist(main_window, appdir):
     if saved != b"".join(b"$" + p.encode() + b";\r\n" for p in expected):
         fail(f"unexpected playlist {saved!r}")
     return expected
+
+
+def visible(title):
+    return bool(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                               capture_output=True, text=True, timeout=10).stdout.split())
+
+
+def files_listed(importer):
+    """How many files the importer's file list shows: the bands of text right
+    of the icons, each row's text apart from the next; None while the list
+    shows anything taller than a line of text (not drawn yet)."""
+    x, y, width, height = harness.control_rect("FileList1", harness.LOADDIR_UI)
+    left, inset = 24, 2
+    out = subprocess.run(["import", "-window", importer, "-crop",
+                          f"{width - left - inset}x{height - 2 * inset}+{x + left}+{y + inset}",
+                          "-colorspace", "gray", "-depth", "8", "gray:-"],
+                         capture_output=True, timeout=20)
+    columns = width - left - inset
+    image = out.stdout
+    if out.returncode != 0 or not columns or len(image) % columns:
+        return None
+    dark = "".join("x" if min(image[row:row + columns]) < 140 else "."
+                   for row in range(0, len(image), columns))
+    bands = [band for band in dark.split(".") if band]
+    if any(len(band) > 16 for band in bands):
+        return None
+    return len(bands)
 
 
 def stream_names(server):
@@ -205,10 +238,11 @@ def check_warning(app, main_window, pulse, power_offs, bells):
     if "ABOVE" not in states or "SKIP_TASKBAR" not in states:
         fail(f"the popup's states are {states}")
 
-    time.sleep(0.5)
-    shot("popup")
+    # The picture once drawn: the program paints the full popup in its own
+    # time.
     image = os.path.join(ARTIFACTS, f"e2e-{SCENARIO}-popup.png")
     left, top = final[0] + 3 + 2, final[1] + 3 + 2  # the dialog frame, the bevel
+    SESSION.poll(lambda: shot("popup") and pixel(image, left + 70, top) == (153, 204, 255), 3)
     if pixel(image, left + 70, top) != (153, 204, 255):
         fail(f"the gradient starts at {pixel(image, left + 70, top)}")
     strip = {(0, 108): (0xFF, 0xFF, 0x33), (80, 109): (0xFF, 0x00, 0x00),

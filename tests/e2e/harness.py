@@ -69,6 +69,12 @@ WATCHER = "org.kde.StatusNotifierWatcher"
 def control(name, ui_file=UNIT1_UI):
     """The centre of a control of a window (the main window unless told), in
     window coordinates, from the window's own description."""
+    x, y, width, height = control_rect(name, ui_file)
+    return x + width // 2, y + height // 2
+
+
+def control_rect(name, ui_file=UNIT1_UI):
+    """A control's x, y, width and height in window coordinates."""
     def find(node, x, y):
         for child in node.findall("widget"):
             rect = child.find("property[@name='geometry']/rect")
@@ -77,7 +83,7 @@ def control(name, ui_file=UNIT1_UI):
             cx = x + int(rect.find("x").text)
             cy = y + int(rect.find("y").text)
             if child.get("name") == name:
-                return cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2
+                return cx, cy, int(rect.find("width").text), int(rect.find("height").text)
             found = find(child, cx, cy)
             if found:
                 return found
@@ -510,7 +516,11 @@ class Session:
 
     def start_session_bus(self, timeout=20):
         """A session bus of the run's own, as dbus-run-session gives; sets
-        DBUS_SESSION_BUS_ADDRESS. Returns its address."""
+        DBUS_SESSION_BUS_ADDRESS, and XDG_RUNTIME_DIR to a folder of the
+        run's own, as a desktop session has. Returns the bus's address."""
+        runtime = os.path.join(self.dir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
         address = self._start_bus("session-bus", [
             "--session", f"--address=unix:path={self.dir}/session_bus_socket"], timeout)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address

@@ -32,6 +32,7 @@ SHUTDOWN_TITLE = "^關閉電腦$"
 ITEMS = ["顯示", "隱藏", "動畫", "立即關機", "離開"]
 
 app = None
+shown_menu = None  # the window of the menu last opened
 
 SESSION = harness.Session(ARTIFACTS, f"e2e-tray-{SCENARIO}")
 fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
@@ -72,16 +73,36 @@ def start_app(tmp):
 
 
 def open_menu(click):
-    """Opens the program's menu with `click` and waits for it."""
-    before = len(app_windows())
+    """Opens the program's menu with `click` and waits until it is drawn: a
+    menu takes the keyboard as it is first drawn, and keys sent before go to
+    the window that has the focus."""
+    global shown_menu
+    before = set(app_windows())
     click()
-    wait_for(lambda: len(app_windows()) > before, 10, "the menu")
+    wait_for(lambda: set(app_windows()) - before, 10, "the menu")
+    shown_menu = sorted(set(app_windows()) - before)[0]
+    picture = os.path.join(SESSION.dir, "menu.png")
+
+    def drawn():
+        done = subprocess.run(["import", "-window", shown_menu, picture], capture_output=True,
+                              timeout=20)
+        return done.returncode == 0 and colours(picture) > 4
+    wait_for(drawn, 10, "the menu to be drawn")
+
+
+def menu_closed():
+    wait_for(lambda: shown_menu not in app_windows(), 10, "the menu to close")
 
 
 def choose(item):
     """Chooses an item of the open menu with the keyboard."""
     xdotool("key", *(["Down"] * (ITEMS.index(item) + 1)), "Return")
-    time.sleep(0.5)
+    menu_closed()
+
+
+def close_menu():
+    xdotool("key", "Escape")
+    menu_closed()
 
 
 def expect_exit():
@@ -259,17 +280,18 @@ def sni():
     xdotool("mousemove", "400", "300")
     open_menu(lambda: item.ContextMenu(400, 300))
     shot("menu")
-    xdotool("key", "Escape")
-    time.sleep(0.5)
+    close_menu()
     open_menu(group_box_right_click())
     shot("group-box-menu")
-    xdotool("key", "Escape")
-    time.sleep(0.5)
+    close_menu()
 
     click("動畫")
-    toggle = menu.GetGroupProperties([ids["動畫"]], ["toggle-state"])[0][1].get("toggle-state")
-    if toggle != 1:
-        fail(f"the animation item's check mark is {toggle}")
+
+    def toggle():
+        return menu.GetGroupProperties([ids["動畫"]], ["toggle-state"])[0][1].get("toggle-state")
+    SESSION.poll(lambda: toggle() == 1, 5)  # the program handles a click in its own time
+    if toggle() != 1:
+        fail(f"the animation item's check mark is {toggle()}")
 
     def picture():
         return bytes(bytearray(prop("IconPixmap")[-1][2]))
