@@ -12,16 +12,20 @@ A run is a Session, used as a context manager:
         session.start_x()                       # Xvfb; sets DISPLAY
         session.start_session_bus()             # sets DBUS_SESSION_BUS_ADDRESS
         session.start_wm()                      # openbox
-        session.start_panel("trayer")           # or "tint2", config=TEXT
+        panel = session.start_panel("trayer")   # or "tint2", config=TEXT (after start_wm)
+        session.stop_panel(panel)               # and its tray is free again
         address, bus, mock = session.start_system_bus_with_logind()
         pulse = session.start_pulseaudio()      # PULSE_SERVER value
         session.start_status_notifier_watcher()
         clock = session.fake_clock("23:40:00")  # today; clock.env for the program
         app = session.spawn([program], env=dict(os.environ, **clock.env))
         clock.set("23:55:48")                   # the program's wall clock jumps
-        session.wait_for(predicate, timeout, "what")
-        session.shot("name"); session.fail("message")
+        session.clients()                       # managed windows: geometry, class, shape
+        session.wait_for(predicate, timeout, "what"); session.poll(predicate, timeout)
+        session.shot("name"); session.fail("message"); session.stop(process)
 
+start_x() and start_session_bus() come first: the others and the program
+use them through this script's environment, which every child inherits.
 Every start waits until its server answers: the X server accepts a connection
 (Xvfb picks a free display itself, -displayfd, so no number is assumed or
 raced for), the window manager owns WM_S0 and has set
