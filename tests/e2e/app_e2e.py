@@ -216,6 +216,17 @@ def check_warning(app, main_window, pulse, power_offs, bells):
     else:
         fail("no warning popup")
     full_at = time.monotonic()
+    # The window manager may apply the last step's move after its resize:
+    # the place is read once it has settled.
+    settled_at = full_at
+    while time.monotonic() - full_at < 2 and time.monotonic() - settled_at < 0.5:
+        now = popup_windows(main_window).get(popup)
+        if now and now != samples[-1]:
+            samples.append(now)
+            settled_at = time.monotonic()
+        if samples[-1] == final:
+            break
+        time.sleep(0.01)
     print("slide-in seen as", samples)
     if len(samples) < 2:
         fail("the popup did not slide in")

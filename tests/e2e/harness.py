@@ -28,8 +28,8 @@ start_x() and start_session_bus() come first: the others and the program
 use them through this script's environment, which every child inherits.
 Every start waits until its server answers: the X server accepts a connection
 (Xvfb picks a free display itself, -displayfd, so no number is assumed or
-raced for), the window manager owns WM_S0 and has set
-_NET_SUPPORTING_WM_CHECK, a panel owns the system tray selection (trayer,
+raced for), the window manager owns WM_S0, has set
+_NET_SUPPORTING_WM_CHECK and has run its startup command, a panel owns the system tray selection (trayer,
 tint2 with a tray) or has its window on screen, a bus answers GetId, a mock
 or watcher owns its name and answers, PulseAudio answers `pactl info`. A
 panel that does not come up is started once more. A server that does not
@@ -52,6 +52,7 @@ import datetime
 import glob
 import os
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -398,7 +399,7 @@ class Session:
 
     def _report_ended_servers(self):
         for name, process, log in self.children:
-            if log and process.poll() is not None:
+            if process.poll() is not None:
                 print(f"{name} ended under the run with status {process.returncode}")
                 self._print_log(name, log)
 
@@ -583,12 +584,19 @@ class Session:
         return process
 
     def start_wm(self, timeout=30):
-        """openbox, once it manages the screen: it owns WM_S0 and its check
-        window names itself in _NET_SUPPORTING_WM_CHECK."""
-        process = self.spawn(["openbox", "--sm-disable"], name="openbox", log=True,
-                             env=dict(os.environ, HOME=self.dir))
+        """openbox, once it manages the screen: it owns WM_S0, its check
+        window names itself in _NET_SUPPORTING_WM_CHECK, and it has run its
+        startup command. (It claims the screen well before it has finished
+        starting, and a window mapped in between may never be managed, nor
+        shown.)"""
+        started = os.path.join(self.dir, "openbox-started")
+        process = self.spawn(["openbox", "--sm-disable", "--startup",
+                              f"touch {shlex.quote(started)}"],
+                             name="openbox", log=True, env=dict(os.environ, HOME=self.dir))
 
         def ready():
+            if not os.path.exists(started):
+                return False
             check = self._xlib.window_property(self.display, None, "_NET_SUPPORTING_WM_CHECK")
             return (bool(self._xlib.selection_owner(self.display, "WM_S0")) and bool(check)
                     and self._xlib.window_property(self.display, check,
