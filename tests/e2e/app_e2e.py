@@ -344,10 +344,12 @@ def main():
     elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
         if harness.streams(pulse):
             fail("sound before the target")
-        wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
+        # The names as the sound starts: the tones last a second, and the
+        # second may follow before a slow look.
+        names = []
+        wait_for(lambda: names.extend(stream_names(pulse)) or names, 60, "the alarm's sound")
         shot("playing")
         if playlist:
-            names = stream_names(pulse)
             print("playing:", names)
             if not any(os.path.basename(playlist[0]) in n for n in names):
                 fail(f"the first file of the playlist does not play: {names}")
