@@ -61,6 +61,8 @@ import tempfile
 import time
 from xml.etree import ElementTree
 
+import dbus
+
 TOP = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 UNIT1_UI = os.path.join(TOP, "src", "app", "ui", "Unit1.ui")
 MLIST_UI = os.path.join(TOP, "src", "music", "ui", "MListUnit.ui")
@@ -418,8 +420,11 @@ class Session:
         return path
 
     def fail(self, message):
-        self.shot("failure")
         print("FAIL:", message, flush=True)
+        try:
+            self.shot("failure")
+        except subprocess.TimeoutExpired:
+            print("no screenshot: the X server did not answer")
         sys.exit(1)
 
     def wait_for(self, predicate, timeout, what):
@@ -459,19 +464,11 @@ class Session:
                               "-nolisten", "tcp", "-noreset"], name="Xvfb", log=True,
                              pass_fds=[write_end])
         os.close(write_end)
-        number = b""
         deadline = time.monotonic() + timeout
-        with os.fdopen(read_end, "rb", buffering=0) as pipe:
-            while not number.endswith(b"\n") and time.monotonic() < deadline:
-                if not select.select([pipe], [], [], max(0.0, deadline - time.monotonic()))[0]:
-                    break
-                chunk = pipe.read(16)
-                if not chunk:
-                    break
-                number += chunk
-        if not number.strip().isdigit():
+        number = self._read_line(read_end, deadline)
+        if not number.isdigit():
             self.setup_failed("Xvfb", "did not name its display", process)
-        self.display = f":{number.decode().strip()}"
+        self.display = f":{number}"
         os.environ["DISPLAY"] = self.display
         for leftover in ("WAYLAND_DISPLAY", "XAUTHORITY"):
             os.environ.pop(leftover, None)
@@ -480,23 +477,29 @@ class Session:
                            max(1.0, deadline - time.monotonic()))
         return self.display
 
+    @staticmethod
+    def _read_line(fd, deadline):
+        """The first line a server writes to `fd` (closed after), stripped;
+        what came by the deadline when no whole line did."""
+        line = b""
+        with os.fdopen(fd, "rb", buffering=0) as pipe:
+            while not line.endswith(b"\n") and time.monotonic() < deadline:
+                if not select.select([pipe], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                    break
+                chunk = pipe.read(256)
+                if not chunk:
+                    break
+                line += chunk
+        return line.decode(errors="replace").strip()
+
     def _start_bus(self, name, config_args, timeout):
         read_end, write_end = os.pipe()
         process = self.spawn(["dbus-daemon", *config_args, "--nofork", "--nosyslog",
                               f"--print-address={write_end}"], name=name, log=True,
                              pass_fds=[write_end])
         os.close(write_end)
-        address = b""
         deadline = time.monotonic() + timeout
-        with os.fdopen(read_end, "rb", buffering=0) as pipe:
-            while not address.endswith(b"\n") and time.monotonic() < deadline:
-                if not select.select([pipe], [], [], max(0.0, deadline - time.monotonic()))[0]:
-                    break
-                chunk = pipe.read(256)
-                if not chunk:
-                    break
-                address += chunk
-        address = address.decode().strip()
+        address = self._read_line(read_end, deadline)
         if not address:
             self.setup_failed(name, "did not print its address", process)
         self._await_server(name, process, lambda: self._bus_answers(address),
@@ -505,7 +508,6 @@ class Session:
 
     @staticmethod
     def _bus_answers(address):
-        import dbus
         try:
             connection = dbus.bus.BusConnection(address)
         except dbus.exceptions.DBusException:
@@ -553,7 +555,6 @@ class Session:
         """A private system bus with python-dbusmock's logind template on it:
         (the bus's address, a connection to it, the mock's
         org.freedesktop.DBus.Mock interface: GetCalls, AddMethod...)."""
-        import dbus
         address = self.start_system_bus()
         bus = dbus.bus.BusConnection(address)
         process = self.spawn([PYTHON, "-m", "dbusmock", "--system", "-t", "logind"], name="logind",
@@ -576,7 +577,6 @@ class Session:
 
     def start_status_notifier_watcher(self, timeout=20):
         """status-notifier-watcher on the session bus, its name owned."""
-        import dbus
         bus = dbus.SessionBus()
         process = self.spawn(["status-notifier-watcher"], name="status-notifier-watcher", log=True)
         self._await_server("status-notifier-watcher", process,
