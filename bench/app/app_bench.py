@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program against a bare Qt program (the floor), started side by side.
 
-Runs inside dbus-run-session and xvfb-run (scripts/bench app starts it so)
-with openbox as the window manager. Each program is started --runs times,
+Starts its own X server (1024x768), session bus and openbox as the window
+manager (tests/e2e/harness.py). Each program is started --runs times,
 interleaved; each start is timed from exec to the MapNotify of its main window
 by mapwatch, an X event watcher. Five seconds after the window is mapped it
 reads the RSS and PSS (/proc/PID/smaps_rollup), the shared libraries mapped and
@@ -38,7 +38,7 @@ FLOOR_TITLE = "floor"
 TONE_SECONDS = 10
 SETTLE_SECONDS = 5
 
-children = []
+SESSION = harness.Session(None, "bench-app")
 
 
 def mib(kib):
@@ -97,9 +97,7 @@ def switched(before, after):
 
 
 def start(mapwatch, title, program, env=None):
-    watcher = subprocess.Popen([mapwatch, title, program], stdout=subprocess.PIPE, text=True,
-                               env=env)
-    children.append(watcher)
+    watcher = SESSION.spawn([mapwatch, title, program], stdout=subprocess.PIPE, text=True, env=env)
     line = watcher.stdout.readline().split()
     if len(line) != 3:
         raise SystemExit(f"app_bench: {program} did not map its window")
@@ -116,19 +114,12 @@ def stop(watcher, pid):
     except subprocess.TimeoutExpired:
         os.kill(pid, signal.SIGKILL)
         watcher.wait()
-    children.remove(watcher)
+    SESSION.stop(watcher)
 
 
 def app_dir(tmp, name, program, sound=None):
     """A copy of the program with its data files, as installed."""
     return harness.copy_program(program, os.path.join(tmp, name), sound)
-
-
-def start_pulseaudio(tmp):
-    server = harness.start_pulseaudio(tmp, children)
-    if not server:
-        raise SystemExit("app_bench: PulseAudio did not start")
-    return server
 
 
 def click(wid, xy):
@@ -209,12 +200,10 @@ def main():
         programs.append((label, os.path.abspath(path), APP_TITLE))
     programs.append(("floor", os.path.join(build, "bench", "app", "floor"), FLOOR_TITLE))
 
-    tmp = harness.scratch("ts-bench-")
-    home = os.path.join(tmp, "home")
-    os.makedirs(home)
-    children.append(subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    subprocess.run([mapwatch, "--wm"], check=True, timeout=30)
+    tmp = SESSION.dir
+    SESSION.start_x("1024x768x24")
+    SESSION.start_session_bus()
+    SESSION.start_wm()
 
     copies = [(label, app_dir(tmp, f"start-{n}", path) if title == APP_TITLE else path, title)
               for n, (label, path, title) in enumerate(programs)]
@@ -231,7 +220,7 @@ def main():
         subprocess.run(["ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i",
                         f"sine=frequency=660:duration={TONE_SECONDS}", "-c:a", "wmav2", tone],
                        check=True)
-        pulse = start_pulseaudio(tmp)
+        pulse = SESSION.start_pulseaudio()
         for run in range(args.music_runs):
             for n, (label, path, title) in enumerate(programs):
                 if title == APP_TITLE:
@@ -268,7 +257,5 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
+    with SESSION:
         main()
-    finally:
-        harness.end(children)

@@ -4,12 +4,9 @@
  *
  *   mapwatch TITLE PROGRAM [ARGS...]
  *       prints "<pid> <window id> <milliseconds>" once the window is mapped,
- *       then stays until the program ends (its exit status is ours);
- *   mapwatch --wm
- *       waits until a window manager runs on the display.
+ *       then stays until the program ends (its exit status is ours).
  */
 #define _GNU_SOURCE
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -57,35 +54,14 @@ static int has_title(Display* display, Window window, const char* title) {
     return same;
 }
 
-static int wait_for_wm(Display* display) {
-    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    for (int i = 0; i < 200; ++i) {
-        Atom type;
-        int format;
-        unsigned long count, after;
-        unsigned char* value = NULL;
-        if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                               XA_WINDOW, &type, &format, &count, &after, &value) == Success &&
-            value) {
-            XFree(value);
-            return 0;
-        }
-        usleep(50000);
-    }
-    fprintf(stderr, "mapwatch: no window manager\n");
-    return 1;
-}
-
 int main(int argc, char** argv) {
     Display* display = XOpenDisplay(NULL);
     if (!display) {
         fprintf(stderr, "mapwatch: no display\n");
         return 2;
     }
-    if (argc == 2 && strcmp(argv[1], "--wm") == 0)
-        return wait_for_wm(display);
     if (argc < 3) {
-        fprintf(stderr, "usage: mapwatch TITLE PROGRAM [ARGS...] | mapwatch --wm\n");
+        fprintf(stderr, "usage: mapwatch TITLE PROGRAM [ARGS...]\n");
         return 2;
     }
     const char* title = argv[1];

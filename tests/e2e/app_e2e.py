@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program at its target.
 
-Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt). A private
-system bus carries python-dbusmock's logind template, a private PulseAudio
-server plays into a null sink; the program's clock is moved to just before
-its default target with libfaketime, the window is driven with xdotool.
+Starts its own X server and session bus (harness.py). A private system bus
+carries python-dbusmock's logind template, a private PulseAudio server plays
+into a null sink; the window is driven with xdotool. The program's clock
+(libfaketime) starts a quarter of an hour before its default target and,
+once the program says its schedule runs, is moved to just before the target.
 Scenarios:
   poweroff       logind accepts: PowerOff(false) is asked for exactly once
   refused        logind refuses: a notice appears and the program keeps running
@@ -31,37 +32,30 @@ Scenarios:
                  five seconds and goes, and the main window keeps the focus
 """
 import atexit
-import datetime
-import glob
 import os
-import re
 import shutil
 import subprocess
 import sys
 import time
 
-import dbus
-
 import harness
 from harness import control
 
 APP, SCENARIO, ARTIFACTS, FIXTURES = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
-LOGIN = "org.freedesktop.login1"
-LOGIN_PATH = "/org/freedesktop/login1"
 MANAGER = "org.freedesktop.login1.Manager"
-MOCK = "org.freedesktop.DBus.Mock"
 MAIN_TITLE = "^定時關機$"
+RUNNING = "排程: 執行中"
 NOTICE_TITLE = "^定時關機程式$"
-children = []
-
-
-RUN = harness.Run(ARTIFACTS, f"e2e-{SCENARIO}")
-fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
+SESSION = harness.Session(ARTIFACTS, f"e2e-{SCENARIO}")
+fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 
 def window(title, timeout):
-    out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
-                         capture_output=True, text=True, timeout=timeout)
+    try:
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                             capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        fail(f"no window named {title} within {timeout} s")
     ids = out.stdout.split()
     if not ids:
         fail(f"no window named {title}")
@@ -87,8 +81,9 @@ def mount_stalling(tmp):
     os.makedirs(mount)
     shutil.copy(os.path.join(FIXTURES, "tone-5s.mp3"), source)
     STALL_FLAG = os.path.join(tmp, "stall")
-    children.append(subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(
-        os.path.abspath(__file__)), "stallfs.py"), source, mount, STALL_FLAG]))
+    SESSION.spawn(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                    "stallfs.py"), source, mount, STALL_FLAG],
+                  name="stallfs", log=True)
     atexit.register(lambda: subprocess.run(["umount", "-l", mount], capture_output=True))
     atexit.register(lambda: os.path.exists(STALL_FLAG) and os.remove(STALL_FLAG))
     wait_for(lambda: os.path.exists(os.path.join(mount, "tone-5s.mp3")), 20, "the FUSE mount")
@@ -115,13 +110,6 @@ def app_dir(tmp):
     return program
 
 
-def start_pulseaudio(tmp):
-    server = harness.start_pulseaudio(tmp, children)
-    if not server:
-        fail("timed out waiting for PulseAudio")
-    return server
-
-
 def build_playlist(main_window, appdir):
     """Opens the editor, imports the folder of tones beside the program and
     saves; returns the paths it saved."""
@@ -129,16 +117,22 @@ def build_playlist(main_window, appdir):
     editor = window("^音樂清單$", 20)
     click(editor, control("LoadBtn", harness.MLIST_UI))
     importer = window("^讀入目錄$", 20)
-    time.sleep(1)  # the tree reads its way to the program's folder
-    # The tree has the focus: open the program's folder and step down to its
-    # one subfolder, the tones.
+    # The tree reads its way to the program's folder, and the file list
+    # shows that folder's one sound, default.wma.
+    wait_for(lambda: files_listed(importer) == 1, 20, "the program's folder in the importer")
+    # The tree has the focus: open the program's folder and step into its one
+    # subfolder, the tones (Right opens a folder, and on an open one moves to
+    # its first subfolder, once the tree has read it).
     subprocess.run(["xdotool", "windowfocus", "--sync", importer], check=False, timeout=10)
-    for key in ("Right", "Down"):
-        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
-        time.sleep(0.7)
+    for _ in range(20):
+        subprocess.run(["xdotool", "key", "Right"], check=True, timeout=10)
+        if SESSION.poll(lambda: files_listed(importer) == 2, 1):
+            break
+    else:
+        fail(f"the importer lists {files_listed(importer)} files, not the two tones")
     shot("import")
     click(importer, control("SkinButton1", harness.LOADDIR_UI))
-    time.sleep(0.5)
+    wait_for(lambda: not visible("^讀入目錄$"), 10, "the importer to close")
     shot("editor")
     click(editor, control("SaveBtn", harness.MLIST_UI))
     tones = os.path.join(appdir, "tones")
@@ -149,6 +143,33 @@ def build_playlist(main_window, appdir):
     if saved != b"".join(b"$" + p.encode() + b";\r\n" for p in expected):
         fail(f"unexpected playlist {saved!r}")
     return expected
+
+
+def visible(title):
+    return bool(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                               capture_output=True, text=True, timeout=10).stdout.split())
+
+
+def files_listed(importer):
+    """How many files the importer's file list shows: the bands of text right
+    of the icons, each row's text apart from the next; None while the list
+    shows anything taller than a line of text (not drawn yet)."""
+    x, y, width, height = harness.control_rect("FileList1", harness.LOADDIR_UI)
+    left, inset = 24, 2
+    out = subprocess.run(["import", "-window", importer, "-crop",
+                          f"{width - left - inset}x{height - 2 * inset}+{x + left}+{y + inset}",
+                          "-colorspace", "gray", "-depth", "8", "gray:-"],
+                         capture_output=True, timeout=20)
+    columns = width - left - inset
+    image = out.stdout
+    if out.returncode != 0 or not columns or len(image) % columns:
+        return None
+    dark = "".join("x" if min(image[row:row + columns]) < 140 else "."
+                   for row in range(0, len(image), columns))
+    bands = [band for band in dark.split(".") if band]
+    if any(len(band) > 16 for band in bands):
+        return None
+    return len(bands)
 
 
 def stream_names(server):
@@ -190,44 +211,30 @@ def active_window():
     return out.stdout.strip()
 
 
-def start_desktop(tmp):
+def start_desktop():
     """openbox, then a tint2 panel 30 pixels high along the bottom, which
     reserves its strip of the screen."""
-    children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
-    wait_for(lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), 20, "openbox")
-    config = os.path.join(tmp, "tint2rc")
-    with open(config, "w") as f:
-        f.write("panel_items = TC\npanel_size = 100% 30\npanel_position = bottom center horizontal\n"
-                "panel_layer = top\nstrut_policy = follow_size\nautohide = 0\n"
-                "time1_format = %H:%M\n")
-    children.append(subprocess.Popen(["tint2", "-c", config], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
+    SESSION.start_wm()
+    SESSION.start_panel("tint2", "panel_items = TC\npanel_size = 100% 30\n"
+                        "panel_position = bottom center horizontal\npanel_layer = top\n"
+                        "strut_policy = follow_size\nautohide = 0\ntime1_format = %H:%M\n")
     wait_for(lambda: "0, 0, 800, 570" in root_property("_NET_WORKAREA"), 20, "the panel's work area")
 
 
 def popup_windows(main_window):
     """The program's visible windows of the popup's width: the part of each
-    that shows (a sliding popup is cut to its bounds by a shape)."""
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "timed-shutdown"],
-                         capture_output=True, text=True, timeout=10)
+    that shows (a sliding popup is cut to its bounds by a shape). Read
+    straight from the X server, fast enough to see the slide's steps."""
     found = {}
-    for wid in out.stdout.split():
-        if wid == main_window:
+    for info in SESSION.clients():
+        if (str(info["id"]) == main_window or not info["viewable"]
+                or "timed-shutdown" not in " ".join(info["class"]).lower()):
             continue
-        info = subprocess.run(["xwininfo", "-id", wid, "-shape"], capture_output=True, text=True,
-                              timeout=10).stdout
-        fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):"
-                                 r"\s*(-?\d+)", info, re.M))
-        if len(fields) < 4:
-            continue
-        size = (int(fields["Width"]), int(fields["Height"]))
-        shape = re.search(r"Window shape extents:\s*(\d+)x(\d+)\+0\+0", info)
-        if shape:
-            size = (int(shape.group(1)), int(shape.group(2)))
+        size = (info["width"], info["height"])
+        if info["shape"] and info["shape"][:2] == (0, 0):
+            size = info["shape"][2:]
         if size[0] == 148:
-            found[wid] = (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
-                          *size)
+            found[str(info["id"])] = (info["x"], info["y"], *size)
     return found
 
 
@@ -265,6 +272,17 @@ def check_warning(app, main_window, pulse, power_offs, bells):
     else:
         fail("no warning popup")
     full_at = time.monotonic()
+    # The window manager may apply the last step's move after its resize:
+    # the place is read once it has settled.
+    settled_at = full_at
+    while time.monotonic() - full_at < 2 and time.monotonic() - settled_at < 0.5:
+        now = popup_windows(main_window).get(popup)
+        if now and now != samples[-1]:
+            samples.append(now)
+            settled_at = time.monotonic()
+        if samples[-1] == final:
+            break
+        time.sleep(0.01)
     print("slide-in seen as", samples)
     if len(samples) < 2:
         fail("the popup did not slide in")
@@ -287,10 +305,11 @@ def check_warning(app, main_window, pulse, power_offs, bells):
     if "ABOVE" not in states or "SKIP_TASKBAR" not in states:
         fail(f"the popup's states are {states}")
 
-    time.sleep(0.5)
-    shot("popup")
+    # The picture once drawn: the program paints the full popup in its own
+    # time.
     image = os.path.join(ARTIFACTS, f"e2e-{SCENARIO}-popup.png")
     left, top = final[0] + 3 + 2, final[1] + 3 + 2  # the dialog frame, the bevel
+    SESSION.poll(lambda: shot("popup") and pixel(image, left + 70, top) == (153, 204, 255), 3)
     if pixel(image, left + 70, top) != (153, 204, 255):
         fail(f"the gradient starts at {pixel(image, left + 70, top)}")
     strip = {(0, 108): (0xFF, 0xFF, 0x33), (80, 109): (0xFF, 0x00, 0x00),
@@ -363,15 +382,16 @@ def check_skip(app, pulse):
     print("the walk skipped the corrupt file, played the third and went round again")
 
 
-def check_server_restart(app, pulse, tmp):
+def check_server_restart(app, pulse):
     wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
     time.sleep(3)
-    server = next(p for p in children if p.args and p.args[0] == "pulseaudio")
+    server = next(p for name, p, _ in SESSION.children if name == "pulseaudio")
+    # Dies, not asked to end: as a crash would leave the program.
     server.kill()
     server.wait(10)
-    children.remove(server)
+    SESSION.children[:] = [c for c in SESSION.children if c[1] is not server]
     time.sleep(3)
-    if start_pulseaudio(tmp) != pulse:
+    if SESSION.start_pulseaudio() != pulse:
         fail("the sound server came back at another address")
     wait_for(lambda: harness.streams(pulse), 30, "the alarm's sound after the restart")
     notices = notice_shown(10)
@@ -432,14 +452,11 @@ def check_stalled(app, pulse, main_window):
 
 
 def main():
-    tmp = harness.scratch("ts-e2e-")
-    pulse = start_pulseaudio(tmp)
-    address = harness.start_system_bus(tmp, children)
-    bus = dbus.bus.BusConnection(address)
-    env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address)
-    children.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "-t", "logind"], env=env))
-    wait_for(lambda: bus.name_has_owner(LOGIN), 20, "the mock logind")
-    mock = dbus.Interface(bus.get_object(LOGIN, LOGIN_PATH), MOCK)
+    tmp = SESSION.dir
+    SESSION.start_x()
+    SESSION.start_session_bus()
+    pulse = SESSION.start_pulseaudio()
+    address, _, mock = SESSION.start_system_bus_with_logind()
     if SCENARIO == "refused":
         mock.AddMethod(MANAGER, "PowerOff", "b", "",
                        "raise dbus.exceptions.DBusException('Permission denied', "
@@ -447,24 +464,19 @@ def main():
 
     bell_events = None
     if SCENARIO == "warning":
-        start_desktop(tmp)
-        bell_events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
-                                       env=dict(os.environ, PULSE_SERVER=pulse))
-        children.append(bell_events)
+        start_desktop()
+        bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
+                                    env=dict(os.environ, PULSE_SERVER=pulse))
 
-    # Seven seconds before the default target 23:55:55, in real time from
-    # there; for the warning, nine seconds before it is due at 23:50:55; half
-    # a minute to build a playlist first.
-    start = {"warning": "23:50:46", "editor": "23:55:20"}.get(SCENARIO, "23:55:48")
-    today = datetime.date.today().isoformat()
-    faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
-    app_env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} {start}",
-                   FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
+    # Time to start, build a playlist and arm, however busy the machine;
+    # then seven seconds before the default target 23:55:55, in real time
+    # from there; for the warning, nine seconds before it is due at 23:50:55.
+    clock = SESSION.fake_clock("23:40:00")
+    app_env = dict(os.environ, **clock.env, TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
     command = hidden_libmpv([program]) if SCENARIO == "alarm-no-libmpv" else [program]
-    app = subprocess.Popen(command, env=app_env)
-    children.append(app)
+    app = SESSION.spawn(command, name="timed-shutdown", env=app_env)
 
     main_window = window(MAIN_TITLE, 20)
     playlist = build_playlist(main_window, os.path.dirname(program)) if SCENARIO == "editor" else []
@@ -477,6 +489,13 @@ def main():
         if SCENARIO == "warning":
             click(main_window, control("CheckBox3"))
     click(main_window, control("ImgBtn2"))
+
+    def running():
+        done = subprocess.run([program, "--status"], capture_output=True, text=True, timeout=30,
+                              env=dict(os.environ, LANG="zh_TW.UTF-8"))
+        return RUNNING in done.stdout
+    wait_for(running, 30, "the schedule to run after 開始")
+    clock.set("23:50:46" if SCENARIO == "warning" else "23:55:48")
     shot("armed")
     if SCENARIO == "alarm-stalled":
         # The mount stops answering before the target.
@@ -496,7 +515,7 @@ def main():
     elif SCENARIO == "alarm-skip":
         check_skip(app, pulse)
     elif SCENARIO == "alarm-server-restart":
-        check_server_restart(app, pulse, tmp)
+        check_server_restart(app, pulse)
     elif SCENARIO == "alarm-no-libmpv":
         check_no_libmpv(app, pulse)
     elif SCENARIO == "alarm-stalled":
@@ -504,10 +523,12 @@ def main():
     elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
         if harness.streams(pulse):
             fail("sound before the target")
-        wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
+        # The names as the sound starts: the tones last a second, and the
+        # second may follow before a slow look.
+        names = []
+        wait_for(lambda: names.extend(stream_names(pulse)) or names, 60, "the alarm's sound")
         shot("playing")
         if playlist:
-            names = stream_names(pulse)
             print("playing:", names)
             if not any(os.path.basename(playlist[0]) in n for n in names):
                 fail(f"the first file of the playlist does not play: {names}")
@@ -540,7 +561,5 @@ def main():
         print("the failed power-off was reported and the program kept running")
 
 
-try:
+with SESSION:
     main()
-finally:
-    harness.end(children)

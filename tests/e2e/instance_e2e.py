@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """One running copy per user, and the command line, with the real program.
 
-Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt), under openbox,
+Starts its own X server and session bus (harness.py), runs under openbox,
 with python-dbusmock's logind on a private system bus. Every later start is
 the real program too; the test reads only what a user in a terminal would:
 exit statuses, what is printed (also on a Big5 terminal), the windows and what
@@ -31,11 +31,10 @@ NAME = "io.github.timedshutdown.TimedShutdown"
 NAME_PATH = "/io/github/timedshutdown/TimedShutdown"
 RUNNING, STOPPED = "排程: 執行中", "排程: 停止"
 NOT_RUNNING = "定時關機程式沒有在執行"
-children = []
 detached = []  # copies started in the background by a command, by pid
 
-RUN = harness.Run(ARTIFACTS, "e2e-instance")
-fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
+SESSION = harness.Session(ARTIFACTS, "e2e-instance")
+fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 
 def main_windows(visible=True):
@@ -67,14 +66,11 @@ def later(seconds):
 
 
 def main():
-    tmp = harness.scratch("ts-e2e-instance-")
-    address = harness.start_system_bus(tmp, children)
-    bus = dbus.bus.BusConnection(address)
+    tmp = SESSION.dir
+    SESSION.start_x()
+    SESSION.start_session_bus()
+    address, bus, mock = SESSION.start_system_bus_with_logind()
     env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address, LANG="zh_TW.UTF-8")
-    children.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "-t", "logind"],
-                                     env=env))
-    wait_for(lambda: bus.name_has_owner(LOGIN), 20, "the mock logind")
-    mock = dbus.Interface(bus.get_object(LOGIN, LOGIN_PATH), "org.freedesktop.DBus.Mock")
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
@@ -83,14 +79,15 @@ def main():
         manager = dbus.Interface(bus.get_object(LOGIN, LOGIN_PATH), "org.freedesktop.login1.Manager")
         return [tuple(str(x) for x in lock[:4]) for lock in manager.ListInhibitors()]
 
-    children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
-    time.sleep(1)
+    SESSION.start_wm()
     program = harness.copy_program(APP, os.path.join(tmp, "app"))
+    slowest = [0.0]
 
     def start(*args, timeout=20):
+        began = time.monotonic()
         done = subprocess.run([program, *args], env=env, capture_output=True, text=True,
                               timeout=timeout)
+        slowest[0] = max(slowest[0], time.monotonic() - began)
         print(f"$ timed-shutdown {' '.join(args)} -> {done.returncode}\n{done.stdout}{done.stderr}",
               end="")
         return done
@@ -135,9 +132,8 @@ def main():
 
     # Another program holds the name and answers anything: it is never asked,
     # and nothing it could say reaches the terminal.
-    squatter = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", NAME, NAME_PATH, NAME],
-                                stdout=subprocess.DEVNULL)
-    children.append(squatter)
+    squatter = SESSION.spawn(["/usr/bin/python3", "-m", "dbusmock", NAME, NAME_PATH, NAME],
+                             stdout=subprocess.DEVNULL)
     wait_for(lambda: session.name_has_owner(NAME), 20, "the squatter")
     squat = dbus.Interface(session.get_object(NAME, NAME_PATH), "org.freedesktop.DBus.Mock")
     squat.AddMethod(NAME, "Status", "", "s", "ret = '\\x1b[2J排程: 執行中'")
@@ -153,8 +149,7 @@ def main():
     if squat.GetCalls():
         fail(f"the squatter was asked: {squat.GetCalls()}")
     # A start from the desktop says so in a box.
-    desktop = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    children.append(desktop)
+    desktop = SESSION.spawn([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE],
                                     capture_output=True, timeout=10).stdout.strip(), 20, "the box")
     box = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE], capture_output=True,
@@ -165,12 +160,10 @@ def main():
         fail(f"a start that reached no copy ended with {desktop.returncode}")
     if main_windows(visible=False):
         fail("a start opened a main window beside the squatter")
-    squatter.terminate()
-    squatter.wait(10)
+    SESSION.stop(squatter)
     wait_for(lambda: not session.name_has_owner(NAME), 10, "the squatter to leave")
 
-    first = subprocess.Popen([program], env=env)
-    children.append(first)
+    first = SESSION.spawn([program], env=env)
     wait_for(lambda: main_windows(), 20, "the main window")
     window = main_windows()[0]
 
@@ -192,8 +185,9 @@ def main():
     expect(start("--cancel", "--status"), 2)
     expect(start("--status"), 0, STOPPED)
 
-    # Armed from the terminal: logind is asked at the target, not before.
-    target, text = later(8)
+    # Armed from the terminal: logind is asked at the target, not before;
+    # far enough ahead for the four starts below, however slow they have been.
+    target, text = later(max(8, round(8 * slowest[0])))
     expect(start("--shutdown-at", text), 0, RUNNING)
     done = start("--status")
     expect(done, 0, f"目標: {text}")
@@ -250,8 +244,7 @@ def main():
     wait_for(lambda: not main_windows(visible=False), 10, "the started copy's window to go")
 
     # Hidden with no notification area: minimised, so it can be found.
-    hidden = subprocess.Popen([program, "--hidden"], env=env)
-    children.append(hidden)
+    hidden = SESSION.spawn([program, "--hidden"], env=env)
     wait_for(lambda: main_windows(visible=False), 20, "the hidden copy's window")
     window = main_windows(visible=False)[0]
     wait_for(lambda: window_state(window) == "Iconic", 10, "the window to be minimised")
@@ -262,16 +255,11 @@ def main():
         fail("a second --hidden start showed the window")
     expect(start(), 0)
     wait_for(lambda: main_windows() == [window], 10, "the window to come to the front")
-    hidden.terminate()
-    hidden.wait(10)
+    SESSION.stop(hidden)
 
     # Hidden with a notification area: nothing on screen but the icon.
-    children.append(subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                                      "--height", "24"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    wait_for(lambda: "Absolute upper-left X" in subprocess.run(
-        ["xwininfo", "-name", "panel"], capture_output=True, text=True, timeout=10).stdout, 20, "the panel")
-    hidden = subprocess.Popen([program, "--hidden"], env=env)
-    children.append(hidden)
+    SESSION.start_panel("trayer")
+    hidden = SESSION.spawn([program, "--hidden"], env=env)
     wait_for(lambda: STOPPED in start("--status").stdout, 20, "the hidden copy to answer")
     shot("hidden")
     if main_windows(visible=False) and any(window_state(w) in ("Normal", "Iconic") for w in main_windows(False)):
@@ -281,12 +269,13 @@ def main():
     print("one copy per user; the command line arms, reports, postpones and cancels it")
 
 
-try:
-    main()
-finally:
-    for pid in detached:
-        try:
-            os.kill(pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-    harness.end(children)
+with SESSION:
+    try:
+        main()
+    finally:
+        # Started by the program in a session of their own: not the run's.
+        for pid in detached:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass

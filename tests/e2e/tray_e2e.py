@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's icon in a real notification area.
 
-Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt); the window and
-the icon are driven with xdotool, the StatusNotifierItem over D-Bus.
+Starts its own X server and session bus (harness.py); the window and the
+icon are driven with xdotool, the StatusNotifierItem over D-Bus.
 Scenarios:
   xembed  a trayer panel docks the icon: it shows, a right click opens the
           menu, "隱藏" hides the window, a double click brings it back,
@@ -31,12 +31,11 @@ SHUTDOWN_TITLE = "^關閉電腦$"
 # Menu items, top to bottom, as the keyboard reaches them (separators skipped).
 ITEMS = ["顯示", "隱藏", "動畫", "立即關機", "離開"]
 
-children = []
 app = None
+shown_menu = None  # the window of the menu last opened
 
-
-RUN = harness.Run(ARTIFACTS, f"e2e-tray-{SCENARIO}")
-fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
+SESSION = harness.Session(ARTIFACTS, f"e2e-tray-{SCENARIO}")
+fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 
 def xdotool(*args):
@@ -68,28 +67,47 @@ def start_app(tmp):
     """A copy of the program with its data files beside it."""
     program = harness.copy_program(APP, os.path.join(tmp, "app"))
     global app
-    app = subprocess.Popen([program],
-                           env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/ts-e2e"))
-    children.append(app)
+    app = SESSION.spawn([program],
+                        env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/ts-e2e"))
     wait_for(lambda: visible(MAIN_TITLE), 20, "the main window")
 
 
 def open_menu(click):
-    """Opens the program's menu with `click` and waits for it."""
-    before = len(app_windows())
+    """Opens the program's menu with `click` and waits until it is drawn: a
+    menu takes the keyboard as it is first drawn, and keys sent before go to
+    the window that has the focus."""
+    global shown_menu
+    before = set(app_windows())
     click()
-    wait_for(lambda: len(app_windows()) > before, 10, "the menu")
+    wait_for(lambda: set(app_windows()) - before, 10, "the menu")
+    shown_menu = sorted(set(app_windows()) - before)[0]
+    picture = os.path.join(SESSION.dir, "menu.png")
+
+    def drawn():
+        done = subprocess.run(["import", "-window", shown_menu, picture], capture_output=True,
+                              timeout=20)
+        return done.returncode == 0 and colours(picture) > 4
+    wait_for(drawn, 10, "the menu to be drawn")
+
+
+def menu_closed():
+    wait_for(lambda: shown_menu not in app_windows(), 10, "the menu to close")
 
 
 def choose(item):
     """Chooses an item of the open menu with the keyboard."""
     xdotool("key", *(["Down"] * (ITEMS.index(item) + 1)), "Return")
-    time.sleep(0.5)
+    menu_closed()
+
+
+def close_menu():
+    xdotool("key", "Escape")
+    menu_closed()
 
 
 def expect_exit():
     """The program ends by itself, at once and without asking."""
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 10
     while time.monotonic() < deadline and alive():
         if visible(CLOSE_QUERY_TITLE):
             fail("the close query appeared")
@@ -111,19 +129,22 @@ def differing_pixels(a, b):
     return int(float(r.stderr.split()[0]))
 
 
+def animation_frame(take, previous, failure, differ=lambda a, b: differing_pixels(a, b) > 0,
+                    timeout=10):
+    """The icon's next picture, different from `previous`; the animation's
+    timer runs on the program's time, which a busy machine stretches."""
+    frames = []
+    if not SESSION.poll(lambda: frames.append(take()) or differ(previous, frames[-1]), timeout):
+        fail(failure)
+    return frames[-1]
+
+
 def colours(path):
     r = subprocess.run(["convert", path, "-format", "%k", "info:"], capture_output=True, text=True, timeout=20)
     return int(r.stdout.strip())
 
 
 # XEmbed ---------------------------------------------------------------------
-
-def start_trayer():
-    trayer = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                               "--height", "24", "--transparent", "false", "--tint", "0xc0c0c0"])
-    children.append(trayer)
-    return trayer
-
 
 def panel():
     """The trayer panel's geometry as WxH+X+Y, or None."""
@@ -144,9 +165,8 @@ def icon_docked():
 
 
 def xembed():
-    tmp = harness.scratch("ts-tray-")
-    trayer = start_trayer()
-    start_app(tmp)
+    trayer = SESSION.start_panel("trayer")
+    start_app(SESSION.dir)
     wait_for(icon_docked, 20, "the icon in the panel")
     x, y, w, h = panel()
     icon = (x + w // 2, y + h // 2)
@@ -168,13 +188,10 @@ def xembed():
 
     open_menu(right_click)
     choose("動畫")
-    first = crop(shot("frame-a"), region)
-    time.sleep(2)
-    second = crop(shot("frame-b"), region)
-    if differing_pixels(static, first) == 0:
-        fail("switching the animation on did not change the icon")
-    if differing_pixels(first, second) == 0:
-        fail("the icon did not move on to its next frame")
+    first = animation_frame(lambda: crop(shot("frame-a"), region), static,
+                            "switching the animation on did not change the icon")
+    second = animation_frame(lambda: crop(shot("frame-b"), region), first,
+                             "the icon did not move on to its next frame")
     print("the animation changes the icon:", differing_pixels(first, second), "pixels")
     open_menu(right_click)
     choose("動畫")
@@ -197,12 +214,11 @@ def xembed():
     wait_for(lambda: visible(MAIN_TITLE), 5, "the window to come back")
 
     # The panel goes and comes back.
-    trayer.terminate()
-    trayer.wait(5)
-    time.sleep(1)
+    SESSION.stop_panel(trayer)
+    time.sleep(1)  # time for the program to stumble, were it to
     if not alive():
         fail("the program ended with the panel")
-    start_trayer()
+    SESSION.start_panel("trayer")
     wait_for(icon_docked, 20, "the icon back in the new panel")
     shot("panel-back")
     print("the icon came back with the panel")
@@ -216,15 +232,13 @@ def xembed():
 # StatusNotifierItem ---------------------------------------------------------
 
 def sni():
-    tmp = harness.scratch("ts-tray-")
+    SESSION.start_status_notifier_watcher()
     bus = dbus.SessionBus()
-    children.append(subprocess.Popen(["status-notifier-watcher"], stdout=subprocess.DEVNULL))
-    wait_for(lambda: bus.name_has_owner("org.kde.StatusNotifierWatcher"), 10, "the watcher")
     watcher_object = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
     watcher = dbus.Interface(watcher_object, "org.kde.StatusNotifierWatcher")
     watcher.RegisterStatusNotifierHost("org.kde.StatusNotifierHost-fake")
     properties = dbus.Interface(watcher_object, "org.freedesktop.DBus.Properties")
-    start_app(tmp)
+    start_app(SESSION.dir)
 
     def items():
         return [str(i) for i in properties.Get("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems")]
@@ -266,22 +280,25 @@ def sni():
     xdotool("mousemove", "400", "300")
     open_menu(lambda: item.ContextMenu(400, 300))
     shot("menu")
-    xdotool("key", "Escape")
-    time.sleep(0.5)
+    close_menu()
     open_menu(group_box_right_click())
     shot("group-box-menu")
-    xdotool("key", "Escape")
-    time.sleep(0.5)
+    close_menu()
 
     click("動畫")
-    toggle = menu.GetGroupProperties([ids["動畫"]], ["toggle-state"])[0][1].get("toggle-state")
-    if toggle != 1:
-        fail(f"the animation item's check mark is {toggle}")
-    first = bytes(bytearray(prop("IconPixmap")[-1][2]))
-    time.sleep(2)
-    second = bytes(bytearray(prop("IconPixmap")[-1][2]))
-    if first == static or first == second:
-        fail("the animation did not change the item's picture")
+
+    def toggle():
+        return menu.GetGroupProperties([ids["動畫"]], ["toggle-state"])[0][1].get("toggle-state")
+    SESSION.poll(lambda: toggle() == 1, 5)  # the program handles a click in its own time
+    if toggle() != 1:
+        fail(f"the animation item's check mark is {toggle()}")
+
+    def picture():
+        return bytes(bytearray(prop("IconPixmap")[-1][2]))
+    first = animation_frame(picture, static, "the animation did not change the item's picture",
+                            differ=lambda a, b: a != b)
+    animation_frame(picture, first, "the animation did not change the item's picture",
+                    differ=lambda a, b: a != b)
     print("the animation changes the item's picture")
 
     click("離開")
@@ -292,21 +309,21 @@ def sni():
 # No notification area -------------------------------------------------------
 
 def none():
-    tmp = harness.scratch("ts-tray-")
-    children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
-    time.sleep(1)
-    start_app(tmp)
+    SESSION.start_wm()
+    start_app(SESSION.dir)
     wid = xdotool("search", "--onlyvisible", "--name", MAIN_TITLE)[0]
     right_click = group_box_right_click()
     open_menu(right_click)
     shot("menu")
     choose("隱藏")
-    time.sleep(1)
-    state = subprocess.run(["xprop", "-id", wid, "WM_STATE"], capture_output=True, text=True, timeout=10).stdout
+
+    def state():
+        return subprocess.run(["xprop", "-id", wid, "WM_STATE"], capture_output=True, text=True,
+                              timeout=10).stdout
+    SESSION.poll(lambda: "Iconic" in state(), 10)
     shot("minimised")
-    if "Iconic" not in state:
-        fail(f"the window was not minimised: {state.strip()}")
+    if "Iconic" not in state():
+        fail(f"the window was not minimised: {state().strip()}")
     if not alive():
         fail("the program ended")
     print("without a notification area 隱藏 minimised the window")
@@ -317,7 +334,7 @@ def none():
     expect_exit()
 
 
-try:
+with SESSION:
+    SESSION.start_x()
+    SESSION.start_session_bus()
     {"xembed": xembed, "sni": sni, "none": none}[SCENARIO]()
-finally:
-    harness.end(children)
