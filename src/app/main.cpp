@@ -13,6 +13,7 @@
 #include "platform/mpv/MpvMediaDevice.h"
 #include "platform/qt/QtBeep.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtModalLoop.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayHost.h"
@@ -136,11 +137,12 @@ int main(int argc, char* argv[]) {
     CanberraBeep beep(bell);
     QtShell shell;
     QtTrayHost tray;
+    QtModalLoop modal;
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
-    const Platform platform{clock,  dialogs, power, shutdownPrompt, media,
-                            appDir, screens, beep,  shell,          tray};
+    const Platform platform{clock,   dialogs, power, shutdownPrompt, media, appDir,
+                            screens, beep,    shell, tray,           modal};
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();

@@ -7,6 +7,7 @@ class Beep;
 class Clock;
 class Dialogs;
 class MediaDevice;
+class ModalLoop;
 class Power;
 class Screen;
 class Shell;
@@ -26,4 +27,5 @@ struct Platform {
     Beep& beep;
     Shell& shell;
     TrayHost& tray;
+    ModalLoop& modal;
 };

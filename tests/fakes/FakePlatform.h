@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "FakeMedia.h"
+#include "FakeModalLoop.h"
 #include "FakePower.h"
 #include "FakeScreen.h"
 #include "FakeShell.h"
@@ -26,10 +27,11 @@ struct FakePlatform {
     FakeBeep beep;
     FakeShell shell;
     FakeTray tray;
+    FakeModalLoop modal;
 
     Platform platform() {
         return Platform{clock,  dialogs, power, shutdownPrompt, media, AppDir(dir.path()),
-                        screen, beep,    shell, tray};
+                        screen, beep,    shell, tray,           modal};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };
