@@ -480,13 +480,25 @@ void step(const NoteSqlite::SaveHook& hook, NoteSqlite::SaveStep at) {
         hook(at);
 }
 
-// Copies the old notebook whole into the empty file at `into`: every table,
-// index, view and trigger, a user's own or one a newer version added, and
-// what its header keeps for them (user_version, application_id). False when
-// SQLite cannot read it whole; `into` may then hold part of it.
+int intOf(const Database& db, const char* sql) {
+    Statement query(db, QString::fromLatin1(sql));
+    return query.step() ? sqlite3_column_int(query.handle(), 0) : 0;
+}
+
+// Copies the old notebook whole into the empty file at `into` when it holds
+// anything besides its notes: every table, index, view and trigger, a user's
+// own or one a newer version added, and what its header keeps for them
+// (user_version, application_id). False when there is nothing more to keep,
+// or when SQLite cannot read it whole; `into` may then hold part of it.
 bool copyWhole(const QString& old, const QString& into) {
     try {
         Database db(old, SQLITE_OPEN_READONLY);
+        const bool more =
+            intOf(db, "SELECT count(*) FROM sqlite_schema WHERE sql IS NOT NULL AND "
+                      "NOT (type = 'table' AND name = 'notes' COLLATE NOCASE)") != 0 ||
+            intOf(db, "PRAGMA user_version") != 0 || intOf(db, "PRAGMA application_id") != 0;
+        if (!more)
+            return false;
         Statement vacuum(db, QStringLiteral("VACUUM INTO ?"));
         const QByteArray target = into.toUtf8();
         vacuum.check(sqlite3_bind_text(vacuum.handle(), 1, target.constData(),
@@ -564,8 +576,8 @@ void writeRows(const QString& path, const NoteRows& rows, const NoteSqlite::Save
     NewFile file(target);
     QStringList types = declaredTypes(rows);
     for (;;) {
-        // A notebook SQLite cannot read whole starts afresh: the notes are
-        // what the program knows of it.
+        // A notebook that holds nothing but notes, or that SQLite cannot read
+        // whole, starts afresh: the notes are what the program knows of it.
         const bool copied = old.exists && copyWhole(target, file.path());
         if (!copied)
             file.clear();
