@@ -14,9 +14,9 @@
 
 class AlarmSequence;
 class DateSeparator;
-class UnsavedWork;
 class SecondTimer;
 class TSlidePopUp;
+class UnsavedWork;
 
 // What the schedule reads from and shows on the main window. Read afresh at
 // each use: a message box in between lets the user change a control.
