@@ -23,13 +23,7 @@ ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& c
       Timer1(new SecondTimer(platform.clock, SecondTimer::FirstTick::AfterOneSecond,
                              QStringLiteral("Timer1"), this)),
       SlidePopUp1(new TSlidePopUp(platform.screen, platform.shell, this)), m_platform(platform),
-      m_controls(controls), m_alarm(alarm), m_unsaved(unsaved) {
-    m_alarm.pressStartStop = [this]() -> std::optional<QString> {
-        if (const std::optional<Refusal> refusal = pressAtTarget())
-            return refusal->text;
-        return std::nullopt;
-    };
-}
+      m_controls(controls), m_alarm(alarm), m_unsaved(unsaved) {}
 
 bool ShutdownSchedule::isRunning() const {
     return Timer1->isEnabled();
@@ -116,7 +110,11 @@ void ShutdownSchedule::tick(DateSeparator& dates) {
         }
     }
     if (m_controls.alarmMode() && now() >= target)
-        m_alarm.startAlarm();
+        m_alarm.startAlarm([this]() -> std::optional<QString> {
+            if (const std::optional<Refusal> refusal = pressAtTarget())
+                return refusal->text;
+            return std::nullopt;
+        });
 }
 
 DateTimeValue ShutdownSchedule::targetValue() const {

@@ -3,6 +3,7 @@
 
 #include "platform/AppDir.h"
 
+class AlarmTone;
 class Beep;
 class Clock;
 class Dialogs;
@@ -27,5 +28,6 @@ struct Platform {
     Beep& beep;
     Shell& shell;
     TrayHost& tray;
+    AlarmTone& alarmTone;
     ModalLoop& modal;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FakeAlarmTone.h"
 #include "FakeBeep.h"
 #include "FakeClock.h"
 #include "FakeDialogs.h"
@@ -27,11 +28,12 @@ struct FakePlatform {
     FakeBeep beep;
     FakeShell shell;
     FakeTray tray;
+    FakeAlarmTone alarmTone;
     FakeModalLoop modal;
 
     Platform platform() {
-        return Platform{clock,  dialogs, power, shutdownPrompt, media, AppDir(dir.path()),
-                        screen, beep,    shell, tray,           modal};
+        return Platform{clock,  dialogs, power, shutdownPrompt, media,     AppDir(dir.path()),
+                        screen, beep,    shell, tray,           alarmTone, modal};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };
