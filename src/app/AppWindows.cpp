@@ -2,6 +2,7 @@
 #include "app/AppWindows.h"
 
 #include "app/ui/Unit1.h"
+#include "core/Texts.h"
 #include "music/ui/LoadDirUnit.h"
 #include "music/ui/MListUnit.h"
 #include "notes/ui/NoteShow.h"
@@ -9,7 +10,11 @@
 #include "notes/ui/PapeUnit.h"
 
 AppWindows::AppWindows(const Platform& platform, Others others)
-    : m_platform(platform), m_form1(std::make_unique<TForm1>(platform, m_reminders)) {
+    : m_platform(platform), m_notebook(platform.appDir.file(Texts::NoteFileName)),
+      m_unsaved(platform.clock, platform.dialogs, platform.appDir.file(Texts::UnsavedLogName)),
+      m_form1(std::make_unique<TForm1>(platform, m_notebook, static_cast<NoteWindows&>(*this),
+                                       m_unsaved)) {
+    m_unsaved.add(m_notebook);
     if (others == Others::Now)
         createOthers();
 }
@@ -19,14 +24,35 @@ void AppWindows::createOthers() {
         return;
     // Each dialog sits over the window that opens it.
     m_mlistForm = std::make_unique<TMListForm>(m_platform, m_form1.get());
-    m_noteForm = std::make_unique<TNoteForm>(m_platform, m_reminders, m_form1.get());
-    m_pageForm = std::make_unique<TPageForm>(m_platform, *m_noteForm, m_noteForm.get());
+    m_noteForm = std::make_unique<TNoteForm>(m_platform, m_notebook,
+                                             static_cast<NoteWindows&>(*this), m_form1.get());
+    m_pageForm = std::make_unique<TPageForm>(m_platform, m_notebook, m_noteForm.get());
     m_loadDirForm = std::make_unique<TLoadDirForm>(m_platform, *m_mlistForm, m_mlistForm.get());
     m_noteShForm = std::make_unique<TNoteShForm>();
-    m_noteForm->setPageForm(m_pageForm.get());
-    m_form1->setNoteWindows(m_noteForm.get(), m_noteShForm.get());
     m_form1->setPlaylistEditor(m_mlistForm.get());
     m_mlistForm->setLoadDirForm(m_loadDirForm.get());
+    m_unsaved.add(*m_mlistForm);
+    m_unsaved.tellWhatWasSaved();
 }
 
 AppWindows::~AppWindows() = default;
+
+void AppWindows::showNotebook() {
+    if (m_noteForm)
+        m_noteForm->showModal();
+}
+
+void AppWindows::editNew(QDate date) {
+    if (m_pageForm)
+        m_pageForm->editNew(date);
+}
+
+void AppWindows::editCurrent() {
+    if (m_pageForm)
+        m_pageForm->editCurrent();
+}
+
+void AppWindows::showReminder(const QString& due, const QString& title, const QString& content) {
+    if (m_noteShForm)
+        m_noteShForm->showNote(due, title, content);
+}

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notes/Reminders.h"
+#include "app/UnsavedWork.h"
+#include "notes/NoteWindows.h"
+#include "notes/Notebook.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -14,19 +16,24 @@ class TNoteShForm;
 class TPageForm;
 
 // The program's windows, each created once, in this order, for the whole run,
-// and the state they share. The order matters: the notebook fills the
-// reminder lists in its creation handler.
-class AppWindows {
+// and what they share: the notebook, and the unsaved work saved before the
+// program itself ends the session. The order matters: the notebook window
+// reads the notebook and fills the reminder lists in its creation handler.
+// The windows reach the notes' windows through this object.
+class AppWindows : private NoteWindows {
 public:
     // `Later`: only the main window now, the others at createOthers(); the
     // program shows its main window first, so the windows it does not show
     // cost nothing before the main window is on screen.
     enum class Others { Now, Later };
     explicit AppWindows(const Platform& platform, Others others = Others::Now);
-    ~AppWindows();
+    ~AppWindows() override;
 
+    // Makes the other windows, then tells what an earlier run saved before
+    // it ended.
     void createOthers();
 
+    Notebook& notebook() { return m_notebook; }
     TForm1& form1() { return *m_form1; }
     TMListForm& mlistForm() { return *m_mlistForm; }
     TNoteForm& noteForm() { return *m_noteForm; }
@@ -35,8 +42,14 @@ public:
     TNoteShForm& noteShForm() { return *m_noteShForm; }
 
 private:
+    void showNotebook() override;
+    void editNew(QDate date) override;
+    void editCurrent() override;
+    void showReminder(const QString& due, const QString& title, const QString& content) override;
+
     const Platform m_platform;
-    ReminderLists m_reminders;
+    Notebook m_notebook;
+    UnsavedWork m_unsaved;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TMListForm> m_mlistForm;
     std::unique_ptr<TNoteForm> m_noteForm;

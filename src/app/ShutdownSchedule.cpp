@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ShutdownSchedule.h"
 
+#include "app/UnsavedWork.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
@@ -17,12 +18,12 @@
 #include <QScopeGuard>
 
 ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& controls,
-                                   AlarmSequence& alarm, QObject* parent)
+                                   AlarmSequence& alarm, UnsavedWork& unsaved, QObject* parent)
     : QObject(parent),
       Timer1(new SecondTimer(platform.clock, SecondTimer::FirstTick::AfterOneSecond,
                              QStringLiteral("Timer1"), this)),
       SlidePopUp1(new TSlidePopUp(platform.screen, platform.shell, this)), m_platform(platform),
-      m_controls(controls), m_alarm(alarm) {}
+      m_controls(controls), m_alarm(alarm), m_unsaved(unsaved) {}
 
 bool ShutdownSchedule::isRunning() const {
     return Timer1->isEnabled();
@@ -78,7 +79,7 @@ void ShutdownSchedule::stopRun() {
     m_controls.showRunning(false);
 }
 
-void ShutdownSchedule::tick() {
+void ShutdownSchedule::tick(DateSeparator& dates) {
     // A tick that comes while an earlier one waits in a message box does
     // nothing, so one failure at the target shows one box, not one a second.
     if (m_inTick)
@@ -86,7 +87,7 @@ void ShutdownSchedule::tick() {
     m_inTick = true;
     const auto tickDone = qScopeGuard([this] { m_inTick = false; });
 
-    DateText::setSeparator(u'-');
+    dates.set(u'-');
     const DateTimeValue target = targetValue();
     auto now = [this] { return DateTimeValue::fromQDateTime(m_platform.clock.now()); };
 
@@ -167,6 +168,7 @@ void ShutdownSchedule::adjustToken() {
 }
 
 void ShutdownSchedule::powerOff() {
+    m_unsaved.savePending();
     QPointer<ShutdownSchedule> self(this);
     m_platform.power.request(PowerAction::PowerOff, false, [self](const PowerResult& result) {
         if (!self || result.ok)

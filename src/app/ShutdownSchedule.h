@@ -13,8 +13,10 @@
 #include <optional>
 
 class AlarmSequence;
+class DateSeparator;
 class SecondTimer;
 class TSlidePopUp;
+class UnsavedWork;
 
 // What the schedule reads from and shows on the main window. Read afresh at
 // each use: a message box in between lets the user change a control.
@@ -44,8 +46,9 @@ public:
 class ShutdownSchedule : public QObject {
     Q_OBJECT
 public:
+    // `unsaved` is saved before every power-off the schedule asks for.
     ShutdownSchedule(const Platform& platform, ScheduleControls& controls, AlarmSequence& alarm,
-                     QObject* parent = nullptr);
+                     UnsavedWork& unsaved, QObject* parent = nullptr);
 
     // Ticks while the schedule runs; the first tick a second after the start.
     SecondTimer* const Timer1;
@@ -58,7 +61,8 @@ public:
     // The Start/Stop button: checks the mode and, in list mode, the
     // playlist, then starts or stops.
     void startStop();
-    void tick();
+    // Each tick sets the date separator to "-".
+    void tick(DateSeparator& dates);
     // The target as the controls show it; throws AppError when a time box
     // holds no number.
     QDateTime target() const;
@@ -68,7 +72,8 @@ public:
     bool postpone(int minutes);
     // Asks the system whether it would power off, to explain a refusal.
     void adjustToken();
-    // The forced power-off; a refusal is reported.
+    // The forced power-off, changes not yet saved saved first; a refusal is
+    // reported.
     void powerOff();
 
 private:
@@ -94,6 +99,7 @@ private:
     const Platform m_platform;
     ScheduleControls& m_controls;
     AlarmSequence& m_alarm;
+    UnsavedWork& m_unsaved;
     // What the system said of the last power-off, in whichever order its two
     // answers came.
     std::optional<PowerPermission> m_permission;

@@ -19,6 +19,7 @@
 #include "platform/mpv/MusicHelper.h"
 #include "platform/qt/QtBeep.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtModalLoop.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayHost.h"
@@ -230,13 +231,14 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     CanberraAlarmTone alarmTone(bell);
     QtShell shell;
     QtTrayHost tray;
+    QtModalLoop modal;
     DesktopIdleInhibitor idle(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
                               Texts::AppTitle);
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
     const Platform platform{clock,   dialogs, power, shutdownPrompt, media,    appDir,
-                            screens, beep,    shell, tray,           alarmTone};
+                            screens, beep,    shell, tray,           alarmTone, modal};
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();

@@ -14,11 +14,6 @@ QChar defaultSeparator() {
     return u'/';
 }
 
-QChar& current() {
-    static QChar sep = defaultSeparator();
-    return sep;
-}
-
 bool readNumber(QStringView& rest, int maxDigits, int& out) {
     int n = 0;
     int digits = 0;
@@ -42,18 +37,6 @@ bool expect(QStringView& rest, QChar c) {
 } // namespace
 
 namespace DateText {
-
-QChar separator() {
-    return current();
-}
-
-void setSeparator(QChar sep) {
-    current() = sep;
-}
-
-QString format(DateTimeValue value) {
-    return format(value, separator());
-}
 
 QString format(DateTimeValue value, QChar sep) {
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
@@ -86,3 +69,5 @@ std::optional<DateTimeValue> parse(const QString& text, QChar sep) {
 }
 
 } // namespace DateText
+
+DateSeparator::DateSeparator() : m_value(defaultSeparator()) {}

@@ -76,6 +76,22 @@ QTime DateTimeValue::time() const {
     return QTime::fromMSecsSinceStartOfDay(split(m_days).second);
 }
 
+DateTimeValue DateTimeValue::addMinutes(int minutes) const {
+    // Counted in whole milliseconds, then made a day count as encode() makes
+    // one: adding the fraction of a day to the count instead could land a
+    // hair after the moment it means.
+    const auto [day, msec] = split(m_days);
+    const qint64 msPerDay = 86400000;
+    const qint64 total = day * msPerDay + msec + qint64(minutes) * 60000;
+    qint64 newDay = total / msPerDay;
+    qint64 rest = total % msPerDay;
+    if (rest < 0) {
+        rest += msPerDay;
+        --newDay;
+    }
+    return DateTimeValue(static_cast<double>(newDay) + rest / kMsecsPerDay);
+}
+
 QDateTime DateTimeValue::toQDateTime() const {
     return localMoment(date(), time());
 }

@@ -26,9 +26,9 @@ public:
     QTime time() const;
     constexpr double days() const { return m_days; }
 
-    constexpr DateTimeValue addMinutes(int minutes) const {
-        return DateTimeValue(m_days + minutes / (24.0 * 60.0));
-    }
+    // The moment `minutes` later (earlier when negative), to the millisecond:
+    // the very value encode() gives that moment.
+    DateTimeValue addMinutes(int minutes) const;
 
     friend constexpr auto operator<=>(DateTimeValue a, DateTimeValue b) = default;
 

@@ -63,6 +63,11 @@ inline const QString NoMciDeviceOpen = QStringLiteral("No MCI device open");
 inline const QString UnknownErrorCode = QStringLiteral("Unknown error code");
 inline const QString CannotOpenFile = QStringLiteral("Cannot open file %1");
 inline const QString CannotCreateFile = QStringLiteral("Cannot create file %1");
+// Data files that are not what they should be; %1 is the path
+inline const QString DataFileNotRegular =
+    QStringLiteral("「%1」不是一般的檔案 (而是具名管道、通訊端或裝置), 程式不會開啟它!!");
+inline const QString DataFileForeignLink =
+    QStringLiteral("「%1」是符號連結, 但它指向的不是你自己的一般檔案, 程式不會寫入它!!");
 // An alarm whose music could not play; %1 is what went wrong
 inline const QString AlarmFellBack =
     QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂。\r\n\r\n原因: %1");
@@ -125,6 +130,15 @@ inline const QString NoteDeleteQuestion = QStringLiteral("確定刪除嗎?");
 inline const QString NoteClearAllQuestion = QStringLiteral("你確定要刪除所有記錄嗎?");
 inline const QString NoteClearAllTitle = QStringLiteral("便箋記錄");
 inline const QString NoteLeaveQuestion = QStringLiteral("確定要離開了嗎?");
+// Changes not yet saved, saved by the program before it switches the machine
+// off or ends the session itself, and told at the next start; %1 is a file,
+// or the lines of what was saved, or why a save failed
+inline const QString UnsavedLogName = QStringLiteral("saved-before-power-off.txt");
+inline const QString SavedNotes = QStringLiteral("便箋本: %1");
+inline const QString SavedPlaylist = QStringLiteral("音樂清單: %1");
+inline const QString UnsavedWasSaved =
+    QStringLiteral("程式上次關機或登出前, 自動儲存了還沒有儲存的變更:\r\n\r\n%1");
+inline const QString UnsavedNotSaved = QStringLiteral("關機前無法儲存還沒有儲存的變更!!\r\n\r\n%1");
 // Reminder window
 inline const QString ReminderCaption = QStringLiteral("提醒事項");
 inline const QString ReminderLabel1 = QStringLiteral("Label1");

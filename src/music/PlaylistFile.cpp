@@ -3,10 +3,10 @@
 
 #include "core/AppError.h"
 #include "core/Texts.h"
+#include "platform/DataFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <langinfo.h>
 
 namespace PlaylistFile {
@@ -50,12 +50,7 @@ Contents read(const QString& path) {
     if (!QFileInfo::exists(path))
         return contents;
     contents.exists = true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Texts::CannotOpenFile.arg(path));
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(Texts::CannotOpenFile.arg(path));
+    QByteArray text = DataFile::read(path, Texts::CannotOpenFile);
     // Editors on other systems start a UTF-8 file with a byte-order mark; it
     // is no part of the first entry. The writer never writes one.
     if (text.startsWith("\xEF\xBB\xBF"))
@@ -88,12 +83,7 @@ void write(const QString& path, const QStringList& entries) {
     QByteArray text;
     for (const QString& e : entries)
         text += '$' + QFile::encodeName(e) + ";\r\n";
-    QSaveFile file(path);
-    // commit() misses a failure of the last buffered write (a full disk) and
-    // would put a cut-off file in place: flush, and check, first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-        !file.commit())
-        throw AppError(Texts::CannotCreateFile.arg(path));
+    DataFile::write(path, text, Texts::CannotCreateFile);
 }
 
 } // namespace PlaylistFile

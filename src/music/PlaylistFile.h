@@ -56,7 +56,8 @@ struct Contents {
 
 // Reads the file at `path`, a leading UTF-8 byte-order mark skipped. A
 // missing file gives `exists` false. A file that
-// exists but cannot be read throws AppError("Cannot open file <path>").
+// exists but cannot be read throws AppError("Cannot open file <path>"); a
+// FIFO, socket or device is never opened (DataFile).
 Contents read(const QString& path);
 
 // The entries the editor opens with. A missing file is first created empty
@@ -65,8 +66,9 @@ Contents read(const QString& path);
 QStringList openForEditing(const QString& path);
 
 // Writes `entries` to `path`, replacing the whole file at once, so a failed
-// write leaves the old file as it was. Throws AppError("Cannot create file
-// <path>") when the file cannot be written.
+// write leaves the old file as it was; through a link only to the user's own
+// file (DataFile). Throws AppError("Cannot create file <path>") when the file
+// cannot be written.
 void write(const QString& path, const QStringList& entries);
 
 } // namespace PlaylistFile

@@ -4,6 +4,7 @@
 #include "core/AppError.h"
 #include "core/Texts.h"
 #include "notes/NoteText.h"
+#include "platform/DataFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -479,16 +480,68 @@ void step(const NoteSqlite::SaveHook& hook, NoteSqlite::SaveStep at) {
         hook(at);
 }
 
-// Writes every row into the empty file at `path`; returns as numberedTexts.
-int build(const QString& path, const NoteRows& rows, const QStringList& types,
+int intOf(const Database& db, const char* sql) {
+    Statement query(db, QString::fromLatin1(sql));
+    return query.step() ? sqlite3_column_int(query.handle(), 0) : 0;
+}
+
+// Copies the old notebook whole into the empty file at `into` when it holds
+// anything besides its notes: every table, index, view and trigger, a user's
+// own or one a newer version added, and what its header keeps for them
+// (user_version, application_id). False when there is nothing more to keep,
+// or when SQLite cannot read it whole; `into` may then hold part of it.
+bool copyWhole(const QString& old, const QString& into) {
+    try {
+        Database db(old, SQLITE_OPEN_READONLY);
+        const bool more =
+            intOf(db, "SELECT count(*) FROM sqlite_schema WHERE sql IS NOT NULL AND "
+                      "NOT (type = 'table' AND name = 'notes' COLLATE NOCASE)") != 0 ||
+            intOf(db, "PRAGMA user_version") != 0 || intOf(db, "PRAGMA application_id") != 0;
+        if (!more)
+            return false;
+        Statement vacuum(db, QStringLiteral("VACUUM INTO ?"));
+        const QByteArray target = into.toUtf8();
+        vacuum.check(sqlite3_bind_text(vacuum.handle(), 1, target.constData(),
+                                       static_cast<int>(target.size()), SQLITE_TRANSIENT));
+        vacuum.step();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// The statements that made the indexes and triggers of the notes table, in
+// the order they were made.
+QStringList notesObjects(const Database& db) {
+    Statement list(db, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type IN "
+                                      "('index', 'trigger') AND tbl_name = 'notes' COLLATE NOCASE "
+                                      "AND sql IS NOT NULL ORDER BY rowid"));
+    QStringList statements;
+    while (list.step())
+        statements << text16(sqlite3_column_text16(list.handle(), 0),
+                             sqlite3_column_bytes16(list.handle(), 0));
+    return statements;
+}
+
+// Writes every row into the file at `path`: an empty one, or one that holds
+// a copy of the old notebook, whose notes table it replaces. Returns as
+// numberedTexts.
+int build(const QString& path, bool copied, const NoteRows& rows, const QStringList& types,
           const QByteArray& encoding, const NoteSqlite::SaveHook& hook) {
     Database db(path, SQLITE_OPEN_READWRITE);
-    db.exec(QByteArray("PRAGMA encoding = '" + encoding + "'").constData());
+    // A copy keeps the old notebook's encoding.
+    if (!copied)
+        db.exec(QByteArray("PRAGMA encoding = '" + encoding + "'").constData());
     // A file cut short is never put in place, and the whole file is synced
     // once it is complete: no journal, no syncs of SQLite's own.
     db.exec("PRAGMA journal_mode = OFF");
     db.exec("PRAGMA synchronous = OFF");
     db.exec("BEGIN");
+    // The old notes go, and with them their indexes and triggers, made again
+    // once the new notes are in, so that no trigger fires on the save itself.
+    const QStringList objects = copied ? notesObjects(db) : QStringList();
+    if (copied)
+        db.exec("DROP TABLE IF EXISTS notes");
     Statement(db, createSql(rows.columns, types)).step();
     {
         Statement insert(db, insertSql(rows.columns.size()));
@@ -502,26 +555,35 @@ int build(const QString& path, const NoteRows& rows, const QStringList& types,
             insert.check(sqlite3_reset(insert.handle()));
         }
     }
+    for (const QString& statement : objects)
+        Statement(db, statement).step();
     step(hook, NoteSqlite::SaveStep::Written);
     db.exec("COMMIT");
     const int changed = numberedTexts(db, rows, types);
+    // The old notes' pages are free now: the file is made as small as a new
+    // one.
+    if (changed < 0 && copied)
+        db.exec("VACUUM");
     db.close();
     return changed;
 }
 
-// The file a save replaces: a link's target, so that the link stays.
-QString targetOf(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
-}
-
 void writeRows(const QString& path, const NoteRows& rows, const NoteSqlite::SaveHook& hook) {
-    const QString target = targetOf(path);
+    // A link stays a link; its target takes the notes.
+    const QString target = DataFile::saveTarget(path);
     const OldFile old = settle(target);
     step(hook, NoteSqlite::SaveStep::Settled);
     NewFile file(target);
     QStringList types = declaredTypes(rows);
-    for (int changed; (changed = build(file.path(), rows, types, old.encoding, hook)) >= 0;) {
+    for (;;) {
+        // A notebook that holds nothing but notes, or that SQLite cannot read
+        // whole, starts afresh: the notes are what the program knows of it.
+        const bool copied = old.exists && copyWhole(target, file.path());
+        if (!copied)
+            file.clear();
+        const int changed = build(file.path(), copied, rows, types, old.encoding, hook);
+        if (changed < 0)
+            break;
         types[changed].clear();
         file.clear();
     }
@@ -537,6 +599,8 @@ namespace NoteSqlite {
 NoteRows read(const QString& path) {
     if (!QFileInfo::exists(path))
         throw AppError(Texts::StoreFileNotFound.arg(path));
+    // SQLite would wait on a FIFO until something wrote to it.
+    DataFile::checkReadable(path);
     try {
         return readRows(path);
     } catch (const Failure& e) {

@@ -29,13 +29,13 @@ DateTimeValue toDateTime(const QVariant& cell) {
     throw AppError(Texts::StoreNotADateTime.arg(cell.toString()));
 }
 
-QString toText(const QVariant& cell, NoteColumnType type) {
+QString toText(const QVariant& cell, NoteColumnType type, QChar dateSeparator) {
     switch (cell.typeId()) {
     case QMetaType::QString:
         return cell.toString();
     case QMetaType::Double:
         if (type == NoteColumnType::DateTime)
-            return DateText::format(DateTimeValue(cell.toDouble()));
+            return DateText::format(DateTimeValue(cell.toDouble()), dateSeparator);
         return QString::number(cell.toDouble(), 'g', 15);
     case QMetaType::LongLong:
         return QString::number(cell.toLongLong());
@@ -47,7 +47,8 @@ QString toText(const QVariant& cell, NoteColumnType type) {
 }
 } // namespace
 
-NoteStore::NoteStore(QObject* parent) : QObject(parent) {}
+NoteStore::NoteStore(NoteSqlite::SaveHook saveSteps, QObject* parent)
+    : QObject(parent), m_saveSteps(std::move(saveSteps)) {}
 
 QList<NoteColumn> NoteStore::noteColumns() {
     return {{Texts::NoteDueColumn, NoteColumnType::DateTime},
@@ -93,7 +94,7 @@ void NoteStore::save(const QString& path) {
     if (isXml(path))
         NoteXml::write(path, m_rows);
     else
-        NoteSqlite::write(path, m_rows, m_saveHook);
+        NoteSqlite::write(path, m_rows, m_saveSteps);
 }
 
 void NoteStore::openEmpty(const QList<NoteColumn>& columns) {
@@ -295,9 +296,9 @@ DateTimeValue NoteStore::dateTime(const QString& column) const {
     return toDateTime(currentCell(columnIndex(column)));
 }
 
-QString NoteStore::text(const QString& column) const {
+QString NoteStore::text(const QString& column, QChar dateSeparator) const {
     const int i = columnIndex(column);
-    return toText(currentCell(i), m_rows.columns[i].type);
+    return toText(currentCell(i), m_rows.columns[i].type, dateSeparator);
 }
 
 void NoteStore::setDateTime(const QString& column, DateTimeValue value) {
@@ -320,6 +321,6 @@ DateTimeValue NoteStore::dateTimeAt(int row, int column) const {
     return toDateTime(storedCell(row, column));
 }
 
-QString NoteStore::textAt(int row, int column) const {
-    return toText(storedCell(row, column), m_rows.columns[column].type);
+QString NoteStore::textAt(int row, int column, QChar dateSeparator) const {
+    return toText(storedCell(row, column), m_rows.columns[column].type, dateSeparator);
 }

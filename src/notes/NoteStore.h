@@ -19,7 +19,8 @@ class NoteStore : public QObject {
 public:
     enum class State { Browse, Edit, Insert };
 
-    explicit NoteStore(QObject* parent = nullptr);
+    // `saveSteps` is told of each step of an SQLite save.
+    explicit NoteStore(NoteSqlite::SaveHook saveSteps = {}, QObject* parent = nullptr);
 
     // The columns of a new notebook: "日期時間", "標題" and "內容".
     static QList<NoteColumn> noteColumns();
@@ -65,17 +66,17 @@ public:
     // Fails when there is no column of that name.
     int columnIndex(const QString& name) const;
 
-    // The current record, pending or stored.
+    // The current record, pending or stored. Text shows a date-time in the
+    // date-text format, its date's parts joined by `dateSeparator`.
     DateTimeValue dateTime(const QString& column) const;
-    QString text(const QString& column) const;
+    QString text(const QString& column, QChar dateSeparator = u'/') const;
     // Only while a record is pending.
     void setDateTime(const QString& column, DateTimeValue value);
     void setText(const QString& column, const QString& value);
 
-    // Any stored record, without moving the cursor. Text shows a date-time in
-    // the date-text format with the separator in force.
+    // Any stored record, without moving the cursor.
     DateTimeValue dateTimeAt(int row, int column) const;
-    QString textAt(int row, int column) const;
+    QString textAt(int row, int column, QChar dateSeparator = u'/') const;
 
     // Groups changes: while one lives, listeners hear nothing; they hear of
     // the whole group once it ends (a grid then redraws once, not per row).
@@ -89,9 +90,6 @@ public:
     private:
         NoteStore& m_store;
     };
-
-    // Runs at each step of an SQLite save. Lets tests cut a save short.
-    void setSaveHook(NoteSqlite::SaveHook hook) { m_saveHook = std::move(hook); }
 
 Q_SIGNALS:
     // Around every change of the records or columns: load, close, post, remove.
@@ -120,6 +118,6 @@ private:
     int m_savedCur = -1;
     bool m_savedBof = true;
     bool m_savedEof = true;
-    NoteSqlite::SaveHook m_saveHook;
+    const NoteSqlite::SaveHook m_saveSteps;
     int m_batches = 0;
 };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notes/NoteTableModel.h"
 
+#include "core/DateText.h"
 #include "notes/NoteStore.h"
 
-NoteTableModel::NoteTableModel(const NoteStore& store, QObject* parent)
-    : QAbstractTableModel(parent), m_store(store) {
+NoteTableModel::NoteTableModel(const NoteStore& store, const DateSeparator& dates, QObject* parent)
+    : QAbstractTableModel(parent), m_store(store), m_dates(dates) {
     connect(&store, &NoteStore::aboutToChangeRows, this, &NoteTableModel::beginResetModel);
     connect(&store, &NoteStore::rowsChanged, this, &NoteTableModel::endResetModel);
 }
@@ -22,7 +23,7 @@ QVariant NoteTableModel::data(const QModelIndex& index, int role) const {
         index.column() >= columnCount())
         return {};
     // One line per row: the content's line breaks show as blanks.
-    QString line = m_store.textAt(index.row(), index.column());
+    QString line = m_store.textAt(index.row(), index.column(), m_dates.value());
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     line.replace(u'\n', u' ');
     line.replace(u'\r', u' ');

@@ -3,16 +3,17 @@
 
 #include <QAbstractTableModel>
 
+class DateSeparator;
 class NoteStore;
 
 // The note store as a read-only table: one row per stored record, in store
 // order, one column per store column, titled with its name. Cells are drawn
 // from the store each time they are shown, so a date-time appears with the
-// date separator in force at that moment.
+// date separator's value at that moment.
 class NoteTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit NoteTableModel(const NoteStore& store, QObject* parent = nullptr);
+    NoteTableModel(const NoteStore& store, const DateSeparator& dates, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,4 +22,5 @@ public:
 
 private:
     const NoteStore& m_store;
+    const DateSeparator& m_dates;
 };

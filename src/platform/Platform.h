@@ -8,6 +8,7 @@ class Beep;
 class Clock;
 class Dialogs;
 class MediaDevice;
+class ModalLoop;
 class Power;
 class Screen;
 class Shell;
@@ -28,4 +29,5 @@ struct Platform {
     Shell& shell;
     TrayHost& tray;
     AlarmTone& alarmTone;
+    ModalLoop& modal;
 };

@@ -9,7 +9,6 @@
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/PapeUnit.h"
 #include "platform/SecondTimer.h"
-#include "widgets/Modal.h"
 #include "widgets/UpDown.h"
 
 #include <QCheckBox>
@@ -68,12 +67,14 @@ struct Program {
             },
             [writable](const QString&) { return writable; });
         fake.clock.set(QDateTime(kToday, QTime(12, 0, 0)));
-        Modal::setDriver([this](QDialog&) {
+        fake.modal.driver = [this](QDialog& window) {
+            window.show();
             if (!acts.isEmpty())
                 acts.takeFirst()();
-        });
+            if (window.isVisible())
+                window.close();
+        };
     }
-    ~Program() { Modal::setDriver({}); }
 
     void start() {
         Platform platform = fake.platform();

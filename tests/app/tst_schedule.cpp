@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ErrorOf.h"
 #include "ScheduleRig.h"
+#include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/Texts.h"
+#include "notes/Notebook.h"
 #include "popup/SlidingPopup.h"
 #include "popup/TSlidePopUp.h"
 
@@ -53,6 +56,9 @@ private Q_SLOTS:
     void warningGapsFromTheWindow_data();
     void warningGapsFromTheWindow();
     void warningWithNoRoomIsNotRetried();
+    void powerOffSavesUnsavedWorkFirst();
+    void unsavedNotesOutliveThePowerOff();
+    void unsavedWorkThatCannotBeSaved();
 };
 
 void TestSchedule::startAndStopNeedAMode() {
@@ -136,11 +142,11 @@ void TestSchedule::shutdownTick() {
     r.controls.shutdown = true;
     r.startStop();
     QVERIFY(r.running());
-    DateText::setSeparator(u'/');
+    r.dates.set(u'/');
 
     r.at(now, day);
     r.tick();
-    QCOMPARE(DateText::separator(), QChar(u'-'));
+    QCOMPARE(r.dates.value(), QChar(u'-'));
     if (!fires) {
         QVERIFY(r.running());
         QVERIFY(r.fake.power.requests.isEmpty());
@@ -739,6 +745,79 @@ void TestSchedule::warningWithNoRoomIsNotRetried() {
     QVERIFY(r.popupViews.made.isEmpty());
     r.tickAt(QTime(23, 51, 2));
     QCOMPARE(r.fake.beep.beeps, 3);
+}
+
+void TestSchedule::powerOffSavesUnsavedWorkFirst() {
+    ScheduleRig r(QTime(23, 55, 0));
+    r.controls.shutdown = true;
+    r.startStop();
+    qsizetype requestsAtSave = -1;
+    r.pending.onSave = [&] { requestsAtSave = r.fake.power.requests.size(); };
+    r.tickAt(QTime(23, 55, 54));
+    QCOMPARE(r.pending.saves, 0);
+    r.tickAt(QTime(23, 55, 55));
+    // Saved once, before the power-off was asked for.
+    QCOMPARE(r.pending.saves, 1);
+    QCOMPARE(requestsAtSave, 0);
+    QCOMPARE(r.fake.power.requests.size(), 1);
+    // Alarm mode ends no session: nothing to save.
+    ScheduleRig alarm(QTime(23, 55, 0));
+    alarm.controls.alarm = true;
+    alarm.startStop();
+    alarm.tickAt(QTime(23, 55, 55));
+    QCOMPARE(alarm.pending.saves, 0);
+}
+
+void TestSchedule::unsavedNotesOutliveThePowerOff() {
+    ScheduleRig r(QTime(23, 55, 0));
+    const QString notes = r.fake.file(Texts::NoteFileName);
+    const QString log = r.fake.file(Texts::UnsavedLogName);
+    Notebook notebook(notes);
+    notebook.open();
+    r.unsaved.add(notebook);
+    // A note added and not saved while the schedule runs.
+    Notebook::Entry entry = notebook.beginNew(QDate(2026, 12, 13));
+    entry.title = QStringLiteral("明天");
+    entry.content = QStringLiteral("開會");
+    QVERIFY(!notebook.saveEntry(entry, DateTimeValue::fromQDateTime(r.fake.clock.now())));
+    r.controls.shutdown = true;
+    r.startStop();
+    r.tickAt(QTime(23, 55, 55));
+    QCOMPARE(r.fake.power.requests.size(), 1);
+    QVERIFY(!notebook.hasUnsavedChanges());
+    Notebook saved(notes);
+    QVERIFY(saved.open());
+    QCOMPARE(saved.store().recordCount(), 1);
+    QCOMPARE(saved.store().text(Texts::NoteTitleColumn), QStringLiteral("明天"));
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+
+    // The next start says what was saved, and when, once.
+    FakeDialogs dialogs;
+    UnsavedWork next(r.fake.clock, dialogs, log);
+    next.tellWhatWasSaved();
+    QCOMPARE(dialogs.notices(),
+             QStringList{Texts::UnsavedWasSaved.arg(QStringLiteral("2026/12/12 23:55:55\r\n") +
+                                                    Texts::SavedNotes.arg(notes))});
+    QVERIFY(!QFileInfo::exists(log));
+    next.tellWhatWasSaved();
+    QCOMPARE(dialogs.shown.size(), 1);
+}
+
+void TestSchedule::unsavedWorkThatCannotBeSaved() {
+    ScheduleRig r(QTime(23, 55, 0));
+    r.pending.onSave = [] { throw AppError(QStringLiteral("disk full")); };
+    r.controls.shutdown = true;
+    r.startStop();
+    r.at(QTime(23, 55, 55));
+    r.tick();
+    // The power-off is asked for all the same; the failure is told after,
+    // never holding it up.
+    QCOMPARE(r.fake.power.requests.size(), 1);
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+    r.deliver();
+    QCOMPARE(r.fake.dialogs.notices(),
+             QStringList{Texts::UnsavedNotSaved.arg(QStringLiteral("disk full"))});
+    QVERIFY(!QFileInfo::exists(r.fake.file(Texts::UnsavedLogName)));
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

@@ -200,8 +200,11 @@ void TestUnit1::timeBoxKeyFilter() {
         (m.form.get()->*handler)(k);
         QCOMPARE(k, passes ? key : QChar(0));
     }
-    // Typed into the read-only box, nothing changes either way.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    // Typed into the read-only box, nothing changes either way, though a
+    // box that took it would replace the text it has selected.
+    m.form->Edit2->selectAll();
+    const int code = key == QChar(8) ? Qt::Key_Backspace : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
     QApplication::sendEvent(m.form->Edit2, &press);
     QCOMPARE(m.form->Edit2->text(), QStringLiteral("55"));
 }
@@ -444,6 +447,12 @@ void TestUnit1::shutDownDialogAsksCloseQuery() {
     m.fake.dialogs.answers = {false};
     QVERIFY(!m.fake.shutdownPrompt.lastMayEndSession());
     QCOMPARE(m.fake.dialogs.shown.last().text, QStringLiteral("是否確定離開?"));
+    QCOMPARE(m.pending.saves, 0);
+    // Let go, the session ends with the program: what is unsaved is saved
+    // first.
+    m.fake.dialogs.answers = {true};
+    QVERIFY(m.fake.shutdownPrompt.lastMayEndSession());
+    QCOMPARE(m.pending.saves, 1);
 }
 
 void TestUnit1::warningPopupFromTheWindow() {
@@ -539,7 +548,7 @@ void TestUnit1::hideWithoutNotificationAreaMinimises() {
     Main m;
     m.form.reset();
     m.fake.tray.areaPresent = false;
-    m.form = std::make_unique<TForm1>(m.fake.platform(), m.reminders);
+    m.make();
     TForm1& f = *m.form;
     QVERIFY(!f.AnimTrayIcon1->IconAdded());
     f.show();

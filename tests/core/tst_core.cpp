@@ -5,6 +5,8 @@
 #include "core/DateTimeValue.h"
 #include "core/FileName.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestCore : public QObject {
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void dateTimeValue_data();
     void dateTimeValue();
     void dateTimeValueComparesWholeValue();
+    void fiveMinutesBefore_data();
+    void fiveMinutesBefore();
     void dateTimeValueRejectsBadFields();
     void skippedTimesNameTheMomentAfter_data();
     void skippedTimesNameTheMomentAfter();
@@ -20,6 +24,7 @@ private Q_SLOTS:
     void dateTextFormat();
     void dateTextParse_data();
     void dateTextParse();
+    void dateSeparatorStartsAsThePlatformsDefault();
     void fileNameKeepsBytes_data();
     void fileNameKeepsBytes();
 };
@@ -56,9 +61,31 @@ void TestCore::dateTimeValueComparesWholeValue() {
     QVERIFY(at(23, 55, 55, 1) > target);
     // A day later at an earlier hour is still later.
     QVERIFY(DateTimeValue::encode(d.addDays(1), 0, 0, 0) > target);
-    QCOMPARE(target.addMinutes(-5), DateTimeValue::encode(d, 23, 50, 55, 0));
-    QVERIFY(qAbs(target.addMinutes(-5).days() - DateTimeValue::encode(d, 23, 50, 55).days()) <
-            1e-9);
+}
+
+void TestCore::fiveMinutesBefore_data() {
+    QTest::addColumn<QDateTime>("target");
+    const auto row = [](const QDateTime& t) {
+        QTest::newRow(qPrintable(t.toString(Qt::ISODate))) << t;
+    };
+    row(QDateTime(QDate(2026, 12, 12), QTime(23, 55, 55)));
+    row(QDateTime(QDate(2026, 12, 13), QTime(0, 3, 0)));
+    row(QDateTime(QDate(1899, 12, 30), QTime(0, 2, 0)));
+    row(QDateTime(QDate(2100, 2, 28), QTime(12, 0, 1)));
+    for (int second = 0; second < 86400; second += 3607)
+        row(QDateTime(QDate(2031, 7, 19), QTime(0, 0).addSecs(second)));
+}
+
+void TestCore::fiveMinutesBefore() {
+    // The warning comes at the first tick at or after the target less five
+    // minutes: a tick at that very millisecond, never one a millisecond
+    // sooner.
+    QFETCH(QDateTime, target);
+    const DateTimeValue warnAt = DateTimeValue::fromQDateTime(target).addMinutes(-5);
+    const QDateTime moment = target.addSecs(-300);
+    QVERIFY(DateTimeValue::fromQDateTime(moment) >= warnAt);
+    QVERIFY(DateTimeValue::fromQDateTime(moment.addMSecs(-1)) < warnAt);
+    QCOMPARE(warnAt.toQDateTime(), moment);
 }
 
 void TestCore::dateTimeValueRejectsBadFields() {
@@ -132,8 +159,6 @@ void TestCore::dateTextFormat() {
     QFETCH(QString, text);
     const DateTimeValue v = DateTimeValue::fromQDateTime(dt);
     QCOMPARE(DateText::format(v, sep), text);
-    DateText::setSeparator(sep);
-    QCOMPARE(DateText::format(v), text);
     QCOMPARE(DateText::parse(text, sep), std::optional<DateTimeValue>(v));
 }
 
@@ -154,6 +179,18 @@ void TestCore::dateTextParse() {
     QFETCH(QString, text);
     QFETCH(bool, reads);
     QCOMPARE(DateText::parse(text, u'/').has_value(), reads);
+}
+
+void TestCore::dateSeparatorStartsAsThePlatformsDefault() {
+    // The first mark between the fields of the system's short date.
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    DateSeparator dates;
+    QVERIFY2(format.contains(dates.value()), qPrintable(format));
+    QVERIFY(!dates.value().isLetter());
+    QCOMPARE(format.indexOf(dates.value()),
+             format.indexOf(QRegularExpression(QStringLiteral("[^a-zA-Z' ]"))));
+    dates.set(u'-');
+    QCOMPARE(dates.value(), QChar(u'-'));
 }
 
 void TestCore::fileNameKeepsBytes_data() {

@@ -6,6 +6,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "FakeMedia.h"
+#include "FakeModalLoop.h"
 #include "FakePower.h"
 #include "FakeScreen.h"
 #include "FakeShell.h"
@@ -28,10 +29,11 @@ struct FakePlatform {
     FakeShell shell;
     FakeTray tray;
     FakeAlarmTone alarmTone;
+    FakeModalLoop modal;
 
     Platform platform() {
-        return Platform{clock,  dialogs, power, shutdownPrompt, media,    AppDir(dir.path()),
-                        screen, beep,    shell, tray,           alarmTone};
+        return Platform{clock,  dialogs, power, shutdownPrompt, media,     AppDir(dir.path()),
+                        screen, beep,    shell, tray,           alarmTone, modal};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FakeNoteWindows.h"
+#include "FakePendingChanges.h"
 #include "FakePlatform.h"
+#include "app/UnsavedWork.h"
 #include "app/ui/Unit1.h"
-#include "notes/Reminders.h"
+#include "core/Texts.h"
+#include "notes/Notebook.h"
 #include "platform/SecondTimer.h"
 #include "widgets/ImgBtn.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-// The main window over fake services, the clock at `now` on 2026-12-12.
-// For the window's own tests; the rules behind it are tested without it.
+// The main window over fake services, the clock at `now` on 2026-12-12,
+// with a notebook and fake note windows; `pending` stands for the unsaved
+// work of the other windows. For the window's own tests; the rules behind it
+// are tested without it.
 struct MainWindow {
     static QDate today() { return QDate(2026, 12, 12); }
 
     explicit MainWindow(QTime now = QTime(12, 0, 0)) {
         fake.clock.set(QDateTime(today(), now));
-        form = std::make_unique<TForm1>(fake.platform(), reminders);
+        unsaved.add(pending);
+        make();
+    }
+    void make() {
+        form = std::make_unique<TForm1>(fake.platform(), notebook, noteWindows, unsaved);
     }
     void at(QTime t, QDate d = today()) { fake.clock.set(QDateTime(d, t)); }
     bool running() const { return form->Timer1->isEnabled(); }
@@ -42,6 +52,9 @@ struct MainWindow {
     }
 
     FakePlatform fake;
-    ReminderLists reminders;
+    Notebook notebook{fake.file(Texts::NoteFileName)};
+    FakeNoteWindows noteWindows;
+    FakePendingChanges pending;
+    UnsavedWork unsaved{fake.clock, fake.dialogs, fake.file(Texts::UnsavedLogName)};
     std::unique_ptr<TForm1> form;
 };

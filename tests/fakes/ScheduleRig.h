@@ -2,16 +2,22 @@
 #pragma once
 
 #include "AlarmRig.h"
+#include "FakePendingChanges.h"
 #include "FakePopupView.h"
 #include "app/ShutdownSchedule.h"
+#include "app/UnsavedWork.h"
+#include "core/DateText.h"
+#include "core/Texts.h"
 #include "platform/SecondTimer.h"
 #include "popup/TSlidePopUp.h"
 
 // The schedule and the alarm behind the main window, over fake services and
-// controls. The tick runs through the error report, as the window's timer
-// does; tests call it by hand.
+// controls; `pending` stands for the unsaved work of the windows. The tick
+// runs through the error report, as the window's timer does; tests call it
+// by hand.
 struct ScheduleRig : AlarmRig {
     explicit ScheduleRig(QTime now = QTime(12, 0, 0)) : AlarmRig(now) {
+        unsaved.add(pending);
         QObject::connect(schedule.Timer1, &SecondTimer::timeout, [this] { tick(); });
         schedule.SlidePopUp1->setViewFactory(&popupViews);
     }
@@ -22,7 +28,7 @@ struct ScheduleRig : AlarmRig {
         ErrorReport::run(fake.dialogs, [this] { schedule.startStop(); });
     }
     void tick() {
-        ErrorReport::run(fake.dialogs, [this] { schedule.tick(); });
+        ErrorReport::run(fake.dialogs, [this] { schedule.tick(dates); });
     }
     void tickAt(QTime t) {
         at(t);
@@ -38,5 +44,8 @@ struct ScheduleRig : AlarmRig {
 
     // The warning popup's windows; made before the schedule, gone after it.
     FakePopupViews popupViews;
-    ShutdownSchedule schedule{fake.platform(), controls, alarm};
+    DateSeparator dates;
+    FakePendingChanges pending;
+    UnsavedWork unsaved{fake.clock, fake.dialogs, fake.file(Texts::UnsavedLogName)};
+    ShutdownSchedule schedule{fake.platform(), controls, alarm, unsaved};
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 #include "FileFixtures.h"
+#include "ModalActs.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
 #include "core/Texts.h"
@@ -15,7 +16,6 @@
 #include "music/ui/MListUnit.h"
 #include "platform/SecondTimer.h"
 #include "widgets/ImgBtn.h"
-#include "widgets/Modal.h"
 #include "widgets/SkinForm.h"
 
 #include <QAction>
@@ -32,13 +32,11 @@ namespace {
 // close box.
 struct Program {
     Program() {
-        Modal::setDriver([this](QDialog& window) {
+        fake.modal.driver = [this](QDialog& window) {
             opened << window.objectName();
-            if (!acts.isEmpty())
-                acts.takeFirst()(window);
-        });
+            actModally(window, acts);
+        };
     }
-    ~Program() { Modal::setDriver({}); }
 
     void start() {
         windows = std::make_unique<AppWindows>(fake.platform());

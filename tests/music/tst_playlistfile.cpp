@@ -2,10 +2,15 @@
 #include "ErrorOf.h"
 #include "FileFixtures.h"
 #include "core/AppError.h"
+#include "core/Texts.h"
 #include "music/PlaylistFile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestPlaylistFile : public QObject {
     Q_OBJECT
@@ -32,6 +37,10 @@ private Q_SLOTS:
     void whatAPathCarries_data();
     void whatAPathCarries();
     void bytesThatAreNotUtf8();
+    void playlistThatIsNoFile_data();
+    void playlistThatIsNoFile();
+    void linkedPlaylist_data();
+    void linkedPlaylist();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Mlist.txt")); }
@@ -252,6 +261,119 @@ void TestPlaylistFile::bytesThatAreNotUtf8() {
     // Saved again, the entry is no longer the file's name.
     PlaylistFile::write(path(), entries);
     QCOMPARE(readBytes(path()), QByteArray("$/m/\xef\xbf\xbd\xef\xbf\xbd.mp3;\r\n"));
+}
+
+void TestPlaylistFile::playlistThatIsNoFile_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "link to fifo";
+    QTest::newRow("a socket") << "socket";
+    // Read, it would never end.
+    QTest::newRow("a link to a device") << "link to device";
+}
+
+void TestPlaylistFile::playlistThatIsNoFile() {
+    QFETCH(QString, what);
+    const QString fifo = m_dir->filePath(QStringLiteral("fifo"));
+    const QByteArray name = QFile::encodeName(path());
+    int socketFd = -1;
+    if (what == u"fifo") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (what == u"link to fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, path()));
+    } else if (what == u"socket") {
+        socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, name.constData());
+        QCOMPARE(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path()));
+    }
+    const auto closeSocket = qScopeGuard([socketFd] {
+        if (socketFd >= 0)
+            close(socketFd);
+    });
+    const auto kind = [&] {
+        struct stat status {};
+        return lstat(name.constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    };
+    const mode_t before = kind();
+    // Refused at once, naming the file, by every reader: nothing waits for a
+    // writer that may never come.
+    const QString refusal = Texts::DataFileNotRegular.arg(path());
+    QStringList list{QStringLiteral("stale")};
+    QCOMPARE(errorOf([&] { ReadPlayList(path(), list); }), refusal);
+    QVERIFY(list.isEmpty());
+    QCOMPARE(errorOf([&] { PlaylistFile::openForEditing(path()); }), refusal);
+    // Nor is it written over, nor through.
+    QCOMPARE(errorOf([&] { PlaylistFile::write(path(), {QStringLiteral("/a")}); }),
+             what.startsWith(u"link") ? Texts::DataFileForeignLink.arg(path()) : refusal);
+    QCOMPARE(kind(), before);
+}
+
+void TestPlaylistFile::linkedPlaylist_data() {
+    QTest::addColumn<QString>("target"); // what Mlist.txt leads to
+    QTest::addColumn<bool>("written");
+    QTest::newRow("the user's own file") << "own" << true;
+    QTest::newRow("a link to the user's own file") << "chain" << true;
+    QTest::newRow("another user's file") << "other" << false;
+    QTest::newRow("nothing") << "nothing" << false;
+    QTest::newRow("a folder") << "folder" << false;
+}
+
+void TestPlaylistFile::linkedPlaylist() {
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+    QString file = m_dir->filePath(QStringLiteral("elsewhere/list.txt"));
+    const QByteArray before = "$/m/old.mp3;\r\n";
+    if (target == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere/list.txt")));
+    } else if (target != u"nothing") {
+        writeBytes(file, before);
+        QCOMPARE(chmod(QFile::encodeName(file).constData(), 0640), 0);
+    }
+    if (target == u"other") {
+        // Root owns every file it makes: it gives this one away. Anyone
+        // else finds one of root's.
+        if (geteuid() == 0)
+            QCOMPARE(chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+        else
+            file = QStringLiteral("/etc/passwd");
+    }
+    if (target == u"chain") {
+        const QString middle = m_dir->filePath(QStringLiteral("middle"));
+        QVERIFY(QFile::link(file, middle));
+        QVERIFY(QFile::link(middle, path()));
+    } else {
+        QVERIFY(QFile::link(file, path()));
+    }
+    const QByteArray old = readBytes(file);
+    const QStringList dir =
+        QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const QString error =
+        errorOf([&] { PlaylistFile::write(path(), {QStringLiteral("/m/new.mp3")}); });
+    // The link stays a link either way.
+    QVERIFY(QFileInfo(path()).isSymLink());
+    if (written) {
+        QCOMPARE(error, QStringLiteral("<no error>"));
+        QCOMPARE(readBytes(file), QByteArray("$/m/new.mp3;\r\n"));
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    } else {
+        QCOMPARE(error, Texts::DataFileForeignLink.arg(path()));
+        QCOMPARE(readBytes(file), old);
+        QVERIFY(target != u"nothing" || !QFileInfo::exists(file));
+    }
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             dir);
 }
 
 QTEST_GUILESS_MAIN(TestPlaylistFile)

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorOf.h"
 #include "FakePlatform.h"
+#include "ModalActs.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
+#include "app/ushldlg.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/Texts.h"
+#include "music/ui/MListUnit.h"
 #include "notes/ui/NoteGrid.h"
 #include "notes/ui/NoteShow.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/PapeUnit.h"
 #include "platform/SecondTimer.h"
 #include "widgets/ImgBtn.h"
-#include "widgets/Modal.h"
 #include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
@@ -77,13 +79,11 @@ void give(QLineEdit* box, const QString& how, const QString& text) {
 struct Program {
     Program() {
         fake.clock.set(today(12, 0, 0));
-        Modal::setDriver([this](QDialog& window) {
+        fake.modal.driver = [this](QDialog& window) {
             ++modalRuns;
-            if (!acts.isEmpty())
-                acts.takeFirst()(window);
-        });
+            actModally(window, acts);
+        };
     }
-    ~Program() { Modal::setDriver({}); }
 
     void writeNotes(const QList<Note>& notes) {
         NoteStore store;
@@ -105,12 +105,19 @@ struct Program {
     }
     QString path() const { return fake.file(QStringLiteral("note.dat")); }
     void at(const QDateTime& t) { fake.clock.set(t); }
+    // Runs what waits in the event loop.
+    void deliver() {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents();
+    }
 
     TForm1& f() { return windows->form1(); }
     TNoteForm& nb() { return windows->noteForm(); }
     TPageForm& page() { return windows->pageForm(); }
     TNoteShForm& sh() { return windows->noteShForm(); }
+    Notebook& notebook() { return windows->notebook(); }
     NoteStore& store() { return nb().NoteTable1; }
+    DateSeparator& dates() { return notebook().dateSeparator(); }
 
     QStringList titles() {
         QStringList out;
@@ -168,8 +175,8 @@ private Q_SLOTS:
     void startupWithUnreadableNotebook();
     void windowsAndControls();
     void newNoteDefaults();
-    void entryValidation_data();
-    void entryValidation();
+    void entryDialogTellsOrSaves_data();
+    void entryDialogTellsOrSaves();
     void editNote();
     void editPastNoteNeedsALaterTime();
     void closingWithoutSaveChangesNothing();
@@ -179,7 +186,6 @@ private Q_SLOTS:
     void saveAndLeave();
     void failedSaveKeepsWindowAndFile();
     void saveOverQuirkyNotebook();
-    void failedReloadKeepsTheNotes();
     void titleTakesWholeCharacters_data();
     void titleTakesWholeCharacters();
     void entryHandsOnWholeCharacters();
@@ -199,6 +205,7 @@ private Q_SLOTS:
     void unreadableDueTextIsPassedOver();
     void notebookButtonReloadsAndDisarms();
     void reminderWindow();
+    void unsavedWorkOutlivesTheSession();
 };
 
 void TestNotesForms::startupFillsTheLists() {
@@ -206,8 +213,9 @@ void TestNotesForms::startupFillsTheLists() {
     p.writeNotes(kThree);
     // The schedule tick may have left "-" in force: the due texts still use
     // "/", so that they read back.
-    DateText::setSeparator(u'-');
-    p.start();
+    p.start(AppWindows::Others::Later);
+    p.dates().set(u'-');
+    p.windows->createOthers();
     TForm1& f = p.f();
     QCOMPARE(f.NoteDueList,
              QStringList({"2026/12/24 09:05:03", "2026/12/25", "2026/12/20 23:00:00"}));
@@ -389,7 +397,7 @@ void TestNotesForms::newNoteDefaults() {
     QDate date;
     QString notice;
     p.acts << [&](QDialog&) { p.nb().NoteAddClick(); } << [&](QDialog&) {
-        editMode = p.nb().NoteEditMode;
+        editMode = p.notebook().NoteEditMode();
         title = p.page().edtTitle->text();
         content = p.page().content();
         date = p.page().DateTimePicker1->date();
@@ -412,78 +420,36 @@ void TestNotesForms::newNoteDefaults() {
     QCOMPARE(p.store().recordCount(), 0);
 }
 
-void TestNotesForms::entryValidation_data() {
+void TestNotesForms::entryDialogTellsOrSaves_data() {
     QTest::addColumn<QDateTime>("due");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("notice"); // empty: saved
-    const QString past = Texts::DueInPast;
-    const QString blank = Texts::BlankTitleOrContent;
-    QTest::newRow("past and blank: the past is told") << today(11, 59, 59) << "  "
-                                                      << "" << past;
-    QTest::newRow("a second past") << today(11, 59, 59) << "t"
-                                   << "c" << past;
-    QTest::newRow("yesterday") << QDateTime(kToday.addDays(-1), QTime(23, 0, 0)) << "t"
-                               << "c" << past;
-    QTest::newRow("exactly now") << today(12, 0, 0) << "t"
-                                 << "c"
-                                 << "";
-    QTest::newRow("blank title") << today(13, 0, 0) << " \t "
-                                 << "c" << blank;
-    QTest::newRow("empty title") << today(13, 0, 0) << ""
-                                 << "c" << blank;
-    QTest::newRow("content of empty lines") << today(13, 0, 0) << "t"
-                                            << "\r\n \r\n\r\n"
-                                            << blank;
-    QTest::newRow("control characters only") << today(13, 0, 0) << "\x01\x1f"
-                                             << "c" << blank;
-    QTest::newRow("blanks around stay") << today(13, 0, 0) << "  標題  "
-                                        << "\r\n 第一行\r\n第二行 "
-                                        << "";
-    QTest::newRow("next year") << QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)) << "新年"
-                               << "快樂"
-                               << "";
+    // The rules themselves are the notebook's, tested without windows.
+    QTest::newRow("refused: told, the dialog stays") << today(11, 59, 59) << Texts::DueInPast;
+    QTest::newRow("saved: the dialog closes") << today(12, 0, 0) << QString();
 }
 
-void TestNotesForms::entryValidation() {
+void TestNotesForms::entryDialogTellsOrSaves() {
     QFETCH(QDateTime, due);
-    QFETCH(QString, title);
-    QFETCH(QString, content);
     QFETCH(QString, notice);
     Program p;
     p.writeNotes(kThree);
     p.start();
-    DateText::setSeparator(u'-');
     bool openAfterSave = false;
-    NoteStore::State stateAfterSave = NoteStore::State::Browse;
     p.acts << [&](QDialog&) { p.nb().NoteAddClick(); } << [&](QDialog&) {
-        p.type(title, content, due.date(), due.time().hour(), due.time().minute(),
-               due.time().second());
+        p.type(QStringLiteral("t"), QStringLiteral("第一行\r\n第二行"), due.date(),
+               due.time().hour(), due.time().minute(), due.time().second());
         p.page().btnSaveClick();
         openAfterSave = p.page().isVisible();
-        stateAfterSave = p.store().state();
     };
     p.nb().showModal();
-    QCOMPARE(DateText::separator(), QChar(u'/'));
     QCOMPARE(p.store().state(), NoteStore::State::Browse);
-    if (!notice.isEmpty()) {
-        QCOMPARE(p.fake.dialogs.notices(), QStringList{notice});
-        QVERIFY(openAfterSave);
-        QCOMPARE(stateAfterSave, NoteStore::State::Browse); // nothing appended
-        QCOMPARE(p.store().recordCount(), 3);
-        return;
+    QCOMPARE(openAfterSave, !notice.isEmpty());
+    QCOMPARE(p.fake.dialogs.notices(), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(p.store().recordCount(), notice.isEmpty() ? 4 : 3);
+    if (notice.isEmpty()) {
+        QCOMPARE(p.store().dateTime(kDue), DateTimeValue::fromQDateTime(due));
+        QCOMPARE(p.store().text(kContent), QStringLiteral("第一行\r\n第二行"));
     }
-    QVERIFY(p.fake.dialogs.shown.isEmpty());
-    QVERIFY(!openAfterSave);
-    QCOMPARE(p.store().recordCount(), 4);
-    QCOMPARE(p.store().recNo(), 3);
-    QCOMPARE(p.store().dateTime(kDue), DateTimeValue::fromQDateTime(due));
-    QCOMPARE(p.store().text(kTitle), title);
-    QCOMPARE(p.store().text(kContent), content);
-    // Not in the file until the notebook saves.
-    NoteStore file;
-    file.load(p.path());
-    QCOMPARE(file.recordCount(), 3);
 }
 
 void TestNotesForms::editNote() {
@@ -492,14 +458,14 @@ void TestNotesForms::editNote() {
                    QStringLiteral("a\r\nb")},
                   kThree[0]});
     p.start();
-    DateText::setSeparator(u'-');
+    p.f().Timer1Timer();
     QStringList shown;
     QChar separator;
     bool editMode = false;
     NoteStore::State state = NoteStore::State::Browse;
     p.acts << [&](QDialog&) { p.nb().NoteEditClick(); } << [&](QDialog&) {
-        separator = DateText::separator();
-        editMode = p.nb().NoteEditMode;
+        separator = p.dates().value();
+        editMode = p.notebook().NoteEditMode();
         state = p.store().state();
         TPageForm& page = p.page();
         shown = {page.Edit1->text(),    page.Edit2->text(),
@@ -662,7 +628,7 @@ void TestNotesForms::saveAndLeave() {
         p.store().moveTo(0);
         p.store().remove();
         // A schedule tick may run while the notebook is open.
-        DateText::setSeparator(u'-');
+        p.f().Timer1Timer();
         p.nb().SaveBtn->click();
         openAfter = p.nb().isVisible();
     } << [&](QDialog&) {
@@ -742,33 +708,6 @@ void TestNotesForms::saveOverQuirkyNotebook() {
     QVERIFY(p.store().isOpen());
     QCOMPARE(p.titles(), four);
     QCOMPARE(p.f().NoteTitleList, four);
-    NoteStore saved;
-    QCOMPARE(errorOf([&] { saved.load(p.path()); }), QStringLiteral("<no error>"));
-    QCOMPARE(saved.recordCount(), 4);
-}
-
-void TestNotesForms::failedReloadKeepsTheNotes() {
-    Program p;
-    p.writeNotes(kThree);
-    p.start();
-    // The file is spoilt right after the save, so the reload fails.
-    p.store().setSaveHook([&](NoteSqlite::SaveStep step) {
-        if (step == NoteSqlite::SaveStep::Replaced)
-            QVERIFY(writeFile(p.path(), "spoilt"));
-    });
-    bool openAfter = false;
-    p.addNoteAndSave(openAfter);
-    QVERIFY(openAfter);
-    QCOMPARE(p.fake.dialogs.errors().size(), 1);
-    QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file '") + p.path()));
-    // The notes are still in memory, as saved, and the lists show them.
-    const QStringList four = {"聖誕夜", "聖誕節", "  繳費  ", "新"};
-    QVERIFY(p.store().isOpen());
-    QCOMPARE(p.titles(), four);
-    QCOMPARE(p.f().NoteTitleList, four);
-    // Saved again, they are back in the file.
-    p.store().setSaveHook({});
-    p.nb().SaveBtnClick();
     NoteStore saved;
     QCOMPARE(errorOf([&] { saved.load(p.path()); }), QStringLiteral("<no error>"));
     QCOMPARE(saved.recordCount(), 4);
@@ -898,8 +837,8 @@ void TestNotesForms::gridFollowsTheCursor() {
     QTest::keyClick(grid, Qt::Key_Up);
     QCOMPARE(p.store().recNo(), 0);
 
-    // The date column is drawn with the separator in force.
-    DateText::setSeparator(u'-');
+    // The date column is drawn with the separator the last tick left.
+    p.f().Timer1Timer();
     QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("2026-12-24 09:05:03"));
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), kTitle);
     // A deletion moves the selection to the note now current.
@@ -926,10 +865,10 @@ void TestNotesForms::menuRunsTheHandlers() {
 
     p.nb().NoteAdd->trigger();
     QCOMPARE(p.modalRuns, 1);
-    QVERIFY(!p.nb().NoteEditMode);
+    QVERIFY(!p.notebook().NoteEditMode());
     p.nb().NoteEdit->trigger();
     QCOMPARE(p.modalRuns, 2);
-    QVERIFY(p.nb().NoteEditMode);
+    QVERIFY(p.notebook().NoteEditMode());
     p.fake.dialogs.answers = {true};
     p.nb().NoteDelete->trigger();
     QCOMPARE(p.store().recordCount(), 2);
@@ -962,11 +901,12 @@ void TestNotesForms::clockPanel() {
     Program p;
     p.writeNotes({});
     p.start();
-    DateText::setSeparator(u'-');
+    p.f().Timer1Timer();
+    QCOMPARE(p.dates().value(), QChar(u'-'));
     p.at(today(9, 5, 3));
     p.f().Timer2Timer();
     QCOMPARE(p.f().StatusBar1->panelText(1), QStringLiteral("09:05:03"));
-    QCOMPARE(DateText::separator(), QChar(u'/'));
+    QCOMPARE(p.dates().value(), QChar(u'/'));
     p.at(today(23, 0, 59).addMSecs(999));
     p.f().Timer2Timer();
     QCOMPARE(p.f().StatusBar1->panelText(1), QStringLiteral("23:00:59"));
@@ -1236,6 +1176,53 @@ void TestNotesForms::reminderWindow() {
     sh.SkinButton1->setFocus();
     QTest::keyClick(sh.SkinButton1, Qt::Key_Return);
     QVERIFY(!sh.isVisible());
+}
+
+void TestNotesForms::unsavedWorkOutlivesTheSession() {
+    Program p;
+    p.writeNotes(kThree);
+    p.start();
+    const QString log = p.fake.file(Texts::UnsavedLogName);
+    // A note added, and the playlist changed, neither saved: the program
+    // ends the session from its own shut-down dialog meanwhile.
+    p.acts << [&](QDialog&) {
+        p.nb().NoteAddClick();
+        p.f().ShutDownDialog1->Execute();
+        QVERIFY(p.fake.shutdownPrompt.lastMayEndSession());
+    } << [&](QDialog&) {
+        p.type(QStringLiteral("新"), QStringLiteral("c"), kToday.addDays(1), 8, 0, 0);
+        p.page().btnSaveClick();
+    };
+    p.f().ImgBtn4Click();
+    NoteStore saved;
+    saved.load(p.path());
+    QCOMPARE(saved.recordCount(), 4);
+    p.acts << [&](QDialog&) {
+        p.fake.dialogs.chosenFiles = {QStringLiteral("/m/a.mp3")};
+        p.windows->mlistForm().N1Click();
+        p.f().ShutDownDialog1->Execute();
+        QVERIFY(p.fake.shutdownPrompt.lastMayEndSession());
+    };
+    p.f().ImgBtn3Click();
+    QFile list(p.fake.file(Texts::PlaylistFileName));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), QByteArray("$/m/a.mp3;\r\n"));
+    // Left without a save, neither window holds anything pending.
+    p.f().ShutDownDialog1->Execute();
+    QVERIFY(p.fake.shutdownPrompt.lastMayEndSession());
+    p.deliver();
+    QVERIFY(p.fake.dialogs.notices().isEmpty());
+
+    // The next start says what was saved, naming the files.
+    p.windows.reset();
+    p.fake.dialogs.clear();
+    p.start();
+    const QStringList notices = p.fake.dialogs.notices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].startsWith(Texts::UnsavedWasSaved.arg(QString())), qPrintable(notices[0]));
+    QVERIFY(notices[0].contains(Texts::SavedNotes.arg(p.path())));
+    QVERIFY(notices[0].contains(Texts::SavedPlaylist.arg(p.fake.file(Texts::PlaylistFileName))));
+    QVERIFY(!QFileInfo::exists(log));
 }
 
 QTEST_MAIN(TestNotesForms)

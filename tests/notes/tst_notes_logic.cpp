@@ -7,6 +7,7 @@
 #include "notes/NoteStore.h"
 #include "notes/NoteTableModel.h"
 #include "notes/NoteXml.h"
+#include "notes/Notebook.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,7 +16,9 @@
 #include <cstring>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +174,41 @@ bool sameBits(const QVariant& a, const QVariant& b) {
     return a == b;
 }
 
+// A notebook file of these notes, due at their times on kDay.
+struct Note {
+    QTime due;
+    QString title;
+    QString content = QStringLiteral("c");
+};
+
+QString writeNotebook(const QString& path, const QList<Note>& notes) {
+    NoteStore store;
+    store.openEmpty(NoteStore::noteColumns());
+    for (const Note& n : notes) {
+        store.append();
+        store.setDateTime(
+            kDue, DateTimeValue::encode(kDay, n.due.hour(), n.due.minute(), n.due.second()));
+        store.setText(kTitle, n.title);
+        store.setText(kContent, n.content);
+        store.post();
+    }
+    store.save(path);
+    return path;
+}
+
+// The moment the notebook tests run at: noon, twelve days before kDay.
+DateTimeValue testNow() {
+    return DateTimeValue::encode(QDate(2026, 12, 12), 12, 0, 0);
+}
+
+int titlesOnFile(const QString& path, QStringList* out = nullptr) {
+    NoteStore file;
+    file.load(path);
+    if (out)
+        *out = titles(file);
+    return file.recordCount();
+}
+
 QString describe(const QVariant& v) {
     if (v.typeId() == QMetaType::Double)
         return QStringLiteral("double %1").arg(v.toDouble(), 0, 'g', 17);
@@ -210,6 +248,20 @@ private Q_SLOTS:
     void gridModel();
     void batchTellsListenersOnce();
     void emptyNotebookIsShipped();
+    void saveKeepsWhatElseTheFileHolds();
+    void linkedNotebook_data();
+    void linkedNotebook();
+    void notebookThatIsNoFile_data();
+    void notebookThatIsNoFile();
+    void notebookOpens();
+    void entryRules_data();
+    void entryRules();
+    void editEntry();
+    void removeClearSaveReload();
+    void failedReloadKeepsTheNotes();
+    void reminderCheck_data();
+    void reminderCheck();
+    void savePendingChanges();
 };
 
 void TestNotesLogic::cursor_data() {
@@ -599,7 +651,11 @@ void TestNotesLogic::failedSaveLeavesFileWhole() {
     QFETCH(QString, how);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("note.dat"));
-    NoteStore store;
+    bool cutShort = false;
+    NoteStore store([&cutShort](NoteSqlite::SaveStep step) {
+        if (cutShort && step == NoteSqlite::SaveStep::Written)
+            throw AppError(QStringLiteral("cut short"));
+    });
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
     addNotes(store, 50, QStringLiteral("new"));
@@ -610,10 +666,7 @@ void TestNotesLogic::failedSaveLeavesFileWhole() {
     QStringList left = {"note.dat"};
 
     if (how == u"hook") {
-        store.setSaveHook([](NoteSqlite::SaveStep step) {
-            if (step == NoteSqlite::SaveStep::Written)
-                throw AppError(QStringLiteral("cut short"));
-        });
+        cutShort = true;
         QCOMPARE(errorOf([&] { store.save(path); }), QStringLiteral("cut short"));
     } else if (how == u"journal") {
         // SQLite could not read the new file either.
@@ -660,22 +713,24 @@ void TestNotesLogic::killedSaveLeavesANotebook() {
     QFETCH(bool, replaced);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("note.dat"));
-    NoteStore store;
+    int pipeFds[2];
+    QCOMPARE(pipe(pipeFds), 0);
+    // Stops the save at `step`, in the child only.
+    bool stopping = false;
+    NoteStore store([&](NoteSqlite::SaveStep at) {
+        const char ready = 'r';
+        if (stopping && int(at) == step && write(pipeFds[1], &ready, 1) == 1)
+            pause();
+    });
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
     addNotes(store, 3000, QStringLiteral("new"), QString(120, u'字'));
 
-    int pipeFds[2];
-    QCOMPARE(pipe(pipeFds), 0);
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
         close(pipeFds[0]);
-        store.setSaveHook([&](NoteSqlite::SaveStep at) {
-            const char ready = 'r';
-            if (int(at) == step && write(pipeFds[1], &ready, 1) == 1)
-                pause();
-        });
+        stopping = true;
         try {
             store.save(path);
         } catch (...) {
@@ -1052,7 +1107,8 @@ void TestNotesLogic::xmlWritesWhatItReads() {
 void TestNotesLogic::gridModel() {
     QTemporaryDir dir;
     NoteStore store;
-    NoteTableModel model(store);
+    DateSeparator dates;
+    NoteTableModel model(store, dates);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 0);
 
@@ -1065,10 +1121,10 @@ void TestNotesLogic::gridModel() {
     QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), kTitle);
     QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), kContent);
 
-    // The date shows with the separator in force when it is drawn.
-    DateText::setSeparator(u'-');
+    // The date shows with the separator's value when it is drawn.
+    dates.set(u'-');
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("2026-12-24 09:01:00"));
-    DateText::setSeparator(u'/');
+    dates.set(u'/');
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("2026/12/24 09:01:00"));
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("t0"));
     QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("內容 第二行"));
@@ -1088,7 +1144,8 @@ void TestNotesLogic::batchTellsListenersOnce() {
     QTemporaryDir dir;
     NoteStore store;
     makeNotebook(store, dir.filePath(QStringLiteral("note.dat")), 4);
-    NoteTableModel model(store);
+    DateSeparator dates;
+    NoteTableModel model(store, dates);
     QSignalSpy before(&store, &NoteStore::aboutToChangeRows);
     QSignalSpy after(&store, &NoteStore::rowsChanged);
     QSignalSpy moved(&store, &NoteStore::cursorMoved);
@@ -1127,6 +1184,514 @@ void TestNotesLogic::emptyNotebookIsShipped() {
     QCOMPARE(store.columns(), NoteStore::noteColumns());
     QCOMPARE(store.recordCount(), 0);
     QVERIFY(store.bof() && store.eof());
+}
+
+void TestNotesLogic::saveKeepsWhatElseTheFileHolds() {
+    QTemporaryDir dir;
+    const QString path =
+        writeNotebook(dir.filePath(QStringLiteral("note.dat")),
+                      {{QTime(9, 0), QStringLiteral("t0")}, {QTime(9, 1), QStringLiteral("t1")}});
+    // What a user, or a newer version, keeps beside the notes.
+    QVERIFY(Sql(path).exec(
+        QStringLiteral("CREATE TABLE tags (note INTEGER, tag TEXT); "
+                       "INSERT INTO tags VALUES (1, '工作'), (2, '家'); "
+                       "CREATE INDEX tags_by_tag ON tags (tag); "
+                       "CREATE VIEW tagged AS SELECT \"標題\", tag FROM notes JOIN tags ON "
+                       "notes.rowid = tags.note; "
+                       "CREATE TABLE log (what TEXT); "
+                       "CREATE TRIGGER tags_logged AFTER INSERT ON tags BEGIN INSERT INTO log "
+                       "VALUES ('tag'); END; "
+                       "CREATE INDEX notes_by_title ON notes (\"標題\"); "
+                       "CREATE TRIGGER notes_logged AFTER INSERT ON notes "
+                       "BEGIN INSERT INTO log VALUES ('note'); END; "
+                       "PRAGMA user_version = 7; PRAGMA application_id = 1953719668")));
+    NoteStore store;
+    store.load(path);
+    addNotes(store, 1, QStringLiteral("new"));
+    QCOMPARE(errorOf([&] { store.save(path); }), kNoError);
+
+    QCOMPARE(integrity(path), QStringLiteral("ok"));
+    Sql sql(path);
+    QCOMPARE(sql.rows(QStringLiteral("SELECT type, name FROM sqlite_schema ORDER BY name")),
+             (QList<QStringList>{{"table", "log"},
+                                 {"table", "notes"},
+                                 {"index", "notes_by_title"},
+                                 {"trigger", "notes_logged"},
+                                 {"view", "tagged"},
+                                 {"table", "tags"},
+                                 {"index", "tags_by_tag"},
+                                 {"trigger", "tags_logged"}}));
+    QCOMPARE(sql.rows(QStringLiteral("SELECT * FROM tags")),
+             (QList<QStringList>{{"1", "工作"}, {"2", "家"}}));
+    // The view reads the new notes; no trigger fired while they were written.
+    QCOMPARE(sql.rows(QStringLiteral("SELECT * FROM tagged")),
+             (QList<QStringList>{{"t0", "工作"}, {"t1", "家"}}));
+    QCOMPARE(sql.rows(QStringLiteral("SELECT count(*) FROM log")), QList<QStringList>{{"0"}});
+    QCOMPARE(sql.rows(QStringLiteral("PRAGMA user_version")), QList<QStringList>{{"7"}});
+    QCOMPARE(sql.rows(QStringLiteral("PRAGMA application_id")), QList<QStringList>{{"1953719668"}});
+    // The indexes serve, the triggers fire.
+    QCOMPARE(sql.rows(QStringLiteral("SELECT count(*) FROM pragma_index_info('notes_by_title')")),
+             QList<QStringList>{{"1"}});
+    QVERIFY(sql.exec(QStringLiteral("INSERT INTO tags VALUES (3, 'x'); "
+                                    "INSERT INTO notes (\"標題\") VALUES ('y')")));
+    QCOMPARE(sql.rows(QStringLiteral("SELECT what FROM log")),
+             (QList<QStringList>{{"tag"}, {"note"}}));
+    QStringList saved;
+    QCOMPARE(titlesOnFile(path, &saved), 4);
+    QCOMPARE(saved, QStringList({"t0", "t1", "new0", "y"}));
+    QCOMPARE(filesIn(dir.path()), QStringList{"note.dat"});
+}
+
+void TestNotesLogic::linkedNotebook_data() {
+    QTest::addColumn<QString>("target"); // what note.dat leads to
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("the user's own notebook") << "own" << true;
+    QTest::newRow("a link to the user's own notebook") << "chain" << true;
+    QTest::newRow("another user's file") << "other" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("nothing") << "nothing" << false;
+    QTest::newRow("a folder") << "folder" << false;
+}
+
+void TestNotesLogic::linkedNotebook() {
+    QFETCH(QString, target);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    QString file = dir.filePath(QStringLiteral("elsewhere/notes.db"));
+    const QByteArray native = QFile::encodeName(file);
+    if (target == u"fifo") {
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+    } else if (target == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere/notes.db")));
+    } else if (target != u"nothing") {
+        writeNotebook(file, {{QTime(9, 0), QStringLiteral("old")}});
+        QCOMPARE(chmod(native.constData(), 0640), 0);
+    }
+    if (target == u"other") {
+        // Root owns every file it makes: it gives this one away. Anyone
+        // else finds one of root's.
+        if (geteuid() == 0)
+            QCOMPARE(chown(native.constData(), 65534, 65534), 0);
+        else
+            file = QStringLiteral("/etc/passwd");
+    }
+    if (target == u"chain") {
+        QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("middle"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("middle")), path));
+    } else {
+        QVERIFY(QFile::link(file, path));
+    }
+    const bool regular = QFileInfo(file).isFile() && target != u"fifo";
+    const QByteArray before = regular ? contents(file) : QByteArray();
+    const QStringList files = filesIn(dir.path());
+
+    NoteStore store;
+    store.openEmpty(NoteStore::noteColumns());
+    addNotes(store, 2, QStringLiteral("new"));
+    const QString error = errorOf([&] { store.save(path); });
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(filesIn(dir.path()), files);
+    if (saved) {
+        QCOMPARE(error, kNoError);
+        QStringList onFile;
+        QCOMPARE(titlesOnFile(file, &onFile), 2);
+        QCOMPARE(onFile, QStringList({"new0", "new1"}));
+        QCOMPARE(modeOf(file), 0640u);
+    } else {
+        QCOMPARE(error, Texts::DataFileForeignLink.arg(path));
+        if (regular)
+            QCOMPARE(contents(file), before);
+        QCOMPARE(QFileInfo::exists(file), target != u"nothing");
+    }
+}
+
+void TestNotesLogic::notebookThatIsNoFile_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "link to fifo";
+    QTest::newRow("a socket") << "socket";
+}
+
+void TestNotesLogic::notebookThatIsNoFile() {
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    const QByteArray native = QFile::encodeName(path);
+    int socketFd = -1;
+    if (what == u"fifo") {
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+    } else if (what == u"link to fifo") {
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, path));
+    } else {
+        socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, native.constData());
+        QCOMPARE(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    const auto closeSocket = qScopeGuard([socketFd] {
+        if (socketFd >= 0)
+            close(socketFd);
+    });
+    // Refused at once, naming the file: nothing waits for a writer that may
+    // never come. The notebook has no notes to remind of.
+    const QString refusal = Texts::DataFileNotRegular.arg(path);
+    Notebook notebook(path);
+    QCOMPARE(errorOf([&] { notebook.open(); }), refusal);
+    QCOMPARE(notebook.checkReminders(true, testNow()).outcome,
+             ReminderLists::Check::Outcome::NoNotes);
+    QCOMPARE(errorOf([&] { notebook.reload(); }), refusal);
+    // Nor is it written over, nor through.
+    NoteStore store;
+    store.openEmpty(NoteStore::noteColumns());
+    QCOMPARE(errorOf([&] { store.save(path); }),
+             what == u"link to fifo" ? Texts::DataFileForeignLink.arg(path) : refusal);
+    // Nothing made beside it, nothing removed.
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+        what == u"link to fifo" ? 2 : 1);
+}
+
+void TestNotesLogic::notebookOpens() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.dat"));
+    Notebook notebook(path);
+    // Until it is opened there is nothing to remind of, armed or not.
+    QVERIFY(!notebook.isOpened());
+    QCOMPARE(notebook.checkReminders(true, testNow()).outcome,
+             ReminderLists::Check::Outcome::Nothing);
+
+    // No file: an empty notebook, which its first save creates.
+    QVERIFY(!notebook.open());
+    QVERIFY(notebook.isOpened());
+    QVERIFY(notebook.isEmpty());
+    QCOMPARE(notebook.store().columns(), NoteStore::noteColumns());
+    QCOMPARE(notebook.checkReminders(true, testNow()).outcome,
+             ReminderLists::Check::Outcome::NoNotes);
+    QVERIFY(!QFileInfo::exists(path));
+
+    // A file: its notes, and the lists in store order, due texts with "/"
+    // whatever separator is in force.
+    writeNotebook(path,
+                  {{QTime(9, 5, 3), QStringLiteral("a")}, {QTime(0, 0), QStringLiteral("b")}});
+    notebook.dateSeparator().set(u'-');
+    QVERIFY(notebook.open());
+    notebook.fillReminders();
+    QCOMPARE(notebook.reminders().NoteDueList, QStringList({"2026/12/24 09:05:03", "2026/12/24"}));
+    QCOMPARE(notebook.reminders().NoteTitleList, QStringList({"a", "b"}));
+    QCOMPARE(notebook.store().recNo(), 0);
+    QVERIFY(!notebook.hasUnsavedChanges());
+
+    // A file that cannot be read: the failure, and no notes.
+    writeFile(path, "not a notebook");
+    Notebook unreadable(path);
+    QVERIFY(errorOf([&] {
+                unreadable.open();
+            }).startsWith(Texts::StoreFileUnreadable.arg(path, QString()).chopped(1)));
+    QCOMPARE(unreadable.checkReminders(true, testNow()).outcome,
+             ReminderLists::Check::Outcome::NoNotes);
+}
+
+void TestNotesLogic::entryRules_data() {
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("notice"); // empty: saved
+    const QDate today(2026, 12, 12);
+    const auto on = [today](int h, int m, int s) { return QDateTime(today, QTime(h, m, s)); };
+    const QString past = Texts::DueInPast;
+    const QString blank = Texts::BlankTitleOrContent;
+    QTest::newRow("past and blank: the past is told") << on(11, 59, 59) << "  "
+                                                      << "" << past;
+    QTest::newRow("a second past") << on(11, 59, 59) << "t"
+                                   << "c" << past;
+    QTest::newRow("yesterday") << QDateTime(today.addDays(-1), QTime(23, 0, 0)) << "t"
+                               << "c" << past;
+    QTest::newRow("exactly now") << on(12, 0, 0) << "t"
+                                 << "c"
+                                 << "";
+    QTest::newRow("blank title") << on(13, 0, 0) << " \t "
+                                 << "c" << blank;
+    QTest::newRow("empty title") << on(13, 0, 0) << ""
+                                 << "c" << blank;
+    QTest::newRow("content of empty lines") << on(13, 0, 0) << "t"
+                                            << "\r\n \r\n\r\n"
+                                            << blank;
+    QTest::newRow("control characters only") << on(13, 0, 0) << "\x01\x1f"
+                                             << "c" << blank;
+    QTest::newRow("blanks around stay") << on(13, 0, 0) << "  標題  "
+                                        << "\r\n 第一行\r\n第二行 "
+                                        << "";
+    QTest::newRow("next year") << QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)) << "新年"
+                               << "快樂"
+                               << "";
+}
+
+void TestNotesLogic::entryRules() {
+    QFETCH(QDateTime, due);
+    QFETCH(QString, title);
+    QFETCH(QString, content);
+    QFETCH(QString, notice);
+    QTemporaryDir dir;
+    const QString path =
+        writeNotebook(dir.filePath(QStringLiteral("note.dat")),
+                      {{QTime(9, 0), QStringLiteral("a")}, {QTime(9, 1), QStringLiteral("b")}});
+    Notebook notebook(path);
+    notebook.open();
+    // A new note opens on the date given, at 23:55:55, blank.
+    Notebook::Entry entry = notebook.beginNew(due.date());
+    QVERIFY(!notebook.NoteEditMode());
+    QCOMPARE(entry.date, due.date());
+    QCOMPARE(QList<int>({entry.hour, entry.minute, entry.second}), QList<int>({23, 55, 55}));
+    QVERIFY(entry.title.isEmpty() && entry.content.isEmpty());
+
+    entry.hour = due.time().hour();
+    entry.minute = due.time().minute();
+    entry.second = due.time().second();
+    entry.title = title;
+    entry.content = content;
+    notebook.dateSeparator().set(u'-');
+    const std::optional<QString> refusal = notebook.saveEntry(entry, testNow());
+    QCOMPARE(notebook.dateSeparator().value(), QChar(u'/'));
+    QCOMPARE(notebook.store().state(), NoteStore::State::Browse);
+    if (!notice.isEmpty()) {
+        QCOMPARE(refusal, std::optional(notice));
+        QCOMPARE(notebook.store().recordCount(), 2); // nothing appended
+        QVERIFY(!notebook.hasUnsavedChanges());
+        return;
+    }
+    QVERIFY(!refusal);
+    QCOMPARE(notebook.store().recordCount(), 3);
+    QCOMPARE(notebook.store().recNo(), 2);
+    QCOMPARE(notebook.store().dateTime(kDue), DateTimeValue::fromQDateTime(due));
+    QCOMPARE(notebook.store().text(kTitle), title);
+    QCOMPARE(notebook.store().text(kContent), content);
+    QVERIFY(notebook.hasUnsavedChanges());
+    // Not in the file until the notebook is saved.
+    QCOMPARE(titlesOnFile(path), 2);
+}
+
+void TestNotesLogic::editEntry() {
+    QTemporaryDir dir;
+    const QString path =
+        writeNotebook(dir.filePath(QStringLiteral("note.dat")),
+                      {{QTime(7, 8, 9), QStringLiteral("t"), QStringLiteral("a\r\nb")},
+                       {QTime(9, 0), QStringLiteral("聖誕夜")}});
+    Notebook notebook(path);
+    notebook.open();
+    notebook.dateSeparator().set(u'-');
+    std::optional<Notebook::Entry> entry = notebook.beginEdit();
+    QVERIFY(entry);
+    QVERIFY(notebook.NoteEditMode());
+    QCOMPARE(notebook.store().state(), NoteStore::State::Edit);
+    QCOMPARE(notebook.dateSeparator().value(), QChar(u'/'));
+    QCOMPARE(entry->date, kDay);
+    QCOMPARE(QList<int>({entry->hour, entry->minute, entry->second}), QList<int>({7, 8, 9}));
+    QCOMPARE(entry->title, QStringLiteral("t"));
+    QCOMPARE(entry->content, QStringLiteral("a\r\nb"));
+
+    // Refused, the edit stays pending; the dialog closed, the note keeps its
+    // former values.
+    entry->title = QStringLiteral("changed");
+    const DateTimeValue later = DateTimeValue::encode(kDay.addDays(1), 0, 0, 0);
+    QCOMPARE(notebook.saveEntry(*entry, later), std::optional(Texts::DueInPast));
+    QCOMPARE(notebook.store().state(), NoteStore::State::Edit);
+    notebook.endEntry();
+    QCOMPARE(notebook.store().state(), NoteStore::State::Browse);
+    QCOMPARE(titles(notebook.store()), QStringList({"t", "聖誕夜"}));
+    QVERIFY(!notebook.hasUnsavedChanges());
+
+    // Saved, the note changes where it is.
+    entry = notebook.beginEdit();
+    entry->title = QStringLiteral("changed");
+    entry->minute = 30;
+    QVERIFY(!notebook.saveEntry(*entry, testNow()));
+    notebook.endEntry();
+    QCOMPARE(titles(notebook.store()), QStringList({"changed", "聖誕夜"}));
+    QCOMPARE(notebook.store().dateTime(kDue), at(7, 30, 9));
+    QCOMPARE(notebook.store().text(kContent), QStringLiteral("a\r\nb"));
+    QVERIFY(notebook.hasUnsavedChanges());
+
+    // No notes, nothing to edit.
+    notebook.clear();
+    QVERIFY(!notebook.beginEdit());
+}
+
+void TestNotesLogic::removeClearSaveReload() {
+    QTemporaryDir dir;
+    const QString path = writeNotebook(dir.filePath(QStringLiteral("note.dat")),
+                                       {{QTime(9, 0), QStringLiteral("a")},
+                                        {QTime(9, 1), QStringLiteral("b")},
+                                        {QTime(9, 2), QStringLiteral("c")}});
+    Notebook notebook(path);
+    notebook.open();
+    notebook.fillReminders();
+    notebook.store().moveTo(1);
+    notebook.removeCurrent();
+    QCOMPARE(titles(notebook.store()), QStringList({"a", "c"}));
+    QVERIFY(notebook.hasUnsavedChanges());
+    // Read again, what was not saved is gone.
+    notebook.reload();
+    QCOMPARE(titles(notebook.store()), QStringList({"a", "b", "c"}));
+    QVERIFY(!notebook.hasUnsavedChanges());
+
+    // Cleared: no notes, and nothing more to remove; the lists change only
+    // when the notebook is saved.
+    notebook.clear();
+    QVERIFY(notebook.isEmpty());
+    notebook.removeCurrent();
+    QVERIFY(notebook.hasUnsavedChanges());
+    QCOMPARE(notebook.reminders().NoteTitleList.size(), 3);
+
+    // Saved: in the file, read back, the lists refilled.
+    notebook.reload();
+    Notebook::Entry entry = notebook.beginNew(kDay);
+    entry.title = QStringLiteral("d");
+    entry.content = QStringLiteral("x");
+    QVERIFY(!notebook.saveEntry(entry, testNow()));
+    notebook.save();
+    QVERIFY(!notebook.hasUnsavedChanges());
+    QCOMPARE(titlesOnFile(path), 4);
+    QCOMPARE(notebook.store().recNo(), 0);
+    QCOMPARE(notebook.reminders().NoteTitleList, QStringList({"a", "b", "c", "d"}));
+    // Cleared and saved: an empty file, empty lists.
+    notebook.clear();
+    notebook.save();
+    QCOMPARE(titlesOnFile(path), 0);
+    QVERIFY(notebook.reminders().NoteDueList.isEmpty());
+    // The file gone, a reload gives an empty notebook.
+    QVERIFY(QFile::remove(path));
+    notebook.reload();
+    QVERIFY(notebook.store().isOpen() && notebook.isEmpty());
+}
+
+void TestNotesLogic::failedReloadKeepsTheNotes() {
+    QTemporaryDir dir;
+    const QString path =
+        writeNotebook(dir.filePath(QStringLiteral("note.dat")),
+                      {{QTime(9, 0), QStringLiteral("a")}, {QTime(9, 1), QStringLiteral("b")}});
+    // The file is spoilt right after the save, so that it does not read back.
+    bool spoil = false;
+    Notebook notebook(path, [&](NoteSqlite::SaveStep step) {
+        QFile file(path);
+        if (spoil && step == NoteSqlite::SaveStep::Replaced &&
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("spoilt");
+    });
+    notebook.open();
+    notebook.fillReminders();
+    Notebook::Entry entry = notebook.beginNew(kDay);
+    entry.title = QStringLiteral("new");
+    entry.content = QStringLiteral("x");
+    QVERIFY(!notebook.saveEntry(entry, testNow()));
+    spoil = true;
+    QVERIFY(
+        errorOf([&] { notebook.save(); }).startsWith(QStringLiteral("Cannot open file '") + path));
+    // The notes are still in memory, as saved, and the lists show them.
+    const QStringList three = {"a", "b", "new"};
+    QVERIFY(notebook.store().isOpen());
+    QCOMPARE(titles(notebook.store()), three);
+    QCOMPARE(notebook.reminders().NoteTitleList, three);
+    // Saved again, they are back in the file.
+    spoil = false;
+    notebook.save();
+    QStringList onFile;
+    QCOMPARE(titlesOnFile(path, &onFile), 3);
+    QCOMPARE(onFile, three);
+}
+
+void TestNotesLogic::reminderCheck_data() {
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<QList<QTime>>("notes"); // due on kDay, in store order
+    QTest::addColumn<QTime>("now");          // on kDay
+    QTest::addColumn<int>("shown");          // -1: nothing, -2: "no notes"
+    const QList<QTime> three = {QTime(11, 0), QTime(10, 0), QTime(13, 0)};
+    QTest::newRow("not armed") << false << three << QTime(12, 0) << -1;
+    QTest::newRow("no notes") << true << QList<QTime>() << QTime(12, 0) << -2;
+    QTest::newRow("not armed, no notes") << false << QList<QTime>() << QTime(12, 0) << -1;
+    QTest::newRow("none due yet") << true << three << QTime(9, 59, 59, 999) << -1;
+    QTest::newRow("due at its second") << true << three << QTime(10, 0) << 1;
+    QTest::newRow("of several due, the last in store order") << true << three << QTime(12, 0) << 1;
+    QTest::newRow("all due") << true << three << QTime(13, 0, 0, 1) << 2;
+}
+
+void TestNotesLogic::reminderCheck() {
+    QFETCH(bool, armed);
+    QFETCH(QList<QTime>, notes);
+    QFETCH(QTime, now);
+    QFETCH(int, shown);
+    QTemporaryDir dir;
+    QList<Note> written;
+    for (const QTime& t : notes)
+        written << Note{t, t.toString(u"HH:mm")};
+    Notebook notebook(writeNotebook(dir.filePath(QStringLiteral("note.dat")), written));
+    notebook.open();
+    notebook.fillReminders();
+    // A note added and not saved is not in the lists, and never reminded.
+    Notebook::Entry entry = notebook.beginNew(kDay);
+    entry.hour = 0;
+    entry.title = QStringLiteral("unsaved");
+    entry.content = QStringLiteral("x");
+    notebook.saveEntry(entry, DateTimeValue::encode(kDay, 0, 0, 0));
+    notebook.dateSeparator().set(u'-');
+
+    const QDateTime moment(kDay, now);
+    const ReminderLists::Check check =
+        notebook.checkReminders(armed, DateTimeValue::fromQDateTime(moment));
+    QCOMPARE(notebook.dateSeparator().value(), QChar(u'/'));
+    using Outcome = ReminderLists::Check::Outcome;
+    if (shown == -2) {
+        // The notebook in memory is looked at, not the lists: with the
+        // unsaved note gone, there are no notes.
+        QCOMPARE(check.outcome, Outcome::Nothing);
+        notebook.reload();
+        QCOMPARE(notebook.checkReminders(armed, DateTimeValue::fromQDateTime(moment)).outcome,
+                 Outcome::NoNotes);
+        return;
+    }
+    QCOMPARE(check.outcome, shown < 0 ? Outcome::Nothing : Outcome::Show);
+    QCOMPARE(check.index, qsizetype(shown < 0 ? -1 : shown));
+}
+
+void TestNotesLogic::savePendingChanges() {
+    QTemporaryDir dir;
+    const QString path = writeNotebook(dir.filePath(QStringLiteral("note.dat")),
+                                       {{QTime(9, 0), QStringLiteral("a")}});
+    Notebook notebook(path);
+    notebook.open();
+    const QByteArray before = contents(path);
+    // Nothing pending, nothing written.
+    QCOMPARE(notebook.savePending(), QString());
+    QCOMPARE(contents(path), before);
+
+    Notebook::Entry entry = notebook.beginNew(kDay);
+    entry.title = QStringLiteral("new");
+    entry.content = QStringLiteral("x");
+    QVERIFY(!notebook.saveEntry(entry, testNow()));
+    // Saved with an edit in progress: the edit goes on and can still be
+    // saved.
+    notebook.store().moveTo(0);
+    std::optional<Notebook::Entry> edit = notebook.beginEdit();
+    QCOMPARE(notebook.savePending(), Texts::SavedNotes.arg(path));
+    QVERIFY(!notebook.hasUnsavedChanges());
+    QCOMPARE(notebook.store().state(), NoteStore::State::Edit);
+    QStringList onFile;
+    QCOMPARE(titlesOnFile(path, &onFile), 2);
+    QCOMPARE(onFile, QStringList({"a", "new"}));
+    edit->title = QStringLiteral("edited");
+    QVERIFY(!notebook.saveEntry(*edit, testNow()));
+    QCOMPARE(titles(notebook.store()), QStringList({"edited", "new"}));
+
+    // Left without a save, nothing is pending any more.
+    notebook.leave();
+    QCOMPARE(notebook.savePending(), QString());
+    QCOMPARE(titlesOnFile(path, &onFile), 2);
+    QCOMPARE(onFile, QStringList({"a", "new"}));
 }
 
 QTEST_GUILESS_MAIN(TestNotesLogic)

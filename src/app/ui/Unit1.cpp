@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/Unit1.h"
 
+#include "app/UnsavedWork.h"
 #include "app/ushldlg.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
-#include "notes/Reminders.h"
+#include "notes/Notebook.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -44,15 +45,18 @@ void filterTimeKey(QChar& key) {
 
 } // namespace
 
-TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* parent)
-    : QWidget(parent), m_platform(platform),
+TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWindows,
+               UnsavedWork& unsaved, QWidget* parent)
+    : QWidget(parent), m_platform(platform), m_notebook(notebook), m_noteWindows(noteWindows),
+      m_unsaved(unsaved),
       m_alarm(std::make_unique<AlarmSequence>(platform, static_cast<AlarmControls&>(*this))),
       m_schedule(std::make_unique<ShutdownSchedule>(platform, static_cast<ScheduleControls&>(*this),
-                                                    *m_alarm)),
-      m_reminders(reminders), PlayList(m_alarm->PlayList), PlayIndex(m_alarm->PlayIndex),
-      WarningShown(m_schedule->WarningShown), NoteDueList(reminders.NoteDueList),
-      NoteTitleList(reminders.NoteTitleList), NoteContentList(reminders.NoteContentList),
-      NoteDueValues(reminders.NoteDueValues), Timer1(m_schedule->Timer1),
+                                                    *m_alarm, unsaved)),
+      PlayList(m_alarm->PlayList), PlayIndex(m_alarm->PlayIndex),
+      WarningShown(m_schedule->WarningShown), NoteDueList(notebook.reminders().NoteDueList),
+      NoteTitleList(notebook.reminders().NoteTitleList),
+      NoteContentList(notebook.reminders().NoteContentList),
+      NoteDueValues(notebook.reminders().NoteDueValues), Timer1(m_schedule->Timer1),
       MediaPlayer1(m_alarm->MediaPlayer1), OpenDialog1(m_alarm->OpenDialog1),
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
@@ -76,6 +80,10 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
         [this] {
             bool canClose = true;
             FormCloseQuery(canClose);
+            // The session ends with this program in it: nothing unsaved may
+            // go down with it.
+            if (canClose)
+                m_unsaved.savePending();
             return canClose;
         },
         this);
@@ -186,7 +194,7 @@ void TForm1::wireEvents() {
 void TForm1::FormCreate() {
     DateTimePicker1->setDate(m_platform.clock.now().date());
     PlayList.clear();
-    m_reminders.clear();
+    m_notebook.reminders().clear();
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
@@ -255,7 +263,7 @@ void TForm1::ImgBtn2Click() {
 }
 
 void TForm1::Timer1Timer() {
-    m_schedule->tick();
+    m_schedule->tick(m_notebook.dateSeparator());
 }
 
 void TForm1::AdjustToken() {

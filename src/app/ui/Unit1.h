@@ -18,13 +18,13 @@
 
 class QAction;
 class QMenu;
+class Notebook;
+class NoteWindows;
+class UnsavedWork;
 class PopupWindows;
-class ReminderLists;
 class SecondTimer;
 class TAnimTrayIcon;
 class TMediaPlayer;
-class TNoteForm;
-class TNoteShForm;
 class TShutDownDialog;
 class TMListForm;
 class TSlidePopUp;
@@ -78,17 +78,21 @@ class TForm1 : public QWidget,
                private CommandDesk {
     Q_OBJECT
 public:
-    // `reminders` are the lists the notebook fills and the reminder tick
-    // reads.
-    TForm1(const Platform& platform, ReminderLists& reminders, QWidget* parent = nullptr);
+    // `notebook` holds the notes and the reminder lists the reminder tick
+    // reads; `noteWindows` reaches the notes' windows, made after this one;
+    // `unsaved` is saved before the program itself ends the session.
+    TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWindows,
+           UnsavedWork& unsaved, QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
     // The rules behind the window, created before anything refers to them.
     const Platform m_platform;
+    Notebook& m_notebook;
+    NoteWindows& m_noteWindows;
+    UnsavedWork& m_unsaved;
     std::unique_ptr<AlarmSequence> m_alarm;
     std::unique_ptr<ShutdownSchedule> m_schedule;
-    ReminderLists& m_reminders;
 
 public:
     QStringList& PlayList;
@@ -140,8 +144,6 @@ public:
     void MediaPlayer1Notify();
 
     // Notes and reminders (Unit1Notes.cpp).
-    // The notebook and the reminder window, created after this window.
-    void setNoteWindows(TNoteForm* notebook, TNoteShForm* reminder);
     void Timer2Timer();
     void NoteCbkClick();
     void ImgBtn4Click();
@@ -201,8 +203,6 @@ private:
     void pressStartStop() override;
     void bringToFront() override;
 
-    TNoteForm* m_noteForm = nullptr;
-    TNoteShForm* m_noteShForm = nullptr;
     TMListForm* m_mlistForm = nullptr;
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;

@@ -7,6 +7,7 @@
 #include "music/ui/MListUnit.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/ModalLoop.h"
 #include "widgets/Fonts.h"
 #include "widgets/Modal.h"
 
@@ -66,5 +67,6 @@ void TLoadDirForm::SkinButton2Click() {
 }
 
 void TLoadDirForm::showModal() {
-    Modal::runCentred(*this);
+    Modal::centre(*this);
+    m_platform.modal.run(*this);
 }

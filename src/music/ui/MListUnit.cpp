@@ -7,6 +7,7 @@
 #include "music/ui/DirTree.h"
 #include "music/ui/LoadDirUnit.h"
 #include "platform/ErrorReport.h"
+#include "platform/ModalLoop.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/ItemDelegate.h"
@@ -147,5 +148,15 @@ QStringList TMListForm::items() const {
 }
 
 void TMListForm::showModal() {
-    Modal::runCentred(*this);
+    Modal::centre(*this);
+    m_platform.modal.run(*this);
+}
+
+QString TMListForm::savePending() {
+    const QString path = m_platform.appDir.file(Texts::PlaylistFileName);
+    const QStringList list = items();
+    if (!isVisible() || PlaylistFile::read(path).entries == list)
+        return {};
+    PlaylistFile::write(path, list);
+    return Texts::SavedPlaylist.arg(path);
 }

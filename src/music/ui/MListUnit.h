@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/PendingChanges.h"
 #include "platform/OpenDialog.h"
 #include "platform/Platform.h"
 #include "ui_MListUnit.h"
@@ -15,7 +16,7 @@ class TLoadDirForm;
 // one at a time or a folder's at once, removed, cleared, and saved to
 // "Mlist.txt" on leaving, or left unsaved. It holds nothing but its list.
 // Its controls come from MListUnit.ui.
-class TMListForm : public QDialog, public Ui::TMListForm {
+class TMListForm : public QDialog, public Ui::TMListForm, public PendingChanges {
     Q_OBJECT
 public:
     explicit TMListForm(const Platform& platform, QWidget* parent = nullptr);
@@ -39,6 +40,9 @@ public:
     QStringList items() const;
     // Shows the window modally and waits until it closes.
     void showModal();
+    // While the window is open, a list that differs from the file is saved
+    // to it.
+    QString savePending() override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -20,10 +20,10 @@ NoteGrid::NoteGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSectionsClickable(false);
 }
 
-void NoteGrid::setStore(NoteStore& store, Dialogs& dialogs) {
+void NoteGrid::setStore(NoteStore& store, const DateSeparator& dates, Dialogs& dialogs) {
     m_store = &store;
     m_dialogs = &dialogs;
-    m_model = new NoteTableModel(store, this);
+    m_model = new NoteTableModel(store, dates, this);
     setModel(m_model);
     connect(&store, &NoteStore::cursorMoved, this, &NoteGrid::showCursor);
     connect(m_model, &QAbstractItemModel::modelReset, this, &NoteGrid::showCursor);

@@ -3,6 +3,7 @@
 
 #include <QTableView>
 
+class DateSeparator;
 class Dialogs;
 class NoteStore;
 class NoteTableModel;
@@ -16,8 +17,9 @@ class NoteGrid : public QTableView {
 public:
     explicit NoteGrid(QWidget* parent = nullptr);
 
-    // Shows `store` from now on; `dialogs` report a move that fails.
-    void setStore(NoteStore& store, Dialogs& dialogs);
+    // Shows `store` from now on, its dates joined by `dates`; `dialogs`
+    // report a move that fails.
+    void setStore(NoteStore& store, const DateSeparator& dates, Dialogs& dialogs);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

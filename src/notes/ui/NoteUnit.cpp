@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notes/ui/NoteUnit.h"
 
-#include "core/AppError.h"
-#include "core/DateText.h"
 #include "core/Texts.h"
-#include "notes/Reminders.h"
+#include "notes/NoteWindows.h"
+#include "notes/Notebook.h"
 #include "notes/ui/NoteWindow.h"
-#include "notes/ui/PapeUnit.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
-#include "widgets/Fonts.h"
+#include "platform/ModalLoop.h"
 #include "widgets/ImgBtn.h"
-#include "widgets/Modal.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDateEdit>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -36,9 +30,10 @@ QStringList pictures() {
 }
 } // namespace
 
-TNoteForm::TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget* parent)
-    : QDialog(parent), ImageList1(QSize(20, 20), pictures()), m_platform(platform),
-      m_reminders(reminders) {
+TNoteForm::TNoteForm(const Platform& platform, Notebook& notebook, NoteWindows& windows,
+                     QWidget* parent)
+    : QDialog(parent), NoteTable1(notebook.store()), ImageList1(QSize(20, 20), pictures()),
+      m_platform(platform), m_notebook(notebook), m_windows(windows) {
     // The window's font and colours first, so that every control takes them.
     setUpNoteWindow(*this, Texts::NotebookCaption);
     setupUi(this);
@@ -52,7 +47,7 @@ TNoteForm::TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget
 TNoteForm::~TNoteForm() = default;
 
 void TNoteForm::setUpControls() {
-    NoteGrid1->setStore(NoteTable1, m_platform.dialogs);
+    NoteGrid1->setStore(NoteTable1, m_notebook.dateSeparator(), m_platform.dialogs);
     NoteGrid1->setToolTip(Texts::NoteGridHint);
 
     for (ImgBtn* b : {ImgBtn1, ImgBtn3, ImgBtn5, ImgBtn4, SaveBtn, ImgBtn2})
@@ -109,96 +104,40 @@ void TNoteForm::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu1->popup(event->globalPos());
 }
 
-QString TNoteForm::notePath() const {
-    return m_platform.appDir.file(Texts::NoteFileName);
-}
-
 void TNoteForm::FormCreate() {
-    const QString path = notePath();
-    if (QFileInfo::exists(path)) {
-        NoteTable1.load(path);
-    } else {
-        m_platform.dialogs.notice(Texts::NoteFileMissing + path);
-        // An empty notebook the user can fill; its first save creates the file.
-        NoteTable1.openEmpty(NoteStore::noteColumns());
-    }
+    if (!m_notebook.open())
+        m_platform.dialogs.notice(Texts::NoteFileMissing + m_notebook.path());
     readdatestr();
-}
-
-void TNoteForm::reloadNotes() {
-    const QString path = notePath();
-    if (QFileInfo::exists(path))
-        NoteTable1.load(path);
-    else
-        NoteTable1.openEmpty(NoteStore::noteColumns());
 }
 
 void TNoteForm::readdatestr() {
-    m_reminders.fill(NoteTable1);
+    m_notebook.fillReminders();
 }
 
 void TNoteForm::NoteAddClick() {
-    NoteEditMode = false;
-    TPageForm& page = *m_page;
-    page.edtTitle->clear();
-    page.DateTimePicker1->setDate(m_platform.clock.now().date());
-    page.setContent(QString());
-    page.UpDown1->setPosition(23);
-    page.UpDown2->setPosition(55);
-    page.UpDown3->setPosition(55);
-    Modal::run(page);
+    m_windows.editNew(m_platform.clock.now().date());
 }
 
 void TNoteForm::NoteEditClick() {
-    if (storeEmpty())
-        return;
-    NoteEditMode = true;
-    NoteTable1.edit();
-    DateText::setSeparator(u'/');
-    const DateTimeValue due = NoteTable1.dateTime(Texts::NoteDueColumn);
-    TPageForm& page = *m_page;
-    const QTime time = due.time();
-    page.UpDown1->setPosition(time.hour());
-    page.UpDown2->setPosition(time.minute());
-    page.UpDown3->setPosition(time.second());
-    page.DateTimePicker1->setDate(due.date());
-    page.edtTitle->setText(NoteTable1.text(Texts::NoteTitleColumn));
-    page.setContent(NoteTable1.text(Texts::NoteContentColumn));
-    Modal::run(page);
+    m_windows.editCurrent();
 }
 
 void TNoteForm::NoteDeleteClick() {
-    if (!m_platform.dialogs.question(Texts::NoteDeleteQuestion))
-        return;
-    // The selected note goes, wherever the cursor came from; an empty
-    // notebook has none.
-    if (!storeEmpty())
-        NoteTable1.remove();
+    if (m_platform.dialogs.question(Texts::NoteDeleteQuestion))
+        m_notebook.removeCurrent();
 }
 
 void TNoteForm::ImgBtn4Click() {
-    if (storeEmpty())
+    if (m_notebook.isEmpty())
         return;
-    if (!m_platform.dialogs.systemBox(Texts::NoteClearAllQuestion, Texts::NoteClearAllTitle))
-        return;
-    const NoteStore::Batch oneRedraw(NoteTable1);
-    NoteTable1.first();
-    while (!NoteTable1.eof())
-        NoteTable1.remove();
+    if (m_platform.dialogs.systemBox(Texts::NoteClearAllQuestion, Texts::NoteClearAllTitle))
+        m_notebook.clear();
 }
 
 void TNoteForm::SaveBtnClick() {
-    const QString path = notePath();
-    NoteTable1.save(path);
-    try {
-        NoteTable1.load(path);
-    } catch (const AppError&) {
-        // The notes stay in memory as they were saved, and the lists show
-        // them; the window stays open over the report.
-        readdatestr();
-        throw;
-    }
-    readdatestr();
+    // A failure throws before the window closes: it stays open over the
+    // report.
+    m_notebook.save();
     accept();
 }
 
@@ -207,6 +146,13 @@ void TNoteForm::ImgBtn1Click() {
         accept();
 }
 
+void TNoteForm::done(int result) {
+    // However the window closes, what was not saved stops being pending: the
+    // next opening reads the file again.
+    m_notebook.leave();
+    QDialog::done(result);
+}
+
 void TNoteForm::showModal() {
-    Modal::run(*this);
+    m_platform.modal.run(*this);
 }

@@ -9,24 +9,22 @@
 #include <QDialog>
 
 class QMenu;
-class ReminderLists;
-class TPageForm;
+class Notebook;
+class NoteWindows;
 
 // "便箋本": every note in a read-only grid, added, edited, deleted and cleared
-// in the store in memory, then saved to note.dat and left, or left unsaved.
-// It owns the note store and fills the reminder lists. Its controls come from
-// NoteUnit.ui.
+// in the notebook in memory, then saved to note.dat and left, or left
+// unsaved. A view over the notebook; the entry dialog is reached through
+// `windows`. Its controls come from NoteUnit.ui.
 class TNoteForm : public QDialog, public Ui::TNoteForm {
     Q_OBJECT
 public:
-    TNoteForm(const Platform& platform, ReminderLists& reminders, QWidget* parent = nullptr);
+    TNoteForm(const Platform& platform, Notebook& notebook, NoteWindows& windows,
+              QWidget* parent = nullptr);
     ~TNoteForm() override;
 
-    // The entry dialog, created after this window.
-    void setPageForm(TPageForm* page) { m_page = page; }
-
-    NoteStore NoteTable1;
-    bool NoteEditMode = false;
+    // The notebook's store, which the grid shows.
+    NoteStore& NoteTable1;
 
     QMenu* PopupMenu1;
     const ImageList ImageList1;
@@ -40,24 +38,19 @@ public:
     void SaveBtnClick();
     void ImgBtn1Click();
 
-    // Loads note.dat again, dropping unsaved changes. A missing file gives an
-    // empty notebook, which the next save creates.
-    void reloadNotes();
     // Shows the window modally and waits until it closes.
     void showModal();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void done(int result) override;
 
 private:
     void setUpControls();
     void buildMenu();
     void wireEvents();
-    QString notePath() const;
-    // Empty or closed: both cursor flags set.
-    bool storeEmpty() const { return NoteTable1.bof() && NoteTable1.eof(); }
 
     const Platform m_platform;
-    ReminderLists& m_reminders;
-    TPageForm* m_page = nullptr;
+    Notebook& m_notebook;
+    NoteWindows& m_windows;
 };

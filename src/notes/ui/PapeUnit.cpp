@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notes/ui/PapeUnit.h"
 
-#include "core/DateText.h"
 #include "core/DateTimeValue.h"
 #include "core/Texts.h"
 #include "notes/NoteText.h"
-#include "notes/ui/NoteUnit.h"
 #include "notes/ui/NoteWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/ModalLoop.h"
 #include "widgets/Fonts.h"
 
 #include <QDateEdit>
@@ -17,12 +16,6 @@
 #include <QValidator>
 
 namespace {
-// Blank: nothing left once every character of code 0x20 or below is taken
-// from both ends.
-bool isBlank(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0x20; });
-}
-
 // The boxes the user types into wear the tooltip colour.
 void useTooltipColour(QWidget* w) {
     QPalette p = w->palette();
@@ -44,9 +37,9 @@ public:
 
 } // namespace
 
-TPageForm::TPageForm(const Platform& platform, TNoteForm& noteForm, QWidget* parent)
+TPageForm::TPageForm(const Platform& platform, Notebook& notebook, QWidget* parent)
     : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral(":/icons/notes/save.svg")}),
-      m_platform(platform), m_noteForm(noteForm) {
+      m_platform(platform), m_notebook(notebook) {
     // The window's font and colours first, so that every control takes them.
     setUpNoteWindow(*this, Texts::PageCaption);
     setupUi(this);
@@ -98,44 +91,49 @@ void TPageForm::setContent(const QString& text) {
     mmoContent->setPlainText(lines);
 }
 
+void TPageForm::fill(const Notebook::Entry& entry) {
+    edtTitle->setText(entry.title);
+    DateTimePicker1->setDate(entry.date);
+    setContent(entry.content);
+    UpDown1->setPosition(entry.hour);
+    UpDown2->setPosition(entry.minute);
+    UpDown3->setPosition(entry.second);
+}
+
+Notebook::Entry TPageForm::entry() const {
+    return {DateTimePicker1->date(), UpDown1->position(), UpDown2->position(),
+            UpDown3->position(),     edtTitle->text(),    content()};
+}
+
+void TPageForm::editNew(QDate date) {
+    fill(m_notebook.beginNew(date));
+    m_platform.modal.run(*this);
+}
+
+void TPageForm::editCurrent() {
+    const std::optional<Notebook::Entry> current = m_notebook.beginEdit();
+    if (!current)
+        return;
+    fill(*current);
+    m_platform.modal.run(*this);
+}
+
 void TPageForm::btnSaveClick() {
-    DateText::setSeparator(u'/');
-    const DateTimeValue due = DateTimeValue::encode(DateTimePicker1->date(), UpDown1->position(),
-                                                    UpDown2->position(), UpDown3->position(), 0);
-    if (DateTimeValue::fromQDateTime(m_platform.clock.now()) > due) {
-        m_platform.dialogs.notice(Texts::DueInPast);
+    const DateTimeValue now = DateTimeValue::fromQDateTime(m_platform.clock.now());
+    if (const std::optional<QString> refusal = m_notebook.saveEntry(entry(), now)) {
+        m_platform.dialogs.notice(*refusal);
         return;
     }
-    // Half a character, read from an older notebook, goes as U+FFFD.
-    const QString title = NoteText::wholeCharacters(edtTitle->text());
-    const QString text = NoteText::wholeCharacters(content());
-    if (isBlank(title) || isBlank(text)) {
-        m_platform.dialogs.notice(Texts::BlankTitleOrContent);
-        return;
-    }
-    NoteStore& store = m_noteForm.NoteTable1;
-    if (!m_noteForm.NoteEditMode)
-        store.append();
-    store.setDateTime(Texts::NoteDueColumn, due);
-    store.setText(Texts::NoteTitleColumn, title);
-    store.setText(Texts::NoteContentColumn, text);
-    store.post();
     accept();
 }
 
-void TPageForm::cancelEdit() {
-    // After a save nothing is pending and the cancel changes nothing; closed
-    // without a save, the note keeps its former values.
-    if (m_noteForm.NoteEditMode)
-        m_noteForm.NoteTable1.cancel();
-}
-
 void TPageForm::FormClose() {
-    cancelEdit();
+    // Closed without a save, an edited note keeps its former values.
+    m_notebook.endEntry();
 }
 
 void TPageForm::FormHide() {
-    cancelEdit();
+    m_notebook.endEntry();
 }
 
 void TPageForm::done(int result) {

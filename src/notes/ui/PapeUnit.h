@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "notes/Notebook.h"
 #include "platform/Platform.h"
 #include "ui_PapeUnit.h"
 #include "widgets/ImageList.h"
 
 #include <QDialog>
 
-class TNoteForm;
-
 // "輸入便箋": the one place where a note's due date-time, title and content
-// are entered. The notebook fills the controls and opens it modally, for a
-// new note or for the store's current record (its NoteEditMode says which);
-// a valid save writes the note into the store and posts it. Its controls come
-// from PapeUnit.ui.
+// are entered, for a new note or for the notebook's current note. A view
+// over the notebook, whose rules judge and store what is entered. Its
+// controls come from PapeUnit.ui.
 class TPageForm : public QDialog, public Ui::TPageForm {
     Q_OBJECT
 public:
-    TPageForm(const Platform& platform, TNoteForm& noteForm, QWidget* parent = nullptr);
+    TPageForm(const Platform& platform, Notebook& notebook, QWidget* parent = nullptr);
 
     const ImageList ImageList1;
+
+    // Opens modally for a new note due on `date`, or for the current note
+    // (nothing opens when there is none); returns once the dialog has closed.
+    void editNew(QDate date);
+    void editCurrent();
 
     // The content box's text, its lines joined by CR LF.
     QString content() const;
@@ -36,8 +39,9 @@ protected:
 
 private:
     void setUpControls();
-    void cancelEdit();
+    void fill(const Notebook::Entry& entry);
+    Notebook::Entry entry() const;
 
     const Platform m_platform;
-    TNoteForm& m_noteForm;
+    Notebook& m_notebook;
 };
