@@ -21,12 +21,15 @@ void AppWindows::createOthers() {
     m_mlistForm = std::make_unique<TMListForm>(m_platform, m_form1.get());
     m_noteForm = std::make_unique<TNoteForm>(m_platform, m_reminders, m_form1.get());
     m_pageForm = std::make_unique<TPageForm>(m_platform, *m_noteForm, m_noteForm.get());
-    m_loadDirForm = std::make_unique<TLoadDirForm>(m_platform, *m_mlistForm, m_mlistForm.get());
     m_noteShForm = std::make_unique<TNoteShForm>();
     m_noteForm->setPageForm(m_pageForm.get());
     m_form1->setNoteWindows(m_noteForm.get(), m_noteShForm.get());
-    m_form1->setPlaylistEditor(m_mlistForm.get());
-    m_mlistForm->setLoadDirForm(m_loadDirForm.get());
+    QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_mlistForm.get(),
+                     &TMListForm::edit);
+}
+
+TLoadDirForm& AppWindows::loadDirForm() {
+    return m_mlistForm->loadDirForm();
 }
 
 AppWindows::~AppWindows() = default;

@@ -144,6 +144,8 @@ int main(int argc, char* argv[]) {
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
+    // A host that draws the icon's menu itself draws the window's.
+    tray.setMenu(form1.PopupMenu1);
 
     // The desktop asks before it logs off or shuts down; the close query may
     // refuse.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorOf.h"
 #include "FakePlatform.h"
+#include "Keyboard.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
 #include "core/AppError.h"
@@ -199,6 +200,7 @@ private Q_SLOTS:
     void unreadableDueTextIsPassedOver();
     void notebookButtonReloadsAndDisarms();
     void reminderWindow();
+    void keyboardInTheNoteWindows();
 };
 
 void TestNotesForms::startupFillsTheLists() {
@@ -1235,6 +1237,68 @@ void TestNotesForms::reminderWindow() {
     QVERIFY(sh.SkinButton1->grab().toImage() != focused);
     sh.SkinButton1->setFocus();
     QTest::keyClick(sh.SkinButton1, Qt::Key_Return);
+    QVERIFY(!sh.isVisible());
+}
+
+void TestNotesForms::keyboardInTheNoteWindows() {
+    Program p;
+    p.writeNotes({{today(18, 0, 0), QStringLiteral("t"), QStringLiteral("c")}});
+    p.start();
+    TabWalk notebook;
+    TabWalk entry;
+    bool entryStartsInTitle[2] = {};
+    QString typed;
+    bool entryClosed = false;
+    bool notebookClosed = false;
+    p.acts << [&](QDialog& window) {
+        QVERIFY(activate(window));
+        p.nb().NoteGrid1->setFocus();
+        notebook = walkTabs();
+        // "新增" from the keyboard, twice.
+        for (int i = 0; i < 2; ++i) {
+            p.nb().ImgBtn1->setFocus();
+            QTest::keyClick(p.nb().ImgBtn1, Qt::Key_Space);
+            QVERIFY(activate(window));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        notebookClosed = !window.isVisible();
+    } << [&](QDialog& window) {
+        QVERIFY(activate(window));
+        entryStartsInTitle[0] = QApplication::focusWidget() == p.page().edtTitle;
+        entry = walkTabs();
+        // Left from the save button, by Escape.
+        p.page().btnSave->setFocus();
+        QTest::keyClick(p.page().btnSave, Qt::Key_Escape);
+        entryClosed = !window.isVisible();
+    } << [&](QDialog& window) {
+        // Opened again: typing goes to the title.
+        QVERIFY(activate(window));
+        entryStartsInTitle[1] = QApplication::focusWidget() == p.page().edtTitle;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        typed = p.page().edtTitle->text();
+    };
+    p.f().ImgBtn4->click();
+    // In the order the controls stand; each marked while it has the focus.
+    QCOMPARE(notebook.stops, QStringList({"NoteGrid1", "ImgBtn1", "ImgBtn3", "ImgBtn5", "ImgBtn4",
+                                          "SaveBtn", "ImgBtn2"}));
+    QCOMPARE(notebook.unmarked, QStringList());
+    QVERIFY(entryStartsInTitle[0] && entryStartsInTitle[1]);
+    QCOMPARE(entry.stops, QStringList({"edtTitle", "DateTimePicker1", "Edit1", "UpDown1", "Edit2",
+                                       "UpDown2", "Edit3", "UpDown3", "mmoContent", "btnSave"}));
+    QCOMPARE(entry.unmarked, QStringList());
+    QCOMPARE(typed, QStringLiteral("abc"));
+    QVERIFY(entryClosed);
+    QVERIFY(notebookClosed);
+
+    // 提醒事項: the memo, then 離開; Escape closes it.
+    TNoteShForm& sh = p.sh();
+    sh.showNote(QStringLiteral("d"), QStringLiteral("t"), QStringLiteral("c"));
+    QVERIFY(activate(sh));
+    sh.NoteMemo1->setFocus();
+    const TabWalk reminder = walkTabs();
+    QCOMPARE(reminder.stops, QStringList({"NoteMemo1", "SkinButton1"}));
+    QCOMPARE(reminder.unmarked, QStringList());
+    QTest::keyClick(sh.NoteMemo1, Qt::Key_Escape);
     QVERIFY(!sh.isVisible());
 }
 

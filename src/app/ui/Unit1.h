@@ -25,7 +25,6 @@ class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
 class TShutDownDialog;
-class TMListForm;
 class TSlidePopUp;
 
 // The status bar's panels: the music file's name and the time of day.
@@ -57,7 +56,7 @@ enum : int {
     MusicStar = 1,
     Page = 2,
     FolderFace = 3,
-    WindowFlag = 4,
+    PowerSymbol = 4,
     RedChip = 5,
     GreyChip = 6,
     Computer = 7,
@@ -149,8 +148,7 @@ public:
     // as a user would.
     RemoteControl& remoteControl() { return *m_remote; }
 
-    // Playlist editor (Unit1Playlist.cpp), created after this window.
-    void setPlaylistEditor(TMListForm* editor) { m_mlistForm = editor; }
+    // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
     // Tray menu and window visibility (Unit1Tray.cpp).
     void N2Click();
@@ -159,6 +157,11 @@ public:
     void N5Click();
     void N4Click();
     void AnimTrayIcon1DblClick();
+
+Q_SIGNALS:
+    // "建立音樂播放清單...": the playlist editor opens on these entries, the
+    // file's as it is now, and the signal returns when it has closed.
+    void playlistEditRequested(const QStringList& entries);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -197,7 +200,6 @@ private:
 
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
-    TMListForm* m_mlistForm = nullptr;
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
     std::unique_ptr<RemoteControl> m_remote;

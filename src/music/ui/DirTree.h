@@ -28,10 +28,16 @@ public:
     QString selectedPath() const;
     // Forgets every folder read so far and reads the drives again.
     void refresh();
+    // Whether a selectPath() is still on its way to its folder.
+    bool locating() const;
 
     // Reads folders through `model` from now on; the tree takes it.
     void setFolderModel(FolderTreeModel* model);
     FolderTreeModel* folderModel() const { return m_model; }
+
+    // Scrolls up or down to the folder, and sideways only as far as its name
+    // needs to be seen.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     // A selectPath() has arrived at its folder.

@@ -27,6 +27,7 @@ void TFileList::setFileModel(FileListModel* model) {
     QItemSelectionModel* oldSelection = selectionModel();
     setModel(m_model);
     connect(m_model, &FileListModel::listed, this, &TFileList::listed);
+    connect(m_model, &FileListModel::checked, this, &TFileList::checked);
     delete oldSelection;
     delete old;
 }
@@ -62,4 +63,16 @@ const QStringList& TFileList::entries() const {
 
 bool TFileList::busy() const {
     return m_model->busy();
+}
+
+int TFileList::error() const {
+    return m_model->error();
+}
+
+void TFileList::checkFiles(const QStringList& paths) {
+    m_model->checkFiles(paths);
+}
+
+void TFileList::cancelCheck() {
+    m_model->cancelCheck();
 }

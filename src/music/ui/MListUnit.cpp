@@ -3,10 +3,14 @@
 
 #include "core/Texts.h"
 #include "core/Trimming.h"
+#include "music/FolderImport.h"
+#include "music/FolderListing.h"
 #include "music/PlaylistFile.h"
 #include "music/ui/DirTree.h"
 #include "music/ui/LoadDirUnit.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/UserFolders.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/ItemDelegate.h"
@@ -33,7 +37,8 @@ QStringList pictures() {
 
 TMListForm::TMListForm(const Platform& platform, QWidget* parent)
     : QDialog(parent), OpenDialog1(platform.dialogs, Texts::MListFilter, OpenFileNames::Any),
-      ImageList1(QSize(16, 16), pictures()), m_platform(platform) {
+      ImageList1(QSize(16, 16), pictures()), m_platform(platform),
+      m_loadDir(new TLoadDirForm(platform, this)) {
     setWindowTitle(Texts::MListCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -92,6 +97,7 @@ void TMListForm::wireEvents() {
             guarded(dialogs, this, &TMListForm::SaveBtnClick));
     connect(ImgBtn1, &QPushButton::clicked, this,
             guarded(dialogs, this, &TMListForm::ImgBtn1Click));
+    connect(m_loadDir, &TLoadDirForm::filesChosen, ListBox1, &QListWidget::addItems);
 }
 
 void TMListForm::contextMenuEvent(QContextMenuEvent* event) {
@@ -103,10 +109,24 @@ void TMListForm::N1Click() {
     OpenDialog1.FileName.clear();
     if (!OpenDialog1.Execute())
         return;
-    if (isBlank(OpenDialog1.FileName))
+    const QString chosen = OpenDialog1.FileName;
+    if (isBlank(chosen))
         return;
-    ListBox1->addItem(OpenDialog1.FileName);
     OpenDialog1.FileName.clear();
+    if (!PlaylistFile::canHold(chosen)) {
+        m_platform.dialogs.notice(FolderImport::notice({chosen}, {}));
+        return;
+    }
+    // The dialog hands back a name whose bytes are not in the locale's
+    // encoding with U+FFFD in their place: that names no file.
+    if (chosen.contains(QChar::ReplacementCharacter) &&
+        FolderListing::existingFiles({chosen}).isEmpty()) {
+        const qsizetype slash = chosen.lastIndexOf(u'/');
+        m_platform.dialogs.notice(Texts::NameNotKept.arg(
+            FolderImport::shown(slash > 0 ? chosen.left(slash) : QStringLiteral("/"))));
+        return;
+    }
+    ListBox1->addItem(chosen);
 }
 
 void TMListForm::N2Click() {
@@ -121,11 +141,11 @@ void TMListForm::ClearBtnClick() {
 }
 
 void TMListForm::LoadBtnClick() {
-    TLoadDirForm& loadDir = *m_loadDir;
-    // Read afresh at every opening: folders and files may have come or gone.
-    loadDir.DirTree1->refresh();
-    loadDir.DirTree1->selectPath(m_platform.appDir.path());
-    loadDir.showModal();
+    if (m_importFolder.isEmpty())
+        m_importFolder = UserFolders::music();
+    m_loadDir->showModal(m_importFolder);
+    if (const QString left = m_loadDir->DirTree1->selectedPath(); !left.isEmpty())
+        m_importFolder = left;
 }
 
 void TMListForm::SaveBtnClick() {
@@ -146,6 +166,9 @@ QStringList TMListForm::items() const {
     return out;
 }
 
-void TMListForm::showModal() {
+void TMListForm::edit(const QStringList& entries) {
+    // Every opening shows the file as it is now; what was left unsaved is gone.
+    ListBox1->clear();
+    ListBox1->addItems(entries);
     Modal::runCentred(*this);
 }
