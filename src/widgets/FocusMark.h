@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRect>
 
+class QAbstractItemView;
 class QPainter;
 class QWidget;
 
@@ -14,5 +15,8 @@ namespace FocusMark {
 
 bool shown(const QWidget& control);
 void paint(QPainter& painter, const QRect& frame, const QColor& colour);
+// A list or tree marks its current item while it has the focus; with no item
+// to mark (an empty list) it gets the frame round its inside instead.
+void markEmptyView(QAbstractItemView& view);
 
 } // namespace FocusMark

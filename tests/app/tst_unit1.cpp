@@ -220,13 +220,15 @@ void TestUnit1::keyboardReachesEveryControl() {
     QVERIFY(activate(f));
     QCOMPARE(QApplication::focusWidget(), f.Edit1);
     const TabWalk walk = walkTabs();
-    QCOMPARE(walk.stops, QStringList({"Edit1",          "UpDown1", "Edit2",     "UpDown2",
-                                      "Edit3",          "UpDown3", "CheckBox3", "NoteCbk",
-                                      "ImgBtn4",        "Recbk",   "MRand",     "MListCbx",
-                                      "ImgBtn3",        "mp1",     "mp2",       "mp3",
-                                      "ImgBtn1",        "ImgBtn2", "TimeCkBox", "MusicCkbox",
-                                      "DateTimePicker1"}));
-    QCOMPARE(walk.unmarked, QStringList());
+    QCOMPARE(walk.stops.join(u' '),
+             QStringList({"Edit1",          "UpDown1", "Edit2",     "UpDown2",
+                          "Edit3",          "UpDown3", "CheckBox3", "NoteCbk",
+                          "ImgBtn4",        "Recbk",   "MRand",     "MListCbx",
+                          "ImgBtn3",        "mp1",     "mp2",       "mp3",
+                          "ImgBtn1",        "ImgBtn2", "TimeCkBox", "MusicCkbox",
+                          "DateTimePicker1"})
+                 .join(u' '));
+    QCOMPARE(walk.unmarked.join(u' '), QString());
     QCOMPARE(QApplication::focusWidget(), f.Edit1);
     QTest::keyClick(f.Edit1, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.DateTimePicker1);

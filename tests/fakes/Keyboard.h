@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 // A window walked with the Tab key as a user would: the stops in order, and
@@ -54,9 +55,11 @@ inline TabWalk walkTabs(int limit = 40,
     return walk;
 }
 
-// Shows `window` (if it is not shown) and makes it the active window.
+// Shows `window` (if it is not shown) and makes it the active window. Asked
+// of the window itself: activateWindow() does nothing for a window whose
+// parent is active.
 inline bool activate(QWidget& window) {
     window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    window.windowHandle()->requestActivate();
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }

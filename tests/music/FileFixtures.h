@@ -14,6 +14,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <functional>
 #include <linux/capability.h>
 #include <mutex>
@@ -80,6 +81,15 @@ inline bool makeTree(const QString& top, const QStringList& names) {
         }
     }
     return true;
+}
+
+// Removes a folder and all it holds, names of any bytes included: Qt's own
+// removal cannot name those.
+inline void removeTree(const QString& top) {
+    nftw(
+        FileName::encode(top).constData(),
+        [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
 
 // While it lives, this thread and the threads it starts cannot read past a

@@ -52,6 +52,7 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
+    void cleanup() { removeTree(top()); }
     void mask_data();
     void mask();
     void sortNames();

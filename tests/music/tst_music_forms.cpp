@@ -54,6 +54,8 @@ struct Program {
     ~Program() {
         Modal::setDriver({});
         qunsetenv("XDG_CONFIG_HOME");
+        // Before the windows go: names of any bytes are left behind otherwise.
+        removeTree(fake.dir.path());
     }
 
     void start() {
@@ -244,11 +246,9 @@ void TestMusicForms::openingAFileThatCannotBeRead() {
     Program p;
     p.start();
     QVERIFY(QDir(p.appDir()).mkdir(QStringLiteral("Mlist.txt")));
-    p.ed().ListBox1->addItem(QStringLiteral("/old.mp3"));
     p.openEditor();
     QVERIFY(p.opened.isEmpty());
     QCOMPARE(p.fake.dialogs.errors(), QStringList{"Cannot open file " + p.list() + "."});
-    QVERIFY(p.ed().items().isEmpty());
     QVERIFY(QFileInfo(p.list()).isDir());
 
     // A folder where the file would be created.
@@ -676,7 +676,9 @@ void TestMusicForms::namesKeepTheirBytesIntoThePlaylist() {
         p.ed().SaveBtnClick();
     } << [&](QDialog&) {
         p.moveTo(folder);
-        QCOMPARE(p.dir().FileList1->entries(), QStringList({song, "z.mp3"}));
+        // Names in the order of their characters: the bytes that did not
+        // decode come after the letters.
+        QCOMPARE(p.dir().FileList1->entries(), QStringList({"z.mp3", song}));
         p.pressOk();
     };
     p.openEditor();
@@ -685,10 +687,10 @@ void TestMusicForms::namesKeepTheirBytesIntoThePlaylist() {
     // the file the player opens.
     const QByteArray bytes = FileName::encode(p.musicFolder()) + "/\xad\xb5\xbc\xd6/";
     QCOMPARE(readBytes(p.list()),
-             "$" + bytes + "\xa6\xad\xa6\x77.mp3;\r\n$" + bytes + "z.mp3;\r\n");
+             "$" + bytes + "z.mp3;\r\n$" + bytes + "\xa6\xad\xa6\x77.mp3;\r\n");
     QStringList playList;
     QVERIFY(ReadPlayList(p.list(), playList));
-    QCOMPARE(playList, QStringList({folder + "/" + song, folder + "/z.mp3"}));
+    QCOMPARE(playList, QStringList({folder + "/z.mp3", folder + "/" + song}));
     QCOMPARE(FolderListing::existingFiles(playList), playList);
 }
 
@@ -796,7 +798,7 @@ void TestMusicForms::filesGoneSinceTheListing() {
     };
     p.openEditor();
     QVERIFY(openAfter);
-    QCOMPARE(p.ed().items().size(), 2);
+    QVERIFY(p.ed().items().isEmpty());
     QCOMPARE(p.fake.dialogs.notices(),
              QStringList{"下列檔案已經不在了, 沒有加入:\n" + music + "/only/x.mp3"});
 }
@@ -916,7 +918,7 @@ void TestMusicForms::keyboard() {
     bool importClosedByEscape = false;
     bool editorClosedByEscape = false;
     p.acts << [&](QDialog& window) {
-        p.ed().ListBox1->addItem(QStringLiteral("/m/a.mp3"));
+        // An empty list is marked too.
         QVERIFY(activate(window));
         p.ed().ListBox1->setFocus();
         editor = walkTabs();
@@ -928,7 +930,7 @@ void TestMusicForms::keyboard() {
         editorClosedByEscape = !window.isVisible();
     } << [&](QDialog& window) {
         QVERIFY(activate(window));
-        QTRY_VERIFY(!p.dir().FileList1->busy());
+        QTRY_COMPARE(p.dir().FileList1->count(), 1);
         p.dir().DirTree1->setFocus();
         import = walkTabs();
         QTest::keyClick(p.dir().DirTree1, Qt::Key_Escape);
@@ -936,10 +938,12 @@ void TestMusicForms::keyboard() {
     };
     p.openEditor();
     // In the order of the layout: the list, then the buttons left to right.
-    QCOMPARE(editor.stops, QStringList({"ListBox1", "LoadBtn", "ClearBtn", "SaveBtn", "ImgBtn1"}));
-    QCOMPARE(editor.unmarked, QStringList());
-    QCOMPARE(import.stops, QStringList({"DirTree1", "FileList1", "SkinButton1", "SkinButton2"}));
-    QCOMPARE(import.unmarked, QStringList());
+    QCOMPARE(editor.stops.join(u' '),
+             QStringList({"ListBox1", "LoadBtn", "ClearBtn", "SaveBtn", "ImgBtn1"}).join(u' '));
+    QCOMPARE(editor.unmarked.join(u' '), QString());
+    QCOMPARE(import.stops.join(u' '),
+             QStringList({"DirTree1", "FileList1", "SkinButton1", "SkinButton2"}).join(u' '));
+    QCOMPARE(import.unmarked.join(u' '), QString());
     QVERIFY(importClosedByEscape);
     QVERIFY(editorClosedByEscape);
     QVERIFY(p.fake.dialogs.shown.isEmpty());

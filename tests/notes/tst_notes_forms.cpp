@@ -1279,13 +1279,16 @@ void TestNotesForms::keyboardInTheNoteWindows() {
     };
     p.f().ImgBtn4->click();
     // In the order the controls stand; each marked while it has the focus.
-    QCOMPARE(notebook.stops, QStringList({"NoteGrid1", "ImgBtn1", "ImgBtn3", "ImgBtn5", "ImgBtn4",
-                                          "SaveBtn", "ImgBtn2"}));
-    QCOMPARE(notebook.unmarked, QStringList());
+    QCOMPARE(notebook.stops.join(u' '), QStringList({"NoteGrid1", "ImgBtn1", "ImgBtn3", "ImgBtn5",
+                                                     "ImgBtn4", "SaveBtn", "ImgBtn2"})
+                                            .join(u' '));
+    QCOMPARE(notebook.unmarked.join(u' '), QString());
     QVERIFY(entryStartsInTitle[0] && entryStartsInTitle[1]);
-    QCOMPARE(entry.stops, QStringList({"edtTitle", "DateTimePicker1", "Edit1", "UpDown1", "Edit2",
-                                       "UpDown2", "Edit3", "UpDown3", "mmoContent", "btnSave"}));
-    QCOMPARE(entry.unmarked, QStringList());
+    QCOMPARE(entry.stops.join(u' '),
+             QStringList({"edtTitle", "DateTimePicker1", "Edit1", "UpDown1", "Edit2", "UpDown2",
+                          "Edit3", "UpDown3", "mmoContent", "btnSave"})
+                 .join(u' '));
+    QCOMPARE(entry.unmarked.join(u' '), QString());
     QCOMPARE(typed, QStringLiteral("abc"));
     QVERIFY(entryClosed);
     QVERIFY(notebookClosed);
@@ -1296,8 +1299,8 @@ void TestNotesForms::keyboardInTheNoteWindows() {
     QVERIFY(activate(sh));
     sh.NoteMemo1->setFocus();
     const TabWalk reminder = walkTabs();
-    QCOMPARE(reminder.stops, QStringList({"NoteMemo1", "SkinButton1"}));
-    QCOMPARE(reminder.unmarked, QStringList());
+    QCOMPARE(reminder.stops.join(u' '), QStringList({"NoteMemo1", "SkinButton1"}).join(u' '));
+    QCOMPARE(reminder.unmarked.join(u' '), QString());
     QTest::keyClick(sh.NoteMemo1, Qt::Key_Escape);
     QVERIFY(!sh.isVisible());
 }

@@ -263,7 +263,7 @@ void TestQtDialogs::keyboard() {
     while (seen.first() != stops.first())
         seen.append(seen.takeFirst());
     QCOMPARE(seen, stops);
-    QCOMPARE(walk.unmarked, QStringList());
+    QCOMPARE(walk.unmarked.join(u' '), QString());
 }
 
 void TestQtDialogs::fileDialogFolderAndFilter() {

@@ -3,6 +3,7 @@
 
 #include "music/FolderTreeModel.h"
 #include "music/ui/FileList.h"
+#include "widgets/FocusMark.h"
 #include "widgets/ItemDelegate.h"
 
 #include <QHeaderView>
@@ -48,6 +49,7 @@ TDirTree::TDirTree(QWidget* parent) : QTreeView(parent) {
         p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
     setPalette(p);
     setFolderModel(new FolderTreeModel(this));
+    FocusMark::markEmptyView(*this);
     // The column grows as folders are read: the selected folder's name stays
     // where it can be seen.
     connect(

@@ -2,6 +2,7 @@
 #include "music/ui/FileList.h"
 
 #include "music/FileListModel.h"
+#include "widgets/FocusMark.h"
 #include "widgets/ItemDelegate.h"
 
 TFileList::TFileList(QWidget* parent) : QListView(parent) {
@@ -15,6 +16,7 @@ TFileList::TFileList(QWidget* parent) : QListView(parent) {
     // Every row alike: ten thousand names are laid out without measuring each.
     setUniformItemSizes(true);
     setFileModel(new FileListModel(this));
+    FocusMark::markEmptyView(*this);
 }
 
 void TFileList::setFileModel(FileListModel* model) {

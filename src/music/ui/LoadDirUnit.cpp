@@ -43,7 +43,8 @@ TLoadDirForm::TLoadDirForm(const Platform& platform, QWidget* parent)
     // The frame has no border to drag: the corner grip makes the window larger.
     m_grip = new QSizeGrip(this);
     m_grip->setObjectName(QStringLiteral("SizeGrip"));
-    Splitter1->setSizes({DirTree1->width(), FileList1->width()});
+    m_designedSplit = {DirTree1->width(), FileList1->width()};
+    Splitter1->setSizes(m_designedSplit);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 2);
 
@@ -188,6 +189,9 @@ void TLoadDirForm::done(int result) {
 }
 
 void TLoadDirForm::showModal(const QString& folder) {
+    // Made larger last time, it opens at its designed size again.
+    resize(minimumSize());
+    Splitter1->setSizes(m_designedSplit);
     // Read afresh at every opening: folders and files may have come or gone.
     DirTree1->refresh();
     DirTree1->selectPath(folder);

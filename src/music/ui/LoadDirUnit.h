@@ -52,6 +52,7 @@ private:
 
     const Platform m_platform;
     QSizeGrip* m_grip;
+    QList<int> m_designedSplit;
     QTimer* m_waitLimit;
     Waiting m_waiting = Waiting::No;
     FolderImport::Split m_split;

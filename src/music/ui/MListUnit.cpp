@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/UserFolders.h"
+#include "widgets/FocusMark.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/ItemDelegate.h"
@@ -63,6 +64,7 @@ void TMListForm::setUpControls() {
     // Items 13 pixels high; every row alike, so a long list is laid out at
     // once.
     ListBox1->setItemDelegate(new ItemDelegate(13, {}, ListBox1));
+    FocusMark::markEmptyView(*ListBox1);
 
     const std::tuple<ImgBtn*, QString, Picture> buttons[] = {{LoadBtn, Texts::MListLoad, Load},
                                                              {ClearBtn, Texts::MListClear, Eraser},
