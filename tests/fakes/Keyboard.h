@@ -16,23 +16,11 @@ struct TabWalk {
     QStringList unmarked;
 };
 
-// Whether `control`, which has the focus, looks different without it: after
-// `leave` has moved the focus on, or, where it has nowhere to go, once the
-// control has lost it.
-template <typename Leave> bool marked(QWidget* control, Leave leave) {
-    const QImage focused = control->grab().toImage();
-    leave();
-    const bool stayed = QApplication::focusWidget() == control;
-    if (stayed)
-        control->clearFocus();
-    const bool differs = control->grab().toImage() != focused;
-    if (stayed)
-        control->setFocus(Qt::TabFocusReason);
-    return differs;
-}
-
 // Presses Tab in the active window from the control that has the focus until
-// the focus comes back to it, at most `limit` times. `name` names a stop. The
+// the focus comes back to it, at most `limit` times. A control that takes
+// Tab itself for a while (a date's parts) is one stop; one that never gives
+// the focus up is the window's only stop, always marked as it is. Each stop
+// must look different once the focus has left it. `name` names a stop. The
 // keyboard has moved the focus once before, as it has for a user who presses
 // Tab.
 inline TabWalk walkTabs(int limit = 40,
@@ -46,9 +34,17 @@ inline TabWalk walkTabs(int limit = 40,
     QWidget* at = QApplication::focusWidget();
     for (int i = 0; i < limit && at; ++i) {
         walk.stops << name(at);
-        if (!marked(at, [at] { QTest::keyClick(at, Qt::Key_Tab); }))
+        const QImage focused = at->grab().toImage();
+        QWidget* next = at;
+        for (int inside = 0; next == at && inside < 8; ++inside) {
+            QTest::keyClick(at, Qt::Key_Tab);
+            next = QApplication::focusWidget();
+        }
+        if (next == at)
+            break;
+        if (at->grab().toImage() == focused)
             walk.unmarked << walk.stops.last();
-        at = QApplication::focusWidget();
+        at = next;
         if (at == first)
             break;
     }

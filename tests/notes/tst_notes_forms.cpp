@@ -361,8 +361,10 @@ void TestNotesForms::windowsAndControls() {
     page.UpDown3->stepDown();
     QCOMPARE(page.Edit3->text(), QStringLiteral("59"));
 
-    // The boxes the user types into wear the tooltip colour, as drawn.
+    // The boxes the user types into wear the tooltip colour, as drawn. (The
+    // window opens in the title, its text selected.)
     page.show();
+    page.edtTitle->deselect();
     const QColor tooltip = page.palette().color(QPalette::ToolTipBase);
     for (QWidget* box : QList<QWidget*>{page.edtTitle, page.mmoContent}) {
         const QImage drawn = box->grab().toImage();
