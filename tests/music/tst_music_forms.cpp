@@ -849,28 +849,46 @@ void TestMusicForms::folderThatCannotBeRead() {
 
 void TestMusicForms::selectedFolderNameInView() {
     Program p;
-    const QString deep = p.musicFolder() + "/一/二/三/四/五/六/七/A folder with a long name";
+    // Deep, below many folders and beside folders whose long names make the
+    // tree's column wide.
+    const QString deep = p.musicFolder() + "/一/二/三/四/五/六/A folder with a long name";
     QVERIFY(makeTree(deep, {"a.mp3"}));
+    QVERIFY(makeTree(p.musicFolder(),
+                     {"一/二/三/A sibling whose name is much longer than the tree is wide/",
+                      "一/Another long sibling name, wider than the tree/"}));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(makeTree(p.appDir(), {QStringLiteral("f%1/").arg(i, 2, 10, QLatin1Char('0'))}));
     p.start();
-    p.acts << [&](QDialog&) { p.ed().LoadBtnClick(); } << [&](QDialog&) {
-        p.moveTo(deep);
+    // In view: the name's start, with room to read it, and its whole row.
+    auto inView = [](TDirTree& tree) {
+        const QRect name = tree.visualRect(tree.currentIndex());
+        const QSize room = tree.viewport()->size();
+        return name.left() >= 0 && name.left() <= room.width() / 3 && name.top() >= 0 &&
+               name.bottom() < room.height();
+    };
+    // The window opens on the folder, as a user sees it.
+    p.acts << [&](QDialog&) {
+        p.ed().LoadBtnClick();
+        p.ed().LoadBtnClick();
+    } << [&](QDialog&) {
         TDirTree& tree = *p.dir().DirTree1;
+        QTRY_COMPARE(tree.selectedPath(), p.musicFolder());
+        p.moveTo(deep);
+    } << [&](QDialog&) {
+        TDirTree& tree = *p.dir().DirTree1;
+        QTRY_COMPARE(tree.selectedPath(), deep);
         // Late reads (the folders on the way looked into) widen the column.
         QTRY_VERIFY(!tree.folderModel()->busy());
         QCoreApplication::processEvents();
-        const QRect name = tree.visualRect(tree.currentIndex());
-        const int width = tree.viewport()->width();
-        // The name starts in view, with room to read it.
-        QVERIFY2(
-            name.left() >= 0 && name.left() <= width / 3,
-            qPrintable(QStringLiteral("the name starts at %1 of %2").arg(name.left()).arg(width)));
-        // A shallow folder again: its name in view too.
-        p.moveTo(p.musicFolder());
+        QVERIFY2(inView(tree),
+                 qPrintable(QStringLiteral("%1 in %2x%3")
+                                .arg(QDebug::toString(tree.visualRect(tree.currentIndex())))
+                                .arg(tree.viewport()->width())
+                                .arg(tree.viewport()->height())));
+        // A folder higher up: in view too.
+        p.moveTo(p.musicFolder() + "/一");
         QCoreApplication::processEvents();
-        const QRect top = tree.visualRect(tree.currentIndex());
-        QVERIFY(top.left() >= 0 &&
-                top.left() + tree.sizeHintForIndex(tree.currentIndex()).width() <=
-                    tree.viewport()->width());
+        QVERIFY(inView(tree));
     };
     p.openEditor();
 }

@@ -50,15 +50,19 @@ TDirTree::TDirTree(QWidget* parent) : QTreeView(parent) {
     setPalette(p);
     setFolderModel(new FolderTreeModel(this));
     FocusMark::markEmptyView(*this);
-    // The column grows as folders are read: the selected folder's name stays
-    // where it can be seen.
-    connect(
-        horizontalScrollBar(), &QScrollBar::rangeChanged, this,
-        [this] {
-            if (currentIndex().isValid())
-                showName(currentIndex());
-        },
-        Qt::QueuedConnection);
+    // Folders read after a selectPath() widen the column and add rows, and a
+    // scroll bar that comes takes room: the folder stays in view until the
+    // user moves about the tree.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(
+            bar, &QScrollBar::rangeChanged, this,
+            [this] {
+                if (m_following && currentIndex().isValid())
+                    scrollTo(currentIndex());
+            },
+            Qt::QueuedConnection);
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_following = false; });
+    }
 }
 
 void TDirTree::setFolderModel(FolderTreeModel* model) {
@@ -94,8 +98,24 @@ void TDirTree::select(const QModelIndex& index) {
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         expand(up);
     setCurrentIndex(index);
-    scrollTo(index);
+    scrollTo(index, PositionAtCenter);
+    m_following = true;
     Q_EMIT pathSelected(m_model->path(index));
+}
+
+void TDirTree::mousePressEvent(QMouseEvent* event) {
+    m_following = false;
+    QTreeView::mousePressEvent(event);
+}
+
+void TDirTree::keyPressEvent(QKeyEvent* event) {
+    m_following = false;
+    QTreeView::keyPressEvent(event);
+}
+
+void TDirTree::wheelEvent(QWheelEvent* event) {
+    m_following = false;
+    QTreeView::wheelEvent(event);
 }
 
 void TDirTree::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -45,6 +45,9 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void select(const QModelIndex& index);
@@ -53,4 +56,6 @@ private:
     FolderTreeModel* m_model = nullptr;
     TFileList* m_fileList = nullptr;
     FileIcons m_icons;
+    // The folder selectPath() arrived at is kept in view.
+    bool m_following = false;
 };
