@@ -34,14 +34,14 @@ QIcon ImageList::checkedIcon(int index) const {
     // and dark ones alike.
     const qreal side = m_size.width() / 24.0;
     painter.scale(side, m_size.height() / 24.0);
-    painter.setPen(QPen(Qt::white, 1.2));
+    painter.setPen(QPen(Qt::white, 1.5));
     painter.setBrush(QColor(0x1f, 0x8f, 0x2e));
-    painter.drawEllipse(QPointF(17.5, 17.5), 6, 6);
+    painter.drawEllipse(QPointF(16.25, 16.25), 7, 7);
     QPainterPath tick;
-    tick.moveTo(14.6, 17.6);
-    tick.lineTo(16.8, 19.8);
-    tick.lineTo(20.6, 15.0);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    tick.moveTo(12.6, 16.4);
+    tick.lineTo(15.3, 19.1);
+    tick.lineTo(19.9, 13.4);
+    painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(tick);
     painter.end();
