@@ -3,6 +3,7 @@
 
 #include "app/RemoteControl.h"
 #include "app/ShutdownSchedule.h"
+#include "app/StayAwake.h"
 #include "core/DateTimeValue.h"
 #include "music/AlarmSequence.h"
 #include "platform/OpenDialog.h"
@@ -147,6 +148,9 @@ public:
     // Commands from the command line (Unit1Commands.cpp), run on this window
     // as a user would.
     RemoteControl& remoteControl() { return *m_remote; }
+    // The schedule's mode and target, for the lock that keeps the desktop
+    // awake while it runs.
+    StayAwake::Run scheduleRun() const;
 
     // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
@@ -195,6 +199,8 @@ private:
     bool waitingForUser() const override;
     void setTarget(const QDateTime& target) override;
     void tickMode(bool shutdown) override;
+    void tickWarning(bool warning) override;
+    bool postpone(int minutes) override;
     void pressStartStop() override;
     void bringToFront() override;
 
