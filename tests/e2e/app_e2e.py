@@ -297,6 +297,14 @@ def main():
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
+    if SCENARIO == "editor":
+        # The import window opens in the user's music folder: here the
+        # program's own, with the tones in it.
+        config = os.path.join(tmp, "config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "user-dirs.dirs"), "w") as f:
+            f.write(f'XDG_MUSIC_DIR="{os.path.dirname(program)}"\n')
+        app_env["XDG_CONFIG_HOME"] = config
     app = subprocess.Popen([program], env=app_env)
     children.append(app)
 
