@@ -2,6 +2,7 @@
 #include "music/AlarmSequence.h"
 
 #include "core/AppError.h"
+#include "core/FileName.h"
 #include "core/StringList.h"
 #include "core/Texts.h"
 #include "music/PlaylistFile.h"
@@ -10,10 +11,15 @@
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 bool fileExists(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    // By its bytes: to Qt's file classes a name that is not in the locale's
+    // encoding names no file.
+    struct stat st;
+    return !path.isEmpty() && stat(FileName::encode(path).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 QString withoutDirectory(const QString& path) {

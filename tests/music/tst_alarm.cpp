@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AlarmRig.h"
+#include "core/FileName.h"
 #include "core/Texts.h"
 
 #include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 using Look = std::optional<TransportLook>;
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void listStartFailures();
     void failuresKeepTheLook();
     void repeatThatCannotRewindIsReported();
+    void aNameOfAnyBytesPlays();
 };
 
 void TestAlarm::transport() {
@@ -277,6 +281,22 @@ void TestAlarm::repeatThatCannotRewindIsReported() {
     r.fake.media.failNextSeek(QStringLiteral("seek failed"));
     r.finish();
     QCOMPARE(r.fake.dialogs.errors(), QStringList{"seek failed."});
+}
+
+void TestAlarm::aNameOfAnyBytesPlays() {
+    // A Big5 name on a UTF-8 desktop, as the folder import lists it.
+    AlarmRig r;
+    const QString path = r.missing(FileName::decode("\xa6\xad\xa6\x77.mp3"));
+    const int fd = open(FileName::encode(path).constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(fd >= 0);
+    close(fd);
+    r.playlist({path});
+    r.controls.list = true;
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    // It plays; the default sound does not stand in for it.
+    QCOMPARE(r.opened().value(0), FileName::decode("\xa6\xad\xa6\x77.mp3"));
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAlarm)
