@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/FileListModel.h"
 
+#include "core/FileName.h"
+
 FileListModel::FileListModel(QObject* parent)
     : FileListModel(std::make_shared<FolderListing::Source>(), nullptr, parent) {}
 
@@ -67,6 +69,6 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_names.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_names[index.row()];
+        return FileName::shown(m_names[index.row()]);
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/FolderImport.h"
 
+#include "core/FileName.h"
 #include "core/Texts.h"
 #include "music/FolderListing.h"
 #include "music/PlaylistFile.h"
@@ -49,7 +50,7 @@ QString notice(const QStringList& refused, const QStringList& gone) {
 }
 
 QString shown(const QString& path) {
-    QString out = path;
+    QString out = FileName::shown(path);
     out.replace(u'\n', QChar(0x240A));
     out.replace(u'\r', QChar(0x240D));
     return out;

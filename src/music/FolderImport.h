@@ -26,7 +26,8 @@ QStringList gone(const QStringList& paths, const QStringList& existing);
 // is cut short, saying how many more there are.
 QString notice(const QStringList& refused, const QStringList& gone);
 
-// A path as a message shows it: its line ends as visible marks.
+// A path as a message shows it: as readable as it can be (FileName::shown),
+// its line ends as visible marks.
 QString shown(const QString& path);
 
 } // namespace FolderImport

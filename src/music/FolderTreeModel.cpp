@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/FolderTreeModel.h"
 
+#include "core/FileName.h"
+
 struct FolderTreeModel::Node {
     enum class State { Unread, Reading, Read };
     enum class Subfolders { Unknown, Some, None };
@@ -166,7 +168,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return node->name;
+        return FileName::shown(node->name);
     case PathRole:
         return node->path;
     case KindRole:

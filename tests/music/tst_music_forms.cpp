@@ -671,18 +671,26 @@ void TestMusicForms::namesKeepTheirBytesIntoThePlaylist() {
     const QString song = rawName("\xa6\xad\xa6\x77.mp3");
     QVERIFY(makeTree(folder, {song, "z.mp3"}));
     p.start();
+    QString shownInTheEditor;
     p.acts << [&](QDialog&) {
         p.ed().LoadBtnClick();
+        shownInTheEditor = p.ed().ListBox1->item(1)->text();
         p.ed().SaveBtnClick();
     } << [&](QDialog&) {
         p.moveTo(folder);
         // Names in the order of their characters: the bytes that did not
         // decode come after the letters.
         QCOMPARE(p.dir().FileList1->entries(), QStringList({"z.mp3", song}));
+        // Shown as read in Big5, the folder too.
+        QCOMPARE(p.dir().FileList1->model()->index(1, 0).data().toString(),
+                 QStringLiteral("早安.mp3"));
+        const QModelIndex current = p.dir().DirTree1->currentIndex();
+        QCOMPARE(current.data().toString(), QStringLiteral("音樂"));
         p.pressOk();
     };
     p.openEditor();
     QVERIFY(p.fake.dialogs.shown.isEmpty());
+    QCOMPARE(shownInTheEditor, p.musicFolder() + "/音樂/早安.mp3");
     // The file keeps its bytes: saved as they are, read back, it still names
     // the file the player opens.
     const QByteArray bytes = FileName::encode(p.musicFolder()) + "/\xad\xb5\xbc\xd6/";

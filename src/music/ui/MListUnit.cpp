@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/ui/MListUnit.h"
 
+#include "core/FileName.h"
 #include "core/Texts.h"
 #include "core/Trimming.h"
 #include "music/FolderImport.h"
@@ -22,6 +23,9 @@
 #include <QMenu>
 
 namespace {
+// Where an item keeps its path, which its text shows as readable as it can.
+constexpr int kPathRole = Qt::UserRole + 1;
+
 // The window's pictures; each is followed by its greyed copy.
 enum Picture { Save = 0, Load = 2, Leave = 4, Cross = 6, Eraser = 8, Plus = 12, Minus = 14 };
 
@@ -99,7 +103,7 @@ void TMListForm::wireEvents() {
             guarded(dialogs, this, &TMListForm::SaveBtnClick));
     connect(ImgBtn1, &QPushButton::clicked, this,
             guarded(dialogs, this, &TMListForm::ImgBtn1Click));
-    connect(m_loadDir, &TLoadDirForm::filesChosen, ListBox1, &QListWidget::addItems);
+    connect(m_loadDir, &TLoadDirForm::filesChosen, this, &TMListForm::addEntries);
 }
 
 void TMListForm::contextMenuEvent(QContextMenuEvent* event) {
@@ -128,7 +132,7 @@ void TMListForm::N1Click() {
             FolderImport::shown(slash > 0 ? chosen.left(slash) : QStringLiteral("/"))));
         return;
     }
-    ListBox1->addItem(chosen);
+    addEntries({chosen});
 }
 
 void TMListForm::N2Click() {
@@ -163,14 +167,25 @@ void TMListForm::ImgBtn1Click() {
 QStringList TMListForm::items() const {
     QStringList out;
     out.reserve(ListBox1->count());
-    for (int i = 0; i < ListBox1->count(); ++i)
-        out << ListBox1->item(i)->text();
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        const QListWidgetItem* item = ListBox1->item(i);
+        const QVariant path = item->data(kPathRole);
+        out << (path.isValid() ? path.toString() : item->text());
+    }
     return out;
+}
+
+void TMListForm::addEntries(const QStringList& paths) {
+    for (const QString& path : paths) {
+        auto* item = new QListWidgetItem(FileName::shown(path));
+        item->setData(kPathRole, path);
+        ListBox1->addItem(item);
+    }
 }
 
 void TMListForm::edit(const QStringList& entries) {
     // Every opening shows the file as it is now; what was left unsaved is gone.
     ListBox1->clear();
-    ListBox1->addItems(entries);
+    addEntries(entries);
     Modal::runCentred(*this);
 }

@@ -41,6 +41,8 @@ public:
     // Shows the window modally with `entries` as its list and waits until it
     // closes.
     void edit(const QStringList& entries);
+    // Adds paths at the list's end, each shown as readable as it can be.
+    void addEntries(const QStringList& paths);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
