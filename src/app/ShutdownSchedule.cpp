@@ -22,13 +22,7 @@ ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& c
       Timer1(new SecondTimer(platform.clock, SecondTimer::FirstTick::AfterOneSecond,
                              QStringLiteral("Timer1"), this)),
       SlidePopUp1(new TSlidePopUp(platform.screen, platform.shell, this)), m_platform(platform),
-      m_controls(controls), m_alarm(alarm) {
-    m_alarm.pressStartStop = [this]() -> std::optional<QString> {
-        if (const std::optional<Refusal> refusal = pressAtTarget())
-            return refusal->text;
-        return std::nullopt;
-    };
-}
+      m_controls(controls), m_alarm(alarm) {}
 
 bool ShutdownSchedule::isRunning() const {
     return Timer1->isEnabled();
@@ -115,7 +109,11 @@ void ShutdownSchedule::tick() {
         }
     }
     if (m_controls.alarmMode() && now() >= target)
-        m_alarm.startAlarm();
+        m_alarm.startAlarm([this]() -> std::optional<QString> {
+            if (const std::optional<Refusal> refusal = pressAtTarget())
+                return refusal->text;
+            return std::nullopt;
+        });
 }
 
 DateTimeValue ShutdownSchedule::targetValue() const {
