@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of 10,000 music files: listing it in the import window's file list,
-// and importing all of it into the playlist editor.
+// and importing all of it into the playlist editor (each file looked at again
+// first).
 #include "FakePlatform.h"
 #include "app/AppWindows.h"
 #include "music/ui/DirTree.h"
@@ -72,9 +73,13 @@ void BenchImport::importFolder() {
         editor.ListBox1->clear();
         dir.show();
         QCoreApplication::processEvents();
+        QSignalSpy chosen(&dir, &TLoadDirForm::filesChosen);
         QElapsedTimer timer;
         timer.start();
+        // Checks that the files are still there, away from the window, and
+        // adds them when the answer comes.
         dir.SkinButton1Click();
+        QVERIFY(chosen.wait(10000));
         // Laid out and drawn, as the user would see it.
         editor.ListBox1->repaint();
         runs << timer.nsecsElapsed();

@@ -27,12 +27,15 @@ void AppWindows::createOthers() {
     m_noteForm = std::make_unique<TNoteForm>(m_platform, m_notebook,
                                              static_cast<NoteWindows&>(*this), m_form1.get());
     m_pageForm = std::make_unique<TPageForm>(m_platform, m_notebook, m_noteForm.get());
-    m_loadDirForm = std::make_unique<TLoadDirForm>(m_platform, *m_mlistForm, m_mlistForm.get());
     m_noteShForm = std::make_unique<TNoteShForm>();
-    m_form1->setPlaylistEditor(m_mlistForm.get());
-    m_mlistForm->setLoadDirForm(m_loadDirForm.get());
+    QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_mlistForm.get(),
+                     &TMListForm::edit);
     m_unsaved.add(*m_mlistForm);
     m_unsaved.tellWhatWasSaved();
+}
+
+TLoadDirForm& AppWindows::loadDirForm() {
+    return m_mlistForm->loadDirForm();
 }
 
 AppWindows::~AppWindows() = default;

@@ -38,7 +38,7 @@ public:
     TMListForm& mlistForm() { return *m_mlistForm; }
     TNoteForm& noteForm() { return *m_noteForm; }
     TPageForm& pageForm() { return *m_pageForm; }
-    TLoadDirForm& loadDirForm() { return *m_loadDirForm; }
+    TLoadDirForm& loadDirForm();
     TNoteShForm& noteShForm() { return *m_noteShForm; }
 
 private:
@@ -54,6 +54,5 @@ private:
     std::unique_ptr<TMListForm> m_mlistForm;
     std::unique_ptr<TNoteForm> m_noteForm;
     std::unique_ptr<TPageForm> m_pageForm;
-    std::unique_ptr<TLoadDirForm> m_loadDirForm;
     std::unique_ptr<TNoteShForm> m_noteShForm;
 };

@@ -242,6 +242,8 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
+    // A host that draws the icon's menu itself draws the window's.
+    tray.setMenu(form1.PopupMenu1);
     const StayAwake stayAwake(*form1.Timer1, idle, [&form1] { return form1.scheduleRun(); });
     answerTheSession(app, form1);
     placeMainWindow(form1, command.hidden);

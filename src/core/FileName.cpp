@@ -66,6 +66,10 @@ QString decodeUtf8(QByteArrayView bytes) {
     return name;
 }
 
+bool isRaw(char16_t c) {
+    return c >= kRawBase + 0x80 && c <= kRawBase + 0xFF;
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes) {
@@ -91,6 +95,50 @@ bool hasRawBytes(const QString& name) {
             return true;
     }
     return false;
+}
+
+QString shown(const QString& name) {
+    if (!hasRawBytes(name))
+        return name;
+    QString out;
+    out.reserve(name.size());
+    qsizetype i = 0;
+    while (i < name.size()) {
+        if (!isRaw(name[i].unicode())) {
+            out += name[i++];
+            continue;
+        }
+        // A Big5 character's second byte may be an ASCII letter, which
+        // decoded as itself: it goes with the byte before it.
+        QByteArray bytes;
+        bool secondByte = false;
+        qsizetype end = i;
+        for (; end < name.size(); ++end) {
+            const char16_t c = name[end].unicode();
+            if (isRaw(c)) {
+                const auto b = static_cast<unsigned char>(c - kRawBase);
+                bytes += char(b);
+                secondByte = !secondByte && b >= 0x81 && b <= 0xFE;
+            } else if (secondByte && c >= 0x40 && c <= 0x7E) {
+                bytes += char(c);
+                secondByte = false;
+            } else {
+                break;
+            }
+        }
+        QStringDecoder big5("Big5", QStringDecoder::Flag::Stateless);
+        const QString read = big5.isValid() ? QString(big5.decode(bytes)) : QString();
+        // Bytes Big5 has no character for come back as errors or as
+        // characters of no script.
+        const bool readable =
+            big5.isValid() && !big5.hasError() &&
+            std::none_of(read.cbegin(), read.cend(), [](QChar c) {
+                return c.category() == QChar::Other_PrivateUse || c == QChar::ReplacementCharacter;
+            });
+        out += readable ? read : name.sliced(i, end - i);
+        i = end;
+    }
+    return out;
 }
 
 QByteArray encode(const QString& name) {

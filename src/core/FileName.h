@@ -18,5 +18,9 @@ QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& name);
 // Whether the name holds a byte that did not decode.
 bool hasRawBytes(const QString& name);
+// The name as a person reads it, never to reach the file system: each run of
+// bytes that did not decode read as Big5, as old Traditional Chinese archives
+// write their names, where it reads whole; else left as it is (boxes).
+QString shown(const QString& name);
 
 } // namespace FileName

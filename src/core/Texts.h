@@ -207,6 +207,22 @@ inline const QString MusicFileMask = QStringLiteral("*.mp3;*.wma");
 inline const QString NoMusicInFolder = QStringLiteral("目錄沒有音樂檔!!!");
 inline const QString& LoadDirOk = SystemOk;
 inline const QString& LoadDirCancel = SystemCancel;
+// A folder the window cannot read; %1 the folder, %2 the system's reason
+inline const QString FolderUnreadable = QStringLiteral("無法讀取目錄「%1」: %2");
+// "確定" waited in vain for a folder on a slow or dead disk
+inline const QString FolderStillReading =
+    QStringLiteral("目錄「%1」還沒有讀完, 請稍後再按「%2」。").arg(QStringLiteral("%1"), SystemOk);
+// Files left out of the list, one full path a line in %1
+inline const QString NamesNotHeld =
+    QStringLiteral("下列檔案的名稱含有分號 (;) 或換行, 音樂清單無法記下, 沒有加入:\n%1");
+inline const QString FilesGone = QStringLiteral("下列檔案已經不在了, 沒有加入:\n%1");
+// More names than a message shows; %1 how many more
+inline const QString AndMoreFiles = QStringLiteral("... 另外還有 %1 個檔案");
+// A name the file dialog could not give back as it is on disk; %1 the folder
+inline const QString NameNotKept =
+    QStringLiteral(
+        "目錄「%1」裡這個檔案的名稱無法照原樣保留, 沒有加入。請用「%2」加入這個目錄的音樂。")
+        .arg(QStringLiteral("%1"), MListLoad);
 // Notification popup: what a popup shows until it is given its own texts
 inline const QString PopupText = QStringLiteral("text");
 inline const QString PopupTitle = QStringLiteral("title");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/Background.h"
 
-Background::Background(QObject* context) : m_link(std::make_shared<Link>()) {
+Background::Background(QObject* context, std::shared_ptr<WorkCount> count)
+    : m_link(std::make_shared<Link>()), m_count(std::move(count)) {
     m_link->context = context;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/Drives.h"
 
+#include "core/FileName.h"
 #include "music/FolderListing.h"
 
 #include <QFile>
@@ -77,7 +78,7 @@ QList<Mount> parseMountInfo(QByteArrayView text) {
         const qsizetype dash = fields.indexOf("-");
         if (dash < 6 || dash + 1 >= fields.size())
             continue;
-        mounts << Mount{QFile::decodeName(unescape(fields[4])),
+        mounts << Mount{FileName::decode(unescape(fields[4])),
                         QString::fromLatin1(unescape(fields[dash + 1]))};
     }
     return mounts;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/FolderListing.h"
 
+#include "core/FileName.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -36,14 +37,28 @@ Kind kindOf(int folderFd, const dirent& entry) {
     }
 }
 
+bool isFolder(const QString& path) {
+    struct stat st;
+    return stat(FileName::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // Calls `take(entry, folderFd)` for each entry of the folder whose name is not
 // hidden, until it returns false. A folder that cannot be opened has none.
-template <typename Take> void forEachVisible(const QString& folder, Take take) {
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
+// Returns the error that stopped the reading, 0 for none.
+template <typename Take> int forEachVisible(const QString& folder, Take take) {
+    DIR* dir = opendir(FileName::encode(folder).constData());
     if (!dir)
-        return;
+        return errno;
     const int fd = dirfd(dir);
-    while (const dirent* entry = readdir(dir)) {
+    int error = 0;
+    for (;;) {
+        // readdir() tells its end from a failure only through errno.
+        errno = 0;
+        const dirent* entry = readdir(dir);
+        if (!entry) {
+            error = errno;
+            break;
+        }
         // Hidden names, "." and ".." alike.
         if (entry->d_name[0] == '.')
             continue;
@@ -51,6 +66,7 @@ template <typename Take> void forEachVisible(const QString& folder, Take take) {
             break;
     }
     closedir(dir);
+    return error;
 }
 
 bool matchesFolded(QStringView pattern, QStringView name) {
@@ -106,7 +122,7 @@ QStringList subfolders(const QString& folder) {
     QStringList names;
     forEachVisible(folder, [&names](const dirent& entry, int fd) {
         if (kindOf(fd, entry) == Kind::Folder)
-            names << QFile::decodeName(entry.d_name);
+            names << FileName::decode(entry.d_name);
         return true;
     });
     sortNames(names);
@@ -122,24 +138,36 @@ bool hasSubfolders(const QString& folder) {
     return found;
 }
 
-QStringList files(const QString& folder, const Mask& mask) {
-    QStringList names;
-    forEachVisible(folder, [&names, &mask](const dirent& entry, int fd) {
+Files files(const QString& folder, const Mask& mask) {
+    Files listed;
+    listed.error = forEachVisible(folder, [&listed, &mask](const dirent& entry, int fd) {
         // The name first: most entries end there without a look at the disk.
-        const QString name = QFile::decodeName(entry.d_name);
+        const QString name = FileName::decode(entry.d_name);
         if (mask.matches(name) && kindOf(fd, entry) == Kind::File)
-            names << name;
+            listed.names << name;
         return true;
     });
-    sortNames(names);
-    return names;
+    sortNames(listed.names);
+    return listed;
+}
+
+QStringList existingFiles(const QStringList& paths) {
+    QStringList found;
+    for (const QString& path : paths) {
+        struct stat st;
+        if (stat(FileName::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            found << path;
+    }
+    return found;
 }
 
 QString nearestExistingFolder(const QString& path) {
-    QString folder =
-        QDir::cleanPath(QFileInfo(path.isEmpty() ? QStringLiteral(".") : path).absoluteFilePath());
+    // By hand: Qt's file classes would lose the bytes of a name that is not
+    // in the locale's encoding.
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    QString folder = QDir::cleanPath(absolute);
     // Cleaned and absolute, only "/" is one character long.
-    while (folder.size() > 1 && !QFileInfo(folder).isDir()) {
+    while (folder.size() > 1 && !isFolder(folder)) {
         const qsizetype slash = folder.lastIndexOf(u'/');
         folder = slash > 0 ? folder.left(slash) : QStringLiteral("/");
     }
@@ -163,8 +191,12 @@ bool Source::hasSubfolders(const QString& folder) const {
     return FolderListing::hasSubfolders(folder);
 }
 
-QStringList Source::files(const QString& folder, const Mask& mask) const {
+Files Source::files(const QString& folder, const Mask& mask) const {
     return FolderListing::files(folder, mask);
+}
+
+QStringList Source::existingFiles(const QStringList& paths) const {
+    return FolderListing::existingFiles(paths);
 }
 
 QString Source::nearestExistingFolder(const QString& path) const {

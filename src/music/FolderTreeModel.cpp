@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/FolderTreeModel.h"
 
+#include "core/FileName.h"
+
 struct FolderTreeModel::Node {
     enum class State { Unread, Reading, Read };
     enum class Subfolders { Unknown, Some, None };
@@ -54,12 +56,13 @@ bool isWithin(const QString& path, const QString& top) {
 } // namespace
 
 FolderTreeModel::FolderTreeModel(QObject* parent)
-    : FolderTreeModel(std::make_shared<FolderListing::Source>(), &Drives::list, parent) {}
+    : FolderTreeModel(std::make_shared<FolderListing::Source>(), &Drives::list, nullptr, parent) {}
 
 FolderTreeModel::FolderTreeModel(std::shared_ptr<const FolderListing::Source> source,
-                                 DriveSource drives, QObject* parent)
+                                 DriveSource drives, std::shared_ptr<WorkCount> work,
+                                 QObject* parent)
     : QAbstractItemModel(parent), m_source(std::move(source)), m_drives(std::move(drives)),
-      m_root(std::make_unique<Node>()), m_background(this) {
+      m_root(std::make_unique<Node>()), m_background(this, std::move(work)) {
     reload();
 }
 
@@ -70,6 +73,7 @@ void FolderTreeModel::reload() {
     ++m_generation;
     m_pending = 0;
     m_locating = false;
+    m_locateWanted = false;
     m_root = std::make_unique<Node>();
     m_root->state = Node::State::Read;
     for (const Drives::Drive& drive : m_drives()) {
@@ -164,7 +168,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return node->name;
+        return FileName::shown(node->name);
     case PathRole:
         return node->path;
     case KindRole:
@@ -284,6 +288,7 @@ void FolderTreeModel::locate(const QString& path) {
     const quint64 job = ++m_locateJob;
     const quint64 generation = m_generation;
     m_locating = false;
+    m_locateWanted = true;
     ++m_pending;
     m_background.run<QString>(
         [source = m_source, path] { return source->nearestExistingFolder(path); },
@@ -303,6 +308,7 @@ void FolderTreeModel::stepLocate() {
     Node* node = driveOf(m_target);
     if (!node) {
         m_locating = false;
+        m_locateWanted = false;
         return;
     }
     const QStringList names = m_target.mid(node->path.size()).split(u'/', Qt::SkipEmptyParts);
@@ -316,5 +322,6 @@ void FolderTreeModel::stepLocate() {
         node = next ? next : insertChild(node, name);
     }
     m_locating = false;
+    m_locateWanted = false;
     Q_EMIT located(indexOf(node));
 }

@@ -25,8 +25,9 @@ public:
 
     using DriveSource = std::function<QList<Drives::Drive>()>;
     explicit FolderTreeModel(QObject* parent = nullptr);
+    // `work`, if any, counts the reads under way.
     FolderTreeModel(std::shared_ptr<const FolderListing::Source> source, DriveSource drives,
-                    QObject* parent = nullptr);
+                    std::shared_ptr<WorkCount> work = nullptr, QObject* parent = nullptr);
     ~FolderTreeModel() override;
 
     // Forgets every folder read so far and reads the drives again.
@@ -42,6 +43,8 @@ public:
     void locate(const QString& path);
     // Whether any read of this tree is still to come.
     bool busy() const { return m_pending > 0; }
+    // Whether a locate() is still on its way to its folder.
+    bool locating() const { return m_locateWanted; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -78,5 +81,6 @@ private:
     QString m_target;
     quint64 m_locateJob = 0;
     bool m_locating = false;
+    bool m_locateWanted = false;
     Background m_background;
 };

@@ -2,12 +2,12 @@
 #include "music/PlaylistFile.h"
 
 #include "core/AppError.h"
+#include "core/FileName.h"
 #include "core/Texts.h"
 #include "platform/DataFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <langinfo.h>
 
 namespace PlaylistFile {
 
@@ -55,18 +55,16 @@ Contents read(const QString& path) {
     // is no part of the first entry. The writer never writes one.
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
-    // QFile::decodeName goes through the locale's codec, a few times slower
-    // than decoding UTF-8 directly; the result is the same under a UTF-8
-    // locale, as Linux desktops run.
-    const bool utf8 = qstrcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    forEachLine(text, [&contents, utf8](QByteArrayView line) {
+    forEachLine(text, [&contents](QByteArrayView line) {
         ++contents.lineCount;
         if (const QByteArrayView e = entry(line); !e.isEmpty())
-            contents.entries.append(
-                utf8 ? QString::fromUtf8(e)
-                     : QFile::decodeName(QByteArray::fromRawData(e.data(), e.size())));
+            contents.entries.append(FileName::decode(e));
     });
     return contents;
+}
+
+bool canHold(const QString& path) {
+    return !path.contains(u'\n') && !path.contains(u'\r') && !path.contains(u';');
 }
 
 QStringList openForEditing(const QString& path) {
@@ -82,7 +80,7 @@ QStringList openForEditing(const QString& path) {
 void write(const QString& path, const QStringList& entries) {
     QByteArray text;
     for (const QString& e : entries)
-        text += '$' + QFile::encodeName(e) + ";\r\n";
+        text += '$' + FileName::encode(e) + ";\r\n";
     DataFile::write(path, text, Texts::CannotCreateFile);
 }
 

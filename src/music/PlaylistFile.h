@@ -7,7 +7,8 @@
 #include <cstring>
 
 // The alarm playlist "Mlist.txt": one line per entry, "$", the music file's
-// path, ";", CR LF. Paths are stored as the bytes the file system gives them.
+// path, ";", CR LF. Paths are stored as the bytes the file system gives them
+// (FileName), whatever the locale's encoding.
 namespace PlaylistFile {
 
 // Calls `take` with each line of a playlist text, in order. A line ends at CR
@@ -64,6 +65,10 @@ Contents read(const QString& path);
 // (zero bytes). Throws AppError("Cannot create file <path>") when it cannot
 // be, and AppError("Cannot open file <path>") when the file cannot be read.
 QStringList openForEditing(const QString& path);
+
+// Whether a line of the file can hold `path` whole: a line end would split it
+// and ";" would end it.
+bool canHold(const QString& path);
 
 // Writes `entries` to `path`, replacing the whole file at once, so a failed
 // write leaves the old file as it was; through a link only to the user's own

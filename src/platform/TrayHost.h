@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
 
-// The panel's notification area: one icon with a tip, the mouse reports that
-// come back from it, and the menu for hosts that draw the menu themselves.
+// The panel's notification area: one icon with a tip, and the mouse reports
+// that come back from it. A host that draws the icon's menu itself gets the
+// menu from the program's composition root, never through here.
 class TrayHost {
 public:
     // What the icon shows: the icon in icon-file form and its tip.
@@ -49,7 +49,4 @@ public:
     virtual Qt::KeyboardModifiers keyState() const = 0;
 
     virtual void setMessageHandler(MessageHandler handler) = 0;
-    // The icon's menu (a QMenu), for hosts that show a menu themselves and
-    // run the chosen item; null for none.
-    virtual void setHostMenu(QObject* menu) = 0;
 };

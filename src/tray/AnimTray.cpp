@@ -70,7 +70,6 @@ TAnimTrayIcon::~TAnimTrayIcon() {
     setAnimated(false);
     RemoveFromTray();
     m_host.setMessageHandler({});
-    m_host.setHostMenu(nullptr);
 }
 
 void TAnimTrayIcon::BeginLoading() {
@@ -128,12 +127,8 @@ void TAnimTrayIcon::setAnimated(bool value) {
 }
 
 void TAnimTrayIcon::setPopupMenu(TrayMenu* value) {
-    if (m_popupMenu)
-        disconnect(m_popupMenu, nullptr, this, nullptr);
+    // Held by a guarded pointer: a menu destroyed clears it by itself.
     m_popupMenu = value;
-    m_host.setHostMenu(value ? value->menu() : nullptr);
-    if (value)
-        connect(value, &QObject::destroyed, this, [this] { m_host.setHostMenu(nullptr); });
 }
 
 const TIcon* TAnimTrayIcon::CurrentIcon() const {

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPoint>
 
+class TAnimTrayIcon;
+
 // The tray icon's context menu as the icon sees it. The window that owns the
 // menu implements it; destroying it clears the icon's reference.
 class TrayMenu : public QObject {
@@ -13,8 +15,8 @@ public:
 
     // The menu pops up by itself on a right click.
     bool AutoPopup = true;
-    // The component that popped the menu up last.
-    QObject* PopupComponent = nullptr;
+    // The icon that popped the menu up last.
+    const TAnimTrayIcon* PopupComponent = nullptr;
 
     // Clicks the first top-level item that is the default item and enabled;
     // false when there is none.
@@ -25,6 +27,4 @@ public:
     // Pops the menu up at `at` (screen coordinates) and returns when it has
     // closed; a chosen item has run its action by then.
     virtual void popupAndWait(QPoint at) = 0;
-    // The menu itself, for hosts that show it on their own.
-    virtual QObject* menu() = 0;
 };

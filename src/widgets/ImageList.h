@@ -17,6 +17,10 @@ public:
     qsizetype count() const { return m_pictures.size(); }
     // An empty icon for an index outside the list.
     QIcon icon(int index) const;
+    // The picture with a check mark over its lower right corner, for an item
+    // that is ticked: a menu draws a ticked item's picture with no mark of
+    // its own but a faint frame.
+    QIcon checkedIcon(int index) const;
 
 private:
     QSize m_size;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ImgBtn.h"
 
+#include "widgets/FocusMark.h"
 #include "widgets/ImageList.h"
+
+#include <QPainter>
 
 ImgBtn::ImgBtn(QWidget* parent) : QPushButton(parent) {
     setFace(QColor(0xfc, 0xfc, 0xfc));
@@ -28,4 +31,14 @@ void ImgBtn::setImages(const ImageList* images) {
 void ImgBtn::setImageIndex(int index) {
     m_imageIndex = index;
     setIcon(m_images ? m_images->icon(index) : QIcon());
+}
+
+void ImgBtn::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    // Its style sheet draws no focus mark of its own.
+    if (FocusMark::shown(*this)) {
+        QPainter painter(this);
+        FocusMark::paint(painter, rect().adjusted(3, 3, -4, -4),
+                         palette().color(QPalette::ButtonText));
+    }
 }

@@ -8,7 +8,8 @@ class ImageList;
 
 // A push button with a near-white face that shows an optional caption and an
 // optional picture from an image list. The picture's index and the face may
-// be set before the image list is handed in.
+// be set before the image list is handed in. Reached from the keyboard, it
+// shows a dotted frame inside its border while it has the focus.
 class ImgBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(int imageIndex READ imageIndex WRITE setImageIndex)
@@ -22,6 +23,9 @@ public:
     void setImageIndex(int index);
     QColor face() const { return m_face; }
     void setFace(const QColor& face);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     const ImageList* m_images = nullptr;

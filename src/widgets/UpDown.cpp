@@ -1,12 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/UpDown.h"
 
+#include "widgets/FocusMark.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 
+namespace {
+// Draws the focus mark of the control beneath it and takes no mouse.
+class FocusOverlay : public QWidget {
+public:
+    explicit FocusOverlay(QWidget* control) : QWidget(control) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!FocusMark::shown(*parentWidget()))
+            return;
+        QPainter painter(this);
+        FocusMark::paint(painter, rect().adjusted(1, 1, -2, -2),
+                         palette().color(QPalette::ButtonText));
+    }
+};
+} // namespace
+
 UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)),
+      m_focusMark(new FocusOverlay(this)) {
     setFocusPolicy(Qt::TabFocus);
     for (QToolButton* b : {m_up, m_down}) {
         b->setAutoRepeat(true);
@@ -79,4 +103,16 @@ void UpDown::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     m_up->setGeometry(0, 0, width(), half);
     m_down->setGeometry(0, half, width(), height() - half);
+    m_focusMark->setGeometry(rect());
+    m_focusMark->raise();
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_focusMark->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    m_focusMark->update();
 }

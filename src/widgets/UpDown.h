@@ -10,7 +10,7 @@ class QToolButton;
 // Two small arrow buttons bound to an edit box, its associate: each step
 // moves the position by one, wrapping around at both ends, and writes it into
 // the box. The up and down keys step it too, in the box and on the control
-// itself.
+// itself, which shows a dotted frame while it has the keyboard focus.
 class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -34,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void step(int delta);
@@ -41,6 +43,8 @@ private:
     QPointer<QLineEdit> m_associate;
     QToolButton* m_up;
     QToolButton* m_down;
+    // Over the buttons, which cover the whole control.
+    QWidget* m_focusMark;
     int m_min = 0;
     int m_max = 100;
     int m_position = 0;

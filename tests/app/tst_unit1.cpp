@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Keyboard.h"
 #include "MainWindow.h"
 #include "app/RemoteControl.h"
 #include "app/ushldlg.h"
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void hideWithoutNotificationAreaMinimises();
     void trayRightClickPopsUpTheMenu();
     void animationToggle();
+    void animationCheckMark();
+    void shutDownNowPicture();
     void shutDownNowOpensOnlyTheDialog();
     void exitEndsAtOnce();
 };
@@ -121,10 +124,12 @@ void TestUnit1::defaults() {
 void TestUnit1::tabOrder() {
     Main m;
     TForm1& f = *m.form;
+    // As the controls stand: row by row, each row from left to right.
     const QList<QWidget*> expected = {
-        f.Edit1,   f.Edit2,           f.Edit3,      f.CheckBox3, f.TimeCkBox, f.UpDown1, f.UpDown2,
-        f.UpDown3, f.DateTimePicker1, f.MusicCkbox, f.ImgBtn1,   f.ImgBtn2,   f.mp1,     f.mp2,
-        f.mp3,     f.Recbk,           f.NoteCbk,    f.MRand,     f.MListCbx,  f.ImgBtn3, f.ImgBtn4};
+        f.TimeCkBox, f.MusicCkbox, f.DateTimePicker1, f.Edit1,     f.UpDown1, f.Edit2,
+        f.UpDown2,   f.Edit3,      f.UpDown3,         f.CheckBox3, f.Button1, f.NoteCbk,
+        f.ImgBtn4,   f.Recbk,      f.MRand,           f.MListCbx,  f.ImgBtn3, f.mp1,
+        f.mp2,       f.mp3,        f.ImgBtn1,         f.ImgBtn2};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         // Skip the focus proxies and inner widgets between two controls.
         QWidget* w = expected[i - 1]->nextInFocusChain();
@@ -210,24 +215,28 @@ void TestUnit1::timeBoxKeyFilter() {
 }
 
 void TestUnit1::keyboardReachesEveryControl() {
-    // The window starts in the hour box; Tab walks the tab order from there,
-    // through the time boxes' key filter.
+    // The window starts in the hour box; Tab walks the controls in the order
+    // they stand from there, through the time boxes' key filter, each stop
+    // marked while it has the focus.
     Main m;
     TForm1& f = *m.form;
-    f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(activate(f));
     QCOMPARE(QApplication::focusWidget(), f.Edit1);
-    QTest::keyClick(f.Edit1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.Edit2);
-    QTest::keyClick(f.Edit2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.Edit3);
-    QTest::keyClick(f.Edit3, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.CheckBox3);
-    QTest::keyClick(f.CheckBox3, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.Edit3);
+    const TabWalk walk = walkTabs();
+    QCOMPARE(walk.stops.join(u' '),
+             QStringList({"Edit1",          "UpDown1", "Edit2",     "UpDown2",
+                          "Edit3",          "UpDown3", "CheckBox3", "NoteCbk",
+                          "ImgBtn4",        "Recbk",   "MRand",     "MListCbx",
+                          "ImgBtn3",        "mp1",     "mp2",       "mp3",
+                          "ImgBtn1",        "ImgBtn2", "TimeCkBox", "MusicCkbox",
+                          "DateTimePicker1"})
+                 .join(u' '));
+    QCOMPARE(walk.unmarked.join(u' '), QString());
+    QCOMPARE(QApplication::focusWidget(), f.Edit1);
+    QTest::keyClick(f.Edit1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.DateTimePicker1);
     // A space on a check box ticks it.
-    QTest::keyClick(f.Edit3, Qt::Key_Tab);
+    f.CheckBox3->setFocus();
     QTest::keyClick(f.CheckBox3, Qt::Key_Space);
     QVERIFY(f.CheckBox3->isChecked());
 }
@@ -506,7 +515,6 @@ void TestUnit1::trayIconAtStart() {
     QCOMPARE(tray.Icons().count(), 4);
     QCOMPARE(tray.Icons().writeData(), resource(QStringLiteral(":/tray/frames.iconlist")));
     QVERIFY(tray.PopupMenu());
-    QCOMPARE(m.fake.tray.hostMenu, f.PopupMenu1);
     QVERIFY(!f.PopupMenu1->defaultAction());
 }
 
@@ -604,6 +612,43 @@ void TestUnit1::animationToggle() {
     // The handler itself switches both.
     f.N8Click();
     QVERIFY(f.AnimTrayIcon1->Animated() && f.N8->isChecked());
+}
+
+void TestUnit1::animationCheckMark() {
+    Main m;
+    TForm1& f = *m.form;
+    const QImage plain = f.ImageList2.icon(MenuPicture::MonitorTree).pixmap(24, 24).toImage();
+    auto picture = [&f] { return f.N8->icon().pixmap(24, 24).toImage(); };
+    QCOMPARE(picture(), plain);
+    // Ticked, the picture carries a check mark: green in its lower right
+    // corner, where the plain picture has none.
+    f.N8->trigger();
+    QVERIFY(f.N8->isChecked());
+    const QColor mark = picture().pixelColor(19, 19);
+    QVERIFY2(mark.green() > 2 * mark.red() && mark.green() > 2 * mark.blue(),
+             qPrintable(mark.name()));
+    QVERIFY(picture().pixelColor(3, 3) == plain.pixelColor(3, 3));
+    f.N8->trigger();
+    QCOMPARE(picture(), plain);
+}
+
+void TestUnit1::shutDownNowPicture() {
+    // The power symbol stands upright, the same on its left and right.
+    Main m;
+    const QImage picture =
+        m.form->N5->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage mirror = picture.mirrored(true, false);
+    int differing = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const QColor a = picture.pixelColor(x, y);
+            const QColor b = mirror.pixelColor(x, y);
+            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) +
+                    qAbs(a.alpha() - b.alpha()) >
+                96)
+                ++differing;
+        }
+    QVERIFY2(differing < 24, qPrintable(QString::number(differing)));
 }
 
 void TestUnit1::shutDownNowOpensOnlyTheDialog() {

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void dateSeparatorStartsAsThePlatformsDefault();
     void fileNameKeepsBytes_data();
     void fileNameKeepsBytes();
+    void fileNameShown_data();
+    void fileNameShown();
 };
 
 void TestCore::dateTimeValue_data() {
@@ -200,7 +202,9 @@ void TestCore::fileNameKeepsBytes_data() {
     QTest::newRow("utf-8") << QByteArray("/音樂/早安.mp3") << false;
     // "早安" in Big5, as old Windows archives name files.
     QTest::newRow("big5") << QByteArray("/m/\xA6\x8D\xA6\x77.wma") << true;
-    QTest::newRow("lone continuation") << QByteArray("a\x80" "b") << true;
+    QTest::newRow("lone continuation") << QByteArray("a\x80"
+                                                     "b")
+                                       << true;
     QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << true;
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << true;
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << true;
@@ -222,6 +226,25 @@ void TestCore::fileNameKeepsBytes() {
     if (!raw)
         QCOMPARE(name, QString::fromUtf8(bytes));
     QVERIFY(!name.contains(QChar::ReplacementCharacter));
+}
+
+void TestCore::fileNameShown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("UTF-8 as it is") << QByteArray("/m/早安.mp3") << QStringLiteral("/m/早安.mp3");
+    // 早安 in Big5: 安's second byte is the letter w.
+    QTest::newRow("Big5") << QByteArray("/m/\xa6\xad\xa6\x77.mp3") << QStringLiteral("/m/早安.mp3");
+    QTest::newRow("UTF-8 and Big5 in one name")
+        << QByteArray("/\xe9\x9f\xb3\xe6\xa8\x82/\xa6\xad\xa6\x77 w.mp3")
+        << QStringLiteral("/音樂/早安 w.mp3");
+    QTest::newRow("no Big5 either: left as it is")
+        << QByteArray("/m/\xff.mp3") << FileName::decode("/m/\xff.mp3");
+}
+
+void TestCore::fileNameShown() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QCOMPARE(FileName::shown(FileName::decode(bytes)), shown);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

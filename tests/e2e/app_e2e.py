@@ -475,6 +475,14 @@ def main():
     app_env = dict(os.environ, **clock.env, TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
+    if SCENARIO == "editor":
+        # The import window opens in the user's music folder: here the
+        # program's own, with the tones in it.
+        config = os.path.join(tmp, "config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "user-dirs.dirs"), "w") as f:
+            f.write(f'XDG_MUSIC_DIR="{os.path.dirname(program)}"\n')
+        app_env["XDG_CONFIG_HOME"] = config
     command = hidden_libmpv([program]) if SCENARIO == "alarm-no-libmpv" else [program]
     app = SESSION.spawn(command, name="timed-shutdown", env=app_env)
 

@@ -11,7 +11,8 @@ Scenarios:
           window is hidden leaves the program running, the panel can go and
           come back, "離開" ends the program at once
   sni     a StatusNotifierWatcher with a host: the item, its tip, its menu over
-          dbusmenu, hide and show, the animation in its pixmap, "離開"
+          dbusmenu, hide and show (one activation, the host's left click),
+          the animation in its pixmap, "離開"
   none    no notification area: "隱藏" minimises the window
 """
 import os
@@ -269,11 +270,11 @@ def sni():
 
     click("隱藏")
     wait_for(lambda: not visible(MAIN_TITLE), 5, "the window to hide")
-    # Two clicks within the double-click time are a double click.
+    # The host's left click activates the item: that shows the window, as a
+    # double click on a docked icon does.
     item.Activate(0, 0)
-    item.Activate(0, 0)
-    wait_for(lambda: visible(MAIN_TITLE), 5, "a double activation to show the window")
-    print("hidden from the host's menu, shown by a double activation")
+    wait_for(lambda: visible(MAIN_TITLE), 5, "an activation to show the window")
+    print("hidden from the host's menu, shown by one activation")
 
     # A host that asks the item to show its menu gets the program's menu; the
     # group box's context menu is the same menu and still pops up.

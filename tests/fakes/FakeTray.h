@@ -37,7 +37,6 @@ public:
     QPoint cursorPos() const override { return cursor; }
     Qt::KeyboardModifiers keyState() const override { return keys; }
     void setMessageHandler(MessageHandler h) override { handler = std::move(h); }
-    void setHostMenu(QObject* m) override { hostMenu = m; }
 
     // Delivers mouse messages, one after the other, as the host would.
     void send(std::initializer_list<Message> messages) {
@@ -61,5 +60,4 @@ public:
     QPoint cursor{100, 200};
     Qt::KeyboardModifiers keys;
     MessageHandler handler;
-    QObject* hostMenu = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "music/Background.h"
 #include "music/Drives.h"
 #include "music/FileListModel.h"
+#include "music/FolderImport.h"
 #include "music/FolderListing.h"
 #include "music/FolderTreeModel.h"
 
@@ -16,12 +17,16 @@ namespace {
 using FolderListing::Mask;
 
 // A tree whose one drive is `top`.
-std::unique_ptr<FolderTreeModel> treeAt(const QString& top,
-                                        std::shared_ptr<const FolderListing::Source> source =
-                                            std::make_shared<FolderListing::Source>()) {
-    return std::make_unique<FolderTreeModel>(std::move(source), [top] {
-        return QList<Drives::Drive>{{top, Drives::Kind::Removable}};
-    });
+std::unique_ptr<FolderTreeModel> treeAt(
+    const QString& top,
+    std::shared_ptr<const FolderListing::Source> source = std::make_shared<FolderListing::Source>(),
+    std::shared_ptr<WorkCount> work = nullptr) {
+    return std::make_unique<FolderTreeModel>(
+        std::move(source),
+        [top] {
+            return QList<Drives::Drive>{{top, Drives::Kind::Removable}};
+        },
+        std::move(work));
 }
 
 QStringList childNames(const QAbstractItemModel& model, const QModelIndex& parent) {
@@ -47,10 +52,14 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
+    void cleanup() { removeTree(top()); }
     void mask_data();
     void mask();
     void sortNames();
     void musicFiles();
+    void unreadableFolders();
+    void namesKeepTheirBytes();
+    void existingFiles();
     void subfolders();
     void nearestExistingFolder_data();
     void nearestExistingFolder();
@@ -68,6 +77,11 @@ private Q_SLOTS:
     void treeReloadDropsLateReads();
     void fileListFollowsTheLatestFolder();
     void fileListIsNotHeldUpByADeadMount();
+    void fileListTellsWhyAFolderCannotBeRead();
+    void fileListChecksFilesAwayFromTheWindow();
+    void importSplit_data();
+    void importSplit();
+    void importNotice();
 
 private:
     QString top() const { return m_dir->path(); }
@@ -138,9 +152,62 @@ void TestFolders::musicFiles() {
     // Ordinary files and links to them; no folder, hidden file, broken or
     // looping link, pipe, or file of a subfolder.
     QCOMPARE(FolderListing::files(top(), music),
-             QStringList({" spaced .wma", "a.mp3", "B.wma", "c.MP3", "g.mp3", "起床 歌.mp3"}));
-    QCOMPARE(FolderListing::files(top() + "/no such folder", music), QStringList());
-    QCOMPARE(FolderListing::files(top() + "/d.txt", music), QStringList());
+             (FolderListing::Files{
+                 {" spaced .wma", "a.mp3", "B.wma", "c.MP3", "g.mp3", "起床 歌.mp3"}, 0}));
+}
+
+void TestFolders::unreadableFolders() {
+    QVERIFY(makeTree(top(), {"d.txt", "closed/a.mp3"}));
+    const Mask music(QStringLiteral("*.mp3"));
+    // Nothing to show, and the system's reason why.
+    QCOMPARE(FolderListing::files(top() + "/no such folder", music),
+             (FolderListing::Files{{}, ENOENT}));
+    QCOMPARE(FolderListing::files(top() + "/d.txt", music), (FolderListing::Files{{}, ENOTDIR}));
+    const QString closed = top() + "/closed";
+    QVERIFY(QFile::setPermissions(closed, {}));
+    {
+        const PermissionsBite bite;
+        if (!PermissionsBite::bites(closed)) {
+            QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this process reads a folder without permissions (root with its capabilities)");
+        }
+        QCOMPARE(FolderListing::files(closed, music), (FolderListing::Files{{}, EACCES}));
+        QCOMPARE(FolderListing::subfolders(closed), QStringList());
+    }
+    QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestFolders::namesKeepTheirBytes() {
+    // Big5 names from an old archive on a UTF-8 desktop: 早安 and 音樂.
+    const QString song = rawName("\xa6\xad\xa6\x77.mp3");
+    const QString folder = rawName("\xad\xb5\xbc\xd6");
+    QVERIFY(makeTree(top(), {folder + "/" + song, folder + "/sub/", "ok.mp3"}));
+    const Mask music(QStringLiteral("*.mp3"));
+    const FolderListing::Files listed = FolderListing::files(top() + "/" + folder, music);
+    QCOMPARE(listed.names, QStringList{song});
+    QCOMPARE(FileName::encode(listed.names[0]), QByteArray("\xa6\xad\xa6\x77.mp3"));
+    QCOMPARE(FolderListing::subfolders(top()), QStringList{folder});
+    QVERIFY(FolderListing::hasSubfolders(top() + "/" + folder));
+    QCOMPARE(FolderListing::subfolders(top() + "/" + folder), QStringList{"sub"});
+    // The folder is found again by its name, and the file by its path.
+    QCOMPARE(FolderListing::nearestExistingFolder(top() + "/" + folder + "/sub/gone"),
+             top() + "/" + folder + "/sub");
+    const QString path = top() + "/" + folder + "/" + song;
+    QCOMPARE(FolderListing::existingFiles({path}), QStringList{path});
+    // A mount point's name keeps its bytes too.
+    const QList<Drives::Mount> mounts = Drives::parseMountInfo(
+        "90 27 8:17 / /media/\\244\\244 rw,nosuid shared:50 - vfat /dev/sdb1 rw\n");
+    QCOMPARE(FileName::encode(mounts.value(0).point), QByteArray("/media/\xa4\xa4"));
+}
+
+void TestFolders::existingFiles() {
+    QVERIFY(makeTree(top(), {"a.mp3", "b.mp3", "folder.mp3/"}));
+    QVERIFY(QFile::link(top() + "/a.mp3", top() + "/link.mp3"));
+    QVERIFY(QFile::link(top() + "/gone.mp3", top() + "/broken.mp3"));
+    const QStringList paths = {top() + "/b.mp3",      top() + "/gone.mp3", top() + "/a.mp3",
+                               top() + "/folder.mp3", top() + "/link.mp3", top() + "/broken.mp3"};
+    QCOMPARE(FolderListing::existingFiles(paths),
+             QStringList({top() + "/b.mp3", top() + "/a.mp3", top() + "/link.mp3"}));
 }
 
 void TestFolders::subfolders() {
@@ -431,7 +498,8 @@ void TestFolders::treeIsNotHeldUpByADeadMount() {
 void TestFolders::treeReloadDropsLateReads() {
     QVERIFY(makeTree(top(), {"slow/", "b/"}));
     auto source = std::make_shared<StalledSource>(QSet<QString>{top()});
-    auto model = treeAt(top(), source);
+    auto work = std::make_shared<WorkCount>();
+    auto model = treeAt(top(), source, work);
     QSignalSpy read(model.get(), &FolderTreeModel::folderRead);
     model->fetchMore(model->index(0, 0));
     QTRY_COMPARE(source->held(), 1);
@@ -440,7 +508,7 @@ void TestFolders::treeReloadDropsLateReads() {
     QVERIFY(model->canFetchMore(model->index(0, 0)));
     source->release();
     // The late answer finds another tree and changes nothing.
-    QTRY_COMPARE(Background::working(), 0);
+    QTRY_COMPARE(work->pending(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(read.size(), 0);
     QCOMPARE(model->rowCount(model->index(0, 0)), 0);
@@ -451,7 +519,8 @@ void TestFolders::treeReloadDropsLateReads() {
 void TestFolders::fileListFollowsTheLatestFolder() {
     QVERIFY(makeTree(
         top(), {"one/a.mp3", "one/B.wma", "one/c.MP3", "one/d.txt", "one/.e.mp3", "two/z.wma"}));
-    FileListModel model;
+    auto work = std::make_shared<WorkCount>();
+    FileListModel model(std::make_shared<FolderListing::Source>(), work);
     model.setMask(QStringLiteral("*.mp3;*.wma"));
     QSignalSpy listed(&model, &FileListModel::listed);
     model.setFolder(top() + "/one");
@@ -466,7 +535,7 @@ void TestFolders::fileListFollowsTheLatestFolder() {
     model.setFolder(top() + "/two");
     QCOMPARE(model.names(), QStringList());
     QVERIFY(listed.wait(5000));
-    QTRY_COMPARE(Background::working(), 0);
+    QTRY_COMPARE(work->pending(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(listed.size(), 1);
     QCOMPARE(model.names(), QStringList({"z.wma"}));
@@ -485,7 +554,8 @@ void TestFolders::fileListFollowsTheLatestFolder() {
 void TestFolders::fileListIsNotHeldUpByADeadMount() {
     QVERIFY(makeTree(top(), {"dead/a.mp3", "live/b.mp3"}));
     auto source = std::make_shared<StalledSource>(QSet<QString>{top() + "/dead"});
-    FileListModel model(source);
+    auto work = std::make_shared<WorkCount>();
+    FileListModel model(source, work);
     model.setMask(QStringLiteral("*.mp3"));
     model.setFolder(top() + "/dead");
     QTRY_COMPARE(source->held(), 1);
@@ -494,9 +564,96 @@ void TestFolders::fileListIsNotHeldUpByADeadMount() {
     model.setFolder(top() + "/live");
     QTRY_COMPARE(model.names(), QStringList({"b.mp3"}));
     source->release();
-    QTRY_COMPARE(Background::working(), 0);
+    QTRY_COMPARE(work->pending(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(model.names(), QStringList({"b.mp3"}));
+}
+
+void TestFolders::fileListTellsWhyAFolderCannotBeRead() {
+    QVERIFY(makeTree(top(), {"here/a.mp3"}));
+    FileListModel model;
+    model.setMask(QStringLiteral("*.mp3"));
+    QSignalSpy listed(&model, &FileListModel::listed);
+    model.setFolder(top() + "/gone");
+    QVERIFY(listed.wait(5000));
+    QCOMPARE(model.error(), ENOENT);
+    QCOMPARE(model.names(), QStringList());
+    // A folder that reads clears it, and so does one being read.
+    model.setFolder(top() + "/here");
+    QCOMPARE(model.error(), 0);
+    QVERIFY(listed.wait(5000));
+    QCOMPARE(model.error(), 0);
+    QCOMPARE(model.names(), QStringList{"a.mp3"});
+}
+
+void TestFolders::fileListChecksFilesAwayFromTheWindow() {
+    QVERIFY(makeTree(top(), {"music/a.mp3", "music/b.mp3", "dead/c.mp3"}));
+    auto source = std::make_shared<StalledSource>(QSet<QString>{top() + "/dead"});
+    auto work = std::make_shared<WorkCount>();
+    FileListModel model(source, work);
+    QSignalSpy checked(&model, &FileListModel::checked);
+    const QString a = top() + "/music/a.mp3";
+    const QString b = top() + "/music/b.mp3";
+    QVERIFY(QFile::remove(b));
+    model.checkFiles({a, b, top() + "/music/never.mp3"});
+    QVERIFY(checked.wait(5000));
+    QCOMPARE(checked.takeFirst()[0].toStringList(), QStringList{a});
+    // A look that hangs holds up nothing; dropped, its answer never comes.
+    model.checkFiles({top() + "/dead/c.mp3"});
+    QTRY_COMPARE(source->held(), 1);
+    model.cancelCheck();
+    source->release();
+    QTRY_COMPARE(work->pending(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(checked.size(), 0);
+}
+
+void TestFolders::importSplit_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("all held") << "/m" << QStringList{"a.mp3", "$1 b.wma", " c .mp3"}
+                              << QStringList{"/m/a.mp3", "/m/$1 b.wma", "/m/ c .mp3"}
+                              << QStringList{};
+    // ";" would end the entry, a line end the line.
+    QTest::newRow("names the file cannot hold")
+        << "/m" << QStringList{"a;b.mp3", "c.mp3", "d\ne.mp3", "f\rg.wma"}
+        << QStringList{"/m/c.mp3"} << QStringList{"/m/a;b.mp3", "/m/d\ne.mp3", "/m/f\rg.wma"};
+    QTest::newRow("a folder it cannot hold")
+        << "/m;x" << QStringList{"a.mp3", "b.mp3"} << QStringList{}
+        << QStringList{"/m;x/a.mp3", "/m;x/b.mp3"};
+    QTest::newRow("bytes that are not UTF-8 are held")
+        << "/m" << QStringList{rawName("\xa6\xad.mp3")}
+        << QStringList{"/m/" + rawName("\xa6\xad.mp3")} << QStringList{};
+}
+
+void TestFolders::importSplit() {
+    QFETCH(QString, folder);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, refused);
+    const FolderImport::Split split = FolderImport::split(folder, names);
+    QCOMPARE(split.paths, paths);
+    QCOMPARE(split.refused, refused);
+}
+
+void TestFolders::importNotice() {
+    QCOMPARE(FolderImport::notice({}, {}), QString());
+    QCOMPARE(FolderImport::gone({"/m/a", "/m/b", "/m/c"}, {"/m/c", "/m/a"}), QStringList{"/m/b"});
+    // Line ends show as marks, so one name stays on one line.
+    QCOMPARE(FolderImport::notice({"/m/a;b.mp3", "/m/d\ne.mp3"}, {"/m/gone.mp3"}),
+             QStringLiteral("下列檔案的名稱含有分號 (;) 或換行, 音樂清單無法記下, 沒有加入:\n"
+                            "/m/a;b.mp3\n/m/d\u240Ae.mp3\n\n"
+                            "下列檔案已經不在了, 沒有加入:\n/m/gone.mp3"));
+    // A long list names the first ten and counts the rest.
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many << QStringLiteral("/m/%1;.mp3").arg(i);
+    const QStringList lines = FolderImport::notice(many, {}).split(u'\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[10], QStringLiteral("/m/9;.mp3"));
+    QCOMPARE(lines[11], QStringLiteral("... 另外還有 15 個檔案"));
 }
 
 QTEST_GUILESS_MAIN(TestFolders)

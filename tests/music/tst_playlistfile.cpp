@@ -3,6 +3,7 @@
 #include "FileFixtures.h"
 #include "core/AppError.h"
 #include "core/Texts.h"
+#include "core/FileName.h"
 #include "music/PlaylistFile.h"
 
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void playlistThatIsNoFile();
     void linkedPlaylist_data();
     void linkedPlaylist();
+    void canHold_data();
+    void canHold();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("Mlist.txt")); }
@@ -253,14 +256,39 @@ void TestPlaylistFile::whatAPathCarries() {
 }
 
 void TestPlaylistFile::bytesThatAreNotUtf8() {
-    // A Big5 name written by hand: the marks are found, but the entry is text
-    // to the program, and bytes that are not UTF-8 become U+FFFD.
-    writeBytes(path(), "$/m/\xa5\xbf.mp3;\r\n");
+    // A Big5 name, from an old list or from a folder: the entry keeps its
+    // bytes, so it still names the file when it is played or saved again.
+    const QByteArray big5 = "$/m/\xa5\xbf \xad\xb5\xbc\xd6.mp3;\r\n$/m/\xe6\x97\xa9.mp3;\r\n";
+    writeBytes(path(), big5);
     const QStringList entries = PlaylistFile::read(path()).entries;
-    QCOMPARE(entries, QStringList{QStringLiteral("/m/\uFFFD\uFFFD.mp3")});
-    // Saved again, the entry is no longer the file's name.
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(FileName::encode(entries[0]), QByteArray("/m/\xa5\xbf \xad\xb5\xbc\xd6.mp3"));
+    QCOMPARE(entries[1], QStringLiteral("/m/早.mp3"));
+    QStringList playList;
+    QVERIFY(ReadPlayList(path(), playList));
+    QCOMPARE(playList, entries);
     PlaylistFile::write(path(), entries);
-    QCOMPARE(readBytes(path()), QByteArray("$/m/\xef\xbf\xbd\xef\xbf\xbd.mp3;\r\n"));
+    QCOMPARE(readBytes(path()), big5);
+}
+
+void TestPlaylistFile::canHold_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("plain") << QStringLiteral("/m/a.mp3") << true;
+    QTest::newRow("spaces, tabs and $") << QStringLiteral(" /m/$1\t a.mp3 ") << true;
+    QTest::newRow("bytes that are not UTF-8") << FileName::decode("/m/\xa5\xbf.mp3") << true;
+    QTest::newRow(";") << QStringLiteral("/m/a;b.mp3") << false;
+    QTest::newRow("a line feed") << QStringLiteral("/m/a\nb.mp3") << false;
+    QTest::newRow("a carriage return") << QStringLiteral("/m/a\rb.mp3") << false;
+}
+
+void TestPlaylistFile::canHold() {
+    QFETCH(QString, path);
+    QFETCH(bool, held);
+    QCOMPARE(PlaylistFile::canHold(path), held);
+    // What it says is what a save and a read give back.
+    PlaylistFile::write(this->path(), {path});
+    QCOMPARE(PlaylistFile::read(this->path()).entries == QStringList{path}, held);
 }
 
 void TestPlaylistFile::playlistThatIsNoFile_data() {

@@ -2,6 +2,7 @@
 #include "ErrorOf.h"
 #include "FakePlatform.h"
 #include "ModalActs.h"
+#include "Keyboard.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
 #include "app/ushldlg.h"
@@ -206,6 +207,7 @@ private Q_SLOTS:
     void notebookButtonReloadsAndDisarms();
     void reminderWindow();
     void unsavedWorkOutlivesTheSession();
+    void keyboardInTheNoteWindows();
 };
 
 void TestNotesForms::startupFillsTheLists() {
@@ -367,8 +369,10 @@ void TestNotesForms::windowsAndControls() {
     page.UpDown3->stepDown();
     QCOMPARE(page.Edit3->text(), QStringLiteral("59"));
 
-    // The boxes the user types into wear the tooltip colour, as drawn.
+    // The boxes the user types into wear the tooltip colour, as drawn. (The
+    // window opens in the title, its text selected.)
     page.show();
+    page.edtTitle->deselect();
     const QColor tooltip = page.palette().color(QPalette::ToolTipBase);
     for (QWidget* box : QList<QWidget*>{page.edtTitle, page.mmoContent}) {
         const QImage drawn = box->grab().toImage();
@@ -1223,6 +1227,71 @@ void TestNotesForms::unsavedWorkOutlivesTheSession() {
     QVERIFY(notices[0].contains(Texts::SavedNotes.arg(p.path())));
     QVERIFY(notices[0].contains(Texts::SavedPlaylist.arg(p.fake.file(Texts::PlaylistFileName))));
     QVERIFY(!QFileInfo::exists(log));
+}
+
+void TestNotesForms::keyboardInTheNoteWindows() {
+    Program p;
+    p.writeNotes({{today(18, 0, 0), QStringLiteral("t"), QStringLiteral("c")}});
+    p.start();
+    TabWalk notebook;
+    TabWalk entry;
+    bool entryStartsInTitle[2] = {};
+    QString typed;
+    bool entryClosed = false;
+    bool notebookClosed = false;
+    p.acts << [&](QDialog& window) {
+        QVERIFY(activate(window));
+        p.nb().NoteGrid1->setFocus();
+        notebook = walkTabs();
+        // "新增" from the keyboard, twice.
+        for (int i = 0; i < 2; ++i) {
+            p.nb().ImgBtn1->setFocus();
+            QTest::keyClick(p.nb().ImgBtn1, Qt::Key_Space);
+            QVERIFY(activate(window));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        notebookClosed = !window.isVisible();
+    } << [&](QDialog& window) {
+        QVERIFY(activate(window));
+        entryStartsInTitle[0] = QApplication::focusWidget() == p.page().edtTitle;
+        entry = walkTabs();
+        // Left from the save button, by Escape.
+        p.page().btnSave->setFocus();
+        QTest::keyClick(p.page().btnSave, Qt::Key_Escape);
+        entryClosed = !window.isVisible();
+    } << [&](QDialog& window) {
+        // Opened again: typing goes to the title.
+        QVERIFY(activate(window));
+        entryStartsInTitle[1] = QApplication::focusWidget() == p.page().edtTitle;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        typed = p.page().edtTitle->text();
+    };
+    p.f().ImgBtn4->click();
+    // In the order the controls stand; each marked while it has the focus.
+    QCOMPARE(notebook.stops.join(u' '), QStringList({"NoteGrid1", "ImgBtn1", "ImgBtn3", "ImgBtn5",
+                                                     "ImgBtn4", "SaveBtn", "ImgBtn2"})
+                                            .join(u' '));
+    QCOMPARE(notebook.unmarked.join(u' '), QString());
+    QVERIFY(entryStartsInTitle[0] && entryStartsInTitle[1]);
+    QCOMPARE(entry.stops.join(u' '),
+             QStringList({"edtTitle", "DateTimePicker1", "Edit1", "UpDown1", "Edit2", "UpDown2",
+                          "Edit3", "UpDown3", "mmoContent", "btnSave"})
+                 .join(u' '));
+    QCOMPARE(entry.unmarked.join(u' '), QString());
+    QCOMPARE(typed, QStringLiteral("abc"));
+    QVERIFY(entryClosed);
+    QVERIFY(notebookClosed);
+
+    // 提醒事項: the memo, then 離開; Escape closes it.
+    TNoteShForm& sh = p.sh();
+    sh.showNote(QStringLiteral("d"), QStringLiteral("t"), QStringLiteral("c"));
+    QVERIFY(activate(sh));
+    sh.NoteMemo1->setFocus();
+    const TabWalk reminder = walkTabs();
+    QCOMPARE(reminder.stops.join(u' '), QStringList({"NoteMemo1", "SkinButton1"}).join(u' '));
+    QCOMPARE(reminder.unmarked.join(u' '), QString());
+    QTest::keyClick(sh.NoteMemo1, Qt::Key_Escape);
+    QVERIFY(!sh.isVisible());
 }
 
 QTEST_MAIN(TestNotesForms)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Keyboard.h"
 #include "core/Texts.h"
 #include "platform/Power.h"
 #include "platform/qt/QtDialogs.h"
@@ -63,6 +64,10 @@ private Q_SLOTS:
     void boxes_data();
     void boxes();
     void boxWhoseWindowGoesAway();
+    void boxesShowTheirTitleWhole_data();
+    void boxesShowTheirTitleWhole();
+    void keyboard_data();
+    void keyboard();
     void fileDialogFolderAndFilter();
     void openFile_data();
     void openFile();
@@ -172,6 +177,93 @@ void TestQtDialogs::boxWhoseWindowGoesAway() {
         else
             dialogs.notice(QStringLiteral("t"));
     }
+}
+
+void TestQtDialogs::boxesShowTheirTitleWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("notice") << "notice" << Texts::AppTitle;
+    QTest::newRow("question") << "question"
+                              << "Information";
+    QTest::newRow("system box") << "system" << Texts::CloseQueryTitle;
+    QTest::newRow("error report") << "error" << Texts::AppTitle;
+}
+
+void TestQtDialogs::boxesShowTheirTitleWhole() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    // A window manager's title bar: the title in a bold face of 15 pixels or
+    // more, beside the window's icon and up to five buttons of 24 pixels.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPixelSize(15);
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 6 * 24;
+    int width = 0;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        width = box->width();
+        box->buttons().first()->click();
+    });
+    QtDialogs dialogs;
+    // A short text, which alone would make a narrow box.
+    if (kind == u"notice")
+        dialogs.notice(QStringLiteral("好"));
+    else if (kind == u"question")
+        dialogs.question(QStringLiteral("好"));
+    else if (kind == u"system")
+        dialogs.systemBox(QStringLiteral("好"), title);
+    else
+        dialogs.errorReport(QStringLiteral("好"));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+void TestQtDialogs::keyboard_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("notice") << "notice" << QStringList{"確定"};
+    QTest::newRow("question") << "question" << QStringList{"Yes", "No"};
+    QTest::newRow("system box") << "system" << QStringList{"確定", "取消"};
+    QTest::newRow("error report") << "error" << QStringList{"確定"};
+    QTest::newRow("shut-down dialog") << "shutdown"
+                                      << QStringList{Texts::ShutDownPowerOff, Texts::ShutDownReboot,
+                                                     Texts::ShutDownLogOut, Texts::ShutDownCancel};
+}
+
+void TestQtDialogs::keyboard() {
+    // Tab walks the buttons in the order they stand, each marked while it
+    // has the focus; Escape closes the box with its "no".
+    QFETCH(QString, kind);
+    QFETCH(QStringList, stops);
+    TabWalk walk;
+    whenOpen<QDialog>([&](QDialog* box) {
+        if (!QTest::qWaitForWindowActive(box))
+            return;
+        walk = walkTabs(10, [](QWidget* w) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            return button ? button->text() : w->objectName();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QtDialogs dialogs;
+    bool answer = false;
+    if (kind == u"notice")
+        dialogs.notice(QStringLiteral("t"));
+    else if (kind == u"question")
+        answer = dialogs.question(QStringLiteral("t"));
+    else if (kind == u"system")
+        answer = dialogs.systemBox(QStringLiteral("t"), QStringLiteral("x"));
+    else if (kind == u"error")
+        dialogs.errorReport(QStringLiteral("t"));
+    else
+        answer = dialogs.shutdownChoice(0).has_value();
+    QVERIFY(!answer);
+    // The walk starts at the preselected button, wherever that stands.
+    QStringList seen = walk.stops;
+    QCOMPARE(seen.size(), stops.size());
+    QVERIFY(seen.contains(stops.first()));
+    while (seen.first() != stops.first())
+        seen.append(seen.takeFirst());
+    QCOMPARE(seen, stops);
+    QCOMPARE(walk.unmarked.join(u' '), QString());
 }
 
 void TestQtDialogs::fileDialogFolderAndFilter() {

@@ -33,20 +33,29 @@ void TestQtTrayHost::reportsBecomeMouseMessages_data() {
     using M = TrayHost::Message;
     QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
     QTest::addColumn<QList<M>>("messages");
+    QTest::addColumn<QList<M>>("statusNotifierMessages");
+    const QList<M> doubleClick = {M::LButtonDblClk, M::LButtonUp};
+    // A StatusNotifierItem's activation, its host's single left click, is the
+    // double click that shows the window.
     QTest::newRow("left press") << QSystemTrayIcon::Trigger
-                                << QList<M>{M::LButtonDown, M::LButtonUp};
-    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick
-                                  << QList<M>{M::LButtonDblClk, M::LButtonUp};
+                                << QList<M>{M::LButtonDown, M::LButtonUp}
+                                << QList<M>{M::LButtonDown, M::LButtonUp} + doubleClick;
+    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick << doubleClick << doubleClick;
     QTest::newRow("right press") << QSystemTrayIcon::Context
+                                 << QList<M>{M::RButtonDown, M::RButtonUp}
                                  << QList<M>{M::RButtonDown, M::RButtonUp};
     QTest::newRow("middle press") << QSystemTrayIcon::MiddleClick
+                                  << QList<M>{M::MButtonDown, M::MButtonUp}
                                   << QList<M>{M::MButtonDown, M::MButtonUp};
-    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << QList<M>{};
+    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << QList<M>{} << QList<M>{};
 }
 
 void TestQtTrayHost::reportsBecomeMouseMessages() {
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
     QFETCH(QList<TrayHost::Message>, messages);
+    QFETCH(QList<TrayHost::Message>, statusNotifierMessages);
+    QCOMPARE(QtTrayHost::messagesOf(reason, false), messages);
+    QCOMPARE(QtTrayHost::messagesOf(reason, true), statusNotifierMessages);
     QtTrayHost host;
     QVERIFY(!host.isStatusNotifierItem());
     QList<TrayHost::Message> got;
@@ -74,7 +83,7 @@ void TestQtTrayHost::withoutNotificationArea() {
     QVERIFY(!host.systemTrayIcon().isVisible());
     // A docked icon's menu is the program's to pop up, never Qt's.
     QMenu menu;
-    host.setHostMenu(&menu);
+    host.setMenu(&menu);
     QVERIFY(!host.systemTrayIcon().contextMenu());
 }
 

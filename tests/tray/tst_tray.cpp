@@ -68,7 +68,6 @@ public:
     void popupAndWait(QPoint at) override {
         log << QStringLiteral("menu %1,%2").arg(at.x()).arg(at.y());
     }
-    QObject* menu() override { return this; }
 
     bool hasDefault = false;
     int cancels = 0;
@@ -619,7 +618,6 @@ void TestTray::menuRules() {
     auto menu = std::make_unique<FakeTrayMenu>(r.events);
     r.load();
     r.tray.setPopupMenu(menu.get());
-    QCOMPARE(r.host.hostMenu, menu.get());
 
     // Keys held while the message is handled.
     r.host.keys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
@@ -653,10 +651,9 @@ void TestTray::menuRules() {
     r.tray.setActive(true);
     QVERIFY(r.tray.ClickDefaultItem());
 
-    // Destroying the menu clears the reference, here and in the host.
+    // Destroying the menu clears the reference.
     menu.reset();
     QVERIFY(!r.tray.PopupMenu());
-    QVERIFY(!r.host.hostMenu);
     QVERIFY(!r.tray.ShowTrayMenu(0, 0));
 }
 

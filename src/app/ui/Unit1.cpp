@@ -159,7 +159,7 @@ void TForm1::buildMenu() {
     N8 = item(QStringLiteral("N8"), Texts::MenuAnimate, MenuPicture::MonitorTree);
     N8->setCheckable(true);
     N3 = separator(QStringLiteral("N3"));
-    N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, MenuPicture::WindowFlag);
+    N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, MenuPicture::PowerSymbol);
     N6 = separator(QStringLiteral("N6"));
     N4 = item(QStringLiteral("N4"), Texts::MenuExit, MenuPicture::Computer);
 

@@ -26,7 +26,6 @@ class SecondTimer;
 class TAnimTrayIcon;
 class TMediaPlayer;
 class TShutDownDialog;
-class TMListForm;
 class TSlidePopUp;
 
 // The status bar's panels: the music file's name and the time of day.
@@ -58,7 +57,7 @@ enum : int {
     MusicStar = 1,
     Page = 2,
     FolderFace = 3,
-    WindowFlag = 4,
+    PowerSymbol = 4,
     RedChip = 5,
     GreyChip = 6,
     Computer = 7,
@@ -155,8 +154,7 @@ public:
     // awake while it runs.
     StayAwake::Run scheduleRun() const;
 
-    // Playlist editor (Unit1Playlist.cpp), created after this window.
-    void setPlaylistEditor(TMListForm* editor) { m_mlistForm = editor; }
+    // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
     // Tray menu and window visibility (Unit1Tray.cpp).
     void N2Click();
@@ -165,6 +163,11 @@ public:
     void N5Click();
     void N4Click();
     void AnimTrayIcon1DblClick();
+
+Q_SIGNALS:
+    // "建立音樂播放清單...": the playlist editor opens on these entries, the
+    // file's as it is now, and the signal returns when it has closed.
+    void playlistEditRequested(const QStringList& entries);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -203,7 +206,6 @@ private:
     void pressStartStop() override;
     void bringToFront() override;
 
-    TMListForm* m_mlistForm = nullptr;
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
     std::unique_ptr<RemoteControl> m_remote;

@@ -35,7 +35,6 @@ public:
             grabber->releaseMouse();
     }
     void popupAndWait(QPoint at) override { m_menu->exec(at); }
-    QObject* menu() override { return m_menu; }
 
 private:
     QMenu* const m_menu;
@@ -70,6 +69,12 @@ void TForm1::setUpTray() {
     connect(N1, &QAction::triggered, this, guarded(dialogs, this, &TForm1::N1Click));
     connect(N5, &QAction::triggered, this, guarded(dialogs, this, &TForm1::N5Click));
     connect(N4, &QAction::triggered, this, guarded(dialogs, this, &TForm1::N4Click));
+    // Ticked, the item's picture carries the check mark: the menu would show
+    // it only as a faint frame round the picture.
+    connect(N8, &QAction::toggled, this, [this](bool checked) {
+        N8->setIcon(checked ? ImageList2.checkedIcon(MenuPicture::MonitorTree)
+                            : ImageList2.icon(MenuPicture::MonitorTree));
+    });
     // A checkable item ticks itself before it runs; the handler keeps the
     // mark in its own hands.
     connect(N8, &QAction::triggered, this,

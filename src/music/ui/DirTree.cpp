@@ -3,6 +3,7 @@
 
 #include "music/FolderTreeModel.h"
 #include "music/ui/FileList.h"
+#include "widgets/FocusMark.h"
 #include "widgets/ItemDelegate.h"
 
 #include <QHeaderView>
@@ -48,6 +49,20 @@ TDirTree::TDirTree(QWidget* parent) : QTreeView(parent) {
         p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
     setPalette(p);
     setFolderModel(new FolderTreeModel(this));
+    FocusMark::markEmptyView(*this);
+    // Folders read after a selectPath() widen the column and add rows, and a
+    // scroll bar that comes takes room: the folder stays in view until the
+    // user moves about the tree.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(
+            bar, &QScrollBar::rangeChanged, this,
+            [this] {
+                if (m_following && currentIndex().isValid())
+                    scrollTo(currentIndex());
+            },
+            Qt::QueuedConnection);
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { m_following = false; });
+    }
 }
 
 void TDirTree::setFolderModel(FolderTreeModel* model) {
@@ -75,27 +90,58 @@ void TDirTree::refresh() {
         m_fileList->setDirectory(QString());
 }
 
+bool TDirTree::locating() const {
+    return m_model->locating();
+}
+
 void TDirTree::select(const QModelIndex& index) {
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         expand(up);
     setCurrentIndex(index);
-    scrollTo(index);
-    showName(index);
+    scrollTo(index, PositionAtCenter);
+    m_following = true;
     Q_EMIT pathSelected(m_model->path(index));
 }
 
+void TDirTree::mousePressEvent(QMouseEvent* event) {
+    m_following = false;
+    QTreeView::mousePressEvent(event);
+}
+
+void TDirTree::keyPressEvent(QKeyEvent* event) {
+    m_following = false;
+    QTreeView::keyPressEvent(event);
+}
+
+void TDirTree::wheelEvent(QWheelEvent* event) {
+    m_following = false;
+    QTreeView::wheelEvent(event);
+}
+
+void TDirTree::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Qt's own sideways scroll shows the column's start, which for a deep
+    // folder in a wide column is far to the left of its name.
+    QScrollBar* sideways = horizontalScrollBar();
+    const int kept = sideways->value();
+    QTreeView::scrollTo(index, hint);
+    sideways->setValue(kept);
+    if (index.isValid())
+        showName(index);
+}
+
 void TDirTree::showName(const QModelIndex& index) {
-    // Sideways: a deep folder's name in view, one level of the way before it.
+    executeDelayedItemsLayout();
     const QRect item = visualRect(index);
-    if (item.left() >= 0 && item.left() + 3 * indentation() <= viewport()->width())
+    const int nameEnd = item.left() + sizeHintForIndex(index).width();
+    if (item.left() >= 0 && nameEnd <= viewport()->width())
         return;
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + item.left() - indentation());
+    // The name from its start, with one level of the way before it.
+    QScrollBar* sideways = horizontalScrollBar();
+    sideways->setValue(sideways->value() + item.left() - indentation());
 }
 
 void TDirTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
-    if (current.isValid())
-        showName(current);
     // No folder selected, no files: the list never shows another folder's.
     if (m_fileList)
         m_fileList->setDirectory(m_model->path(current));

@@ -28,10 +28,16 @@ public:
     QString selectedPath() const;
     // Forgets every folder read so far and reads the drives again.
     void refresh();
+    // Whether a selectPath() is still on its way to its folder.
+    bool locating() const;
 
     // Reads folders through `model` from now on; the tree takes it.
     void setFolderModel(FolderTreeModel* model);
     FolderTreeModel* folderModel() const { return m_model; }
+
+    // Scrolls up or down to the folder, and sideways only as far as its name
+    // needs to be seen.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     // A selectPath() has arrived at its folder.
@@ -39,6 +45,9 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void select(const QModelIndex& index);
@@ -47,4 +56,6 @@ private:
     FolderTreeModel* m_model = nullptr;
     TFileList* m_fileList = nullptr;
     FileIcons m_icons;
+    // The folder selectPath() arrived at is kept in view.
+    bool m_following = false;
 };

@@ -2,6 +2,7 @@
 #include "music/ui/FileList.h"
 
 #include "music/FileListModel.h"
+#include "widgets/FocusMark.h"
 #include "widgets/ItemDelegate.h"
 
 TFileList::TFileList(QWidget* parent) : QListView(parent) {
@@ -15,6 +16,7 @@ TFileList::TFileList(QWidget* parent) : QListView(parent) {
     // Every row alike: ten thousand names are laid out without measuring each.
     setUniformItemSizes(true);
     setFileModel(new FileListModel(this));
+    FocusMark::markEmptyView(*this);
 }
 
 void TFileList::setFileModel(FileListModel* model) {
@@ -27,6 +29,7 @@ void TFileList::setFileModel(FileListModel* model) {
     QItemSelectionModel* oldSelection = selectionModel();
     setModel(m_model);
     connect(m_model, &FileListModel::listed, this, &TFileList::listed);
+    connect(m_model, &FileListModel::checked, this, &TFileList::checked);
     delete oldSelection;
     delete old;
 }
@@ -62,4 +65,16 @@ const QStringList& TFileList::entries() const {
 
 bool TFileList::busy() const {
     return m_model->busy();
+}
+
+int TFileList::error() const {
+    return m_model->error();
+}
+
+void TFileList::checkFiles(const QStringList& paths) {
+    m_model->checkFiles(paths);
+}
+
+void TFileList::cancelCheck() {
+    m_model->cancelCheck();
 }

@@ -33,6 +33,12 @@ public:
     int count() const { return int(entries().size()); }
     // Whether the folder is still being read.
     bool busy() const;
+    // Why the folder could not be read whole (errno), 0 when it was.
+    int error() const;
+    // Looks again, away from the user-interface thread, which of `paths`
+    // name a file now; checked() gives them. cancelCheck() drops the answer.
+    void checkFiles(const QStringList& paths);
+    void cancelCheck();
 
     // Lists through `model` from now on; the list takes it.
     void setFileModel(FileListModel* model);
@@ -40,6 +46,7 @@ public:
 
 Q_SIGNALS:
     void listed();
+    void checked(const QStringList& existing);
 
 private:
     FileListModel* m_model = nullptr;

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/ui/MListUnit.h"
 
+#include "core/FileName.h"
 #include "core/Texts.h"
 #include "core/Trimming.h"
+#include "music/FolderImport.h"
+#include "music/FolderListing.h"
 #include "music/PlaylistFile.h"
 #include "music/ui/DirTree.h"
 #include "music/ui/LoadDirUnit.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/ModalLoop.h"
+#include "platform/UserFolders.h"
+#include "widgets/FocusMark.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 #include "widgets/ItemDelegate.h"
@@ -18,6 +24,9 @@
 #include <QMenu>
 
 namespace {
+// Where an item keeps its path, which its text shows as readable as it can.
+constexpr int kPathRole = Qt::UserRole + 1;
+
 // The window's pictures; each is followed by its greyed copy.
 enum Picture { Save = 0, Load = 2, Leave = 4, Cross = 6, Eraser = 8, Plus = 12, Minus = 14 };
 
@@ -34,7 +43,8 @@ QStringList pictures() {
 
 TMListForm::TMListForm(const Platform& platform, QWidget* parent)
     : QDialog(parent), OpenDialog1(platform.dialogs, Texts::MListFilter, OpenFileNames::Any),
-      ImageList1(QSize(16, 16), pictures()), m_platform(platform) {
+      ImageList1(QSize(16, 16), pictures()), m_platform(platform),
+      m_loadDir(new TLoadDirForm(platform, this)) {
     setWindowTitle(Texts::MListCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -59,6 +69,7 @@ void TMListForm::setUpControls() {
     // Items 13 pixels high; every row alike, so a long list is laid out at
     // once.
     ListBox1->setItemDelegate(new ItemDelegate(13, {}, ListBox1));
+    FocusMark::markEmptyView(*ListBox1);
 
     const std::tuple<ImgBtn*, QString, Picture> buttons[] = {{LoadBtn, Texts::MListLoad, Load},
                                                              {ClearBtn, Texts::MListClear, Eraser},
@@ -93,6 +104,7 @@ void TMListForm::wireEvents() {
             guarded(dialogs, this, &TMListForm::SaveBtnClick));
     connect(ImgBtn1, &QPushButton::clicked, this,
             guarded(dialogs, this, &TMListForm::ImgBtn1Click));
+    connect(m_loadDir, &TLoadDirForm::filesChosen, this, &TMListForm::addEntries);
 }
 
 void TMListForm::contextMenuEvent(QContextMenuEvent* event) {
@@ -104,10 +116,24 @@ void TMListForm::N1Click() {
     OpenDialog1.FileName.clear();
     if (!OpenDialog1.Execute())
         return;
-    if (isBlank(OpenDialog1.FileName))
+    const QString chosen = OpenDialog1.FileName;
+    if (isBlank(chosen))
         return;
-    ListBox1->addItem(OpenDialog1.FileName);
     OpenDialog1.FileName.clear();
+    if (!PlaylistFile::canHold(chosen)) {
+        m_platform.dialogs.notice(FolderImport::notice({chosen}, {}));
+        return;
+    }
+    // The dialog hands back a name whose bytes are not in the locale's
+    // encoding with U+FFFD in their place: that names no file.
+    if (chosen.contains(QChar::ReplacementCharacter) &&
+        FolderListing::existingFiles({chosen}).isEmpty()) {
+        const qsizetype slash = chosen.lastIndexOf(u'/');
+        m_platform.dialogs.notice(Texts::NameNotKept.arg(
+            FolderImport::shown(slash > 0 ? chosen.left(slash) : QStringLiteral("/"))));
+        return;
+    }
+    addEntries({chosen});
 }
 
 void TMListForm::N2Click() {
@@ -122,11 +148,11 @@ void TMListForm::ClearBtnClick() {
 }
 
 void TMListForm::LoadBtnClick() {
-    TLoadDirForm& loadDir = *m_loadDir;
-    // Read afresh at every opening: folders and files may have come or gone.
-    loadDir.DirTree1->refresh();
-    loadDir.DirTree1->selectPath(m_platform.appDir.path());
-    loadDir.showModal();
+    if (m_importFolder.isEmpty())
+        m_importFolder = UserFolders::music();
+    m_loadDir->showModal(m_importFolder);
+    if (const QString left = m_loadDir->DirTree1->selectedPath(); !left.isEmpty())
+        m_importFolder = left;
 }
 
 void TMListForm::SaveBtnClick() {
@@ -142,12 +168,26 @@ void TMListForm::ImgBtn1Click() {
 QStringList TMListForm::items() const {
     QStringList out;
     out.reserve(ListBox1->count());
-    for (int i = 0; i < ListBox1->count(); ++i)
-        out << ListBox1->item(i)->text();
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        const QListWidgetItem* item = ListBox1->item(i);
+        const QVariant path = item->data(kPathRole);
+        out << (path.isValid() ? path.toString() : item->text());
+    }
     return out;
 }
 
-void TMListForm::showModal() {
+void TMListForm::addEntries(const QStringList& paths) {
+    for (const QString& path : paths) {
+        auto* item = new QListWidgetItem(FileName::shown(path));
+        item->setData(kPathRole, path);
+        ListBox1->addItem(item);
+    }
+}
+
+void TMListForm::edit(const QStringList& entries) {
+    // Every opening shows the file as it is now; what was left unsaved is gone.
+    ListBox1->clear();
+    addEntries(entries);
     Modal::centre(*this);
     m_platform.modal.run(*this);
 }

@@ -14,16 +14,17 @@ class TLoadDirForm;
 
 // "音樂清單": the playlist being edited, one path per item, with files added
 // one at a time or a folder's at once, removed, cleared, and saved to
-// "Mlist.txt" on leaving, or left unsaved. It holds nothing but its list.
-// Its controls come from MListUnit.ui.
+// "Mlist.txt" on leaving, or left unsaved. It holds nothing but its list and
+// the folder import window that sits over it. Its controls come from
+// MListUnit.ui.
 class TMListForm : public QDialog, public Ui::TMListForm, public PendingChanges {
     Q_OBJECT
 public:
     explicit TMListForm(const Platform& platform, QWidget* parent = nullptr);
     ~TMListForm() override;
 
-    // The folder import window, created after this one.
-    void setLoadDirForm(TLoadDirForm* form) { m_loadDir = form; }
+    // The folder import window, opened by "讀入目錄".
+    TLoadDirForm& loadDirForm() { return *m_loadDir; }
 
     QMenu* PopupMenu1;
     TOpenDialog OpenDialog1;
@@ -38,8 +39,11 @@ public:
 
     // The list's items, first to last.
     QStringList items() const;
-    // Shows the window modally and waits until it closes.
-    void showModal();
+    // Shows the window modally with `entries` as its list and waits until it
+    // closes.
+    void edit(const QStringList& entries);
+    // Adds paths at the list's end, each shown as readable as it can be.
+    void addEntries(const QStringList& paths);
     // While the window is open, a list that differs from the file is saved
     // to it.
     QString savePending() override;
@@ -52,5 +56,8 @@ private:
     void wireEvents();
 
     const Platform m_platform;
-    TLoadDirForm* m_loadDir = nullptr;
+    TLoadDirForm* const m_loadDir;
+    // Where the import window opens: the user's music folder the first time,
+    // then the folder it was left on.
+    QString m_importFolder;
 };

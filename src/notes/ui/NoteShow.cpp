@@ -68,8 +68,9 @@ void TNoteShForm::showNote(const QString& due, const QString& title, const QStri
 }
 
 void TNoteShForm::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        SkinButton1->hasFocus()) {
+    if (((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+         SkinButton1->hasFocus()) ||
+        (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)) {
         SkinButton1->click();
         return;
     }

@@ -9,6 +9,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/ModalLoop.h"
+#include "widgets/FocusMark.h"
+#include "widgets/Fonts.h"
 #include "widgets/ImgBtn.h"
 
 #include <QAction>
@@ -49,6 +51,7 @@ TNoteForm::~TNoteForm() = default;
 void TNoteForm::setUpControls() {
     NoteGrid1->setStore(NoteTable1, m_notebook.dateSeparator(), m_platform.dialogs);
     NoteGrid1->setToolTip(Texts::NoteGridHint);
+    FocusMark::markEmptyView(*NoteGrid1);
 
     for (ImgBtn* b : {ImgBtn1, ImgBtn3, ImgBtn5, ImgBtn4, SaveBtn, ImgBtn2})
         b->setFace(QColor(244, 244, 251));

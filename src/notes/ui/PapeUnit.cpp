@@ -143,6 +143,12 @@ void TPageForm::done(int result) {
     QDialog::done(result);
 }
 
+void TPageForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Every opening starts in the title, wherever the focus was left last.
+    edtTitle->setFocus();
+}
+
 void TPageForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (!event->spontaneous())

@@ -3,26 +3,35 @@
 
 #include "core/Texts.h"
 #include "platform/Power.h"
+#include "platform/UserFolders.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
+// What a window manager puts beside a title: the window's icon and up to five
+// buttons, and some room on either side.
+constexpr int kTitleBarExtras = 6 * 24 + 24;
+
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
     auto* box =
         new QMessageBox(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setTextFormat(Qt::PlainText);
+    // A box no wider than a short text would show its title cut short: its
+    // layout gets a row that is at least as wide as the title bar needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(QtDialogs::titleBarWidth(title), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     return box;
 }
 
@@ -75,6 +84,15 @@ void QtDialogs::errorReport(const QString& message) {
     run(box);
 }
 
+int QtDialogs::titleBarWidth(const QString& title) {
+    // Window managers draw titles in a bold face, often larger than a
+    // dialog's text.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(qMax(QFontInfo(QApplication::font()).pixelSize(), 15));
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtras;
+}
+
 QString QtDialogs::qtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList entries;
@@ -90,10 +108,8 @@ QString QtDialogs::openFile(const QString& filter, OpenFileNames names) {
     // The user's music folder the first time, then where the last file was
     // chosen; never the working directory, which for a program started from a
     // menu is usually "/".
-    if (m_folder.isEmpty()) {
-        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-        m_folder = QFileInfo(music).isDir() ? music : QDir::homePath();
-    }
+    if (m_folder.isEmpty())
+        m_folder = UserFolders::music();
     // On the heap, like the boxes: the window it sits over may take it along.
     auto* dialog = new QFileDialog(QApplication::activeWindow(), Texts::OpenFileTitle, m_folder,
                                    qtFilter(filter));

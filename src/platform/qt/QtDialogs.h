@@ -16,6 +16,9 @@ public:
 
     // "desc|pat;pat|..." as Qt's "desc (pat pat);;..."
     static QString qtFilter(const QString& filter);
+    // How wide a window must be for a window manager to show `title` whole
+    // beside its buttons.
+    static int titleBarWidth(const QString& title);
 
 private:
     // Where the file dialog opens.

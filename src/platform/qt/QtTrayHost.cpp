@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMenu>
-#include <QStyleHints>
 
 namespace {
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -75,11 +74,10 @@ void QtTrayHost::setMessageHandler(MessageHandler handler) {
     m_handler = std::move(handler);
 }
 
-void QtTrayHost::setHostMenu(QObject* menu) {
-    // An XEmbed icon's menu is popped up by the program on a right click;
-    // handed to Qt it would pop up twice.
+void QtTrayHost::setMenu(QMenu* menu) {
+    // Handed to Qt, a docked icon's menu would pop up twice.
     if (m_statusNotifierItem)
-        m_icon->setContextMenu(qobject_cast<QMenu*>(menu));
+        m_icon->setContextMenu(menu);
 }
 
 QIcon QtTrayHost::iconOf(const QByteArray& iconFile) {
@@ -121,39 +119,34 @@ void QtTrayHost::show(const Record& record) {
     m_shown = record;
 }
 
-void QtTrayHost::activated(QSystemTrayIcon::ActivationReason reason) {
+QList<TrayHost::Message> QtTrayHost::messagesOf(QSystemTrayIcon::ActivationReason reason,
+                                                bool statusNotifierItem) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        if (m_statusNotifierItem && m_lastClick.isValid() &&
-            m_lastClick.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
-            m_lastClick.invalidate();
-            send({Message::LButtonDblClk, Message::LButtonUp});
-        } else {
-            m_lastClick.start();
-            send({Message::LButtonDown, Message::LButtonUp});
-        }
-        break;
+        if (statusNotifierItem)
+            return {Message::LButtonDown, Message::LButtonUp, Message::LButtonDblClk,
+                    Message::LButtonUp};
+        return {Message::LButtonDown, Message::LButtonUp};
     case QSystemTrayIcon::DoubleClick:
-        send({Message::LButtonDblClk, Message::LButtonUp});
-        break;
+        return {Message::LButtonDblClk, Message::LButtonUp};
     case QSystemTrayIcon::Context:
-        send({Message::RButtonDown, Message::RButtonUp});
-        break;
+        return {Message::RButtonDown, Message::RButtonUp};
     case QSystemTrayIcon::MiddleClick:
-        send({Message::MButtonDown, Message::MButtonUp});
-        break;
+        return {Message::MButtonDown, Message::MButtonUp};
     case QSystemTrayIcon::Unknown:
         break;
     }
+    return {};
 }
 
-void QtTrayHost::send(std::initializer_list<Message> messages) {
+void QtTrayHost::activated(QSystemTrayIcon::ActivationReason reason) {
+    const QList<Message> messages = messagesOf(reason, m_statusNotifierItem);
     // A StatusNotifierItem host waits for the reply to its call, and the
     // messages may open the menu and wait for it: they run once the call has
     // been answered.
     if (m_statusNotifierItem) {
         QMetaObject::invokeMethod(
-            this, [this, queued = QList<Message>(messages)] { run(queued); }, Qt::QueuedConnection);
+            this, [this, messages] { run(messages); }, Qt::QueuedConnection);
         return;
     }
     run(messages);

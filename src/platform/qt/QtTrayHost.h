@@ -3,11 +3,12 @@
 
 #include "platform/TrayHost.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
+
+class QMenu;
 
 // The notification area through QSystemTrayIcon. Qt shows the icon as a
 // StatusNotifierItem over D-Bus when the session has a watcher with a
@@ -17,13 +18,23 @@
 //
 // Neither kind of host reports mouse moves, releases or the modifier keys of
 // a click: a press is reported as a whole click, the keys are read when the
-// report comes. A StatusNotifierItem host draws the menu itself and never
-// reports a double click; two clicks within the double-click time are taken
-// for one.
+// report comes. A StatusNotifierItem host draws the menu itself and has no
+// double click: its activation, a single left click, is the item's main
+// action, which a docked icon gets from a double click, and is reported as
+// one.
+//
+// Qt 6.4 asks once per process whether the session has a StatusNotifierItem
+// host, at the first icon, and makes every later icon of the same kind: an
+// icon made anew when one panel gives way to another of the other kind would
+// be no better placed, so the icon is made once.
 class QtTrayHost : public QObject, public TrayHost {
     Q_OBJECT
 public:
     explicit QtTrayHost(QObject* parent = nullptr);
+
+    // The icon's menu for a host that draws it itself; a docked icon's menu
+    // is popped up by the program on a right click (see TAnimTrayIcon).
+    void setMenu(QMenu* menu);
 
     bool add(const Record& record) override;
     bool modify(const Record& record) override;
@@ -32,7 +43,6 @@ public:
     QPoint cursorPos() const override;
     Qt::KeyboardModifiers keyState() const override;
     void setMessageHandler(MessageHandler handler) override;
-    void setHostMenu(QObject* menu) override;
 
     // The icon is a StatusNotifierItem (else it is docked by XEmbed).
     bool isStatusNotifierItem() const { return m_statusNotifierItem; }
@@ -40,11 +50,14 @@ public:
 
     // The picture of an icon file, each of its sizes in its most colours.
     static QIcon iconOf(const QByteArray& iconFile);
+    // The mouse messages a report of Qt's stands for, on a StatusNotifierItem
+    // host or on a docked icon.
+    static QList<Message> messagesOf(QSystemTrayIcon::ActivationReason reason,
+                                     bool statusNotifierItem);
 
 private:
     void show(const Record& record);
     void activated(QSystemTrayIcon::ActivationReason reason);
-    void send(std::initializer_list<Message> messages);
     void run(const QList<Message>& messages);
 
     const bool m_statusNotifierItem;
@@ -52,5 +65,4 @@ private:
     MessageHandler m_handler;
     Record m_shown;
     QHash<QByteArray, QIcon> m_pictures;
-    QElapsedTimer m_lastClick;
 };
