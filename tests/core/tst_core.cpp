@@ -115,7 +115,7 @@ void TestCore::fileNameKeepsBytes_data() {
     QTest::newRow("utf-8") << QByteArray("/音樂/早安.mp3") << false;
     // "早安" in Big5, as old Windows archives name files.
     QTest::newRow("big5") << QByteArray("/m/\xA6\x8D\xA6\x77.wma") << true;
-    QTest::newRow("lone continuation") << QByteArray("a\x80b") << true;
+    QTest::newRow("lone continuation") << QByteArray("a\x80" "b") << true;
     QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << true;
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << true;
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << true;
