@@ -29,6 +29,8 @@ public:
     // Presses "開始"/"停止".
     virtual void pressStartStop() = 0;
     virtual void bringToFront() = 0;
+    // What the tray icon's tip tells.
+    virtual QString statusTip() const = 0;
 };
 
 // Runs the commands of the command line on the main window, as a user would.
@@ -48,7 +50,8 @@ public:
     // why in a message box that waits for the user: the reply comes when the
     // box opens, not when it closes.
     void run(const Command& command, const Reply& reply);
-    // Whether the schedule runs; if it does, its mode, target and time left.
+    // The tray icon's tip; then whether the schedule runs and, if it does,
+    // its mode, target and time left.
     QString status() const;
 
 private:

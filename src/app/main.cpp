@@ -152,7 +152,7 @@ int main(int argc, char* argv[]) {
                          if (!manager.allowsInteraction())
                              return;
                          bool canClose = true;
-                         form1.FormCloseQuery(canClose);
+                         form1.SessionEndQuery(canClose);
                          manager.release();
                          if (!canClose)
                              manager.cancel();

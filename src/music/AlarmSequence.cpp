@@ -8,6 +8,7 @@
 #include "music/TMediaPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/MediaDevice.h"
 
 #include <QFileInfo>
 
@@ -132,6 +133,12 @@ void AlarmSequence::pushRepeat() {
     const bool repeat = m_controls.repeat();
     MediaPlayer1->AutoRewind = repeat;
     MediaPlayer1->setNotify(repeat);
+}
+
+QString AlarmSequence::playing() const {
+    if (!MediaPlayer1->isOpen() || m_platform.media.status().mode == MediaDevice::Mode::Stopped)
+        return QString();
+    return withoutDirectory(MediaPlayer1->FileName);
 }
 
 void AlarmSequence::startAlarm() {

@@ -68,6 +68,8 @@ public:
     void startAlarm();
     // The schedule's every tick: the repeat setting reaches the player.
     void pushRepeat();
+    // The name of the file that plays or is paused; empty while silent.
+    QString playing() const;
 
 private:
     void openAndPlay();

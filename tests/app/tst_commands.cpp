@@ -185,7 +185,7 @@ void TestCommands::armWhileStopped() {
     QCOMPARE(r.desk.steps, QStringList({"target 2026-12-13 07:30:00", tick, "press"}));
     QVERIFY(r.desk.running);
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, QStringList({Texts::StatusRunning, Texts::StatusMode.arg(mode),
+    QCOMPARE(a.text, QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
                                   Texts::StatusTarget.arg("2026-12-13 07:30:00"),
                                   Texts::StatusLeft.arg("19:30:00")})
                          .join(u'\n'));
@@ -220,14 +220,14 @@ void TestCommands::cancel() {
     // Nothing runs: nothing to press.
     RemoteControl::Answer a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
     QVERIFY(r.desk.steps.isEmpty());
 
     r.desk.running = true;
     r.desk.shutdown = true;
     a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
     QCOMPARE(r.desk.steps, QStringList{"press"});
     QVERIFY(!r.desk.running);
 
@@ -254,7 +254,7 @@ void TestCommands::nothingIsPressedWhileABoxWaits() {
     // Asking changes nothing, and is answered.
     a = r.run(Command{Command::Kind::Status, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QVERIFY(a.text.startsWith(Texts::StatusRunning));
+    QVERIFY(a.text.split(u'\n').contains(Texts::StatusRunning));
 }
 
 void TestCommands::status_data() {
@@ -287,13 +287,16 @@ void TestCommands::status() {
     r.desk.shutdown = shutdown;
     r.desk.alarm = alarm;
     r.desk.target = target;
+    // The tray icon's tip first, as the icon shows it.
+    r.desk.tip = QStringLiteral("定時關機程式 關機 12/12 23:55 剩 11:56");
     QCOMPARE(r.control.status(),
-             QStringList({Texts::StatusRunning, Texts::StatusMode.arg(mode),
+             QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
                           Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
                           Texts::StatusLeft.arg(left)})
                  .join(u'\n'));
     r.desk.running = false;
-    QCOMPARE(r.control.status(), Texts::StatusStopped);
+    r.desk.tip = QStringLiteral("定時關機程式 播放 wake.mp3");
+    QCOMPARE(r.control.status(), r.desk.tip + u'\n' + Texts::StatusStopped);
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

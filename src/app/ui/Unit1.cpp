@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/Unit1.h"
 
+#include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
@@ -76,9 +77,13 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
         [this] {
             bool canClose = true;
             FormCloseQuery(canClose);
+            m_sessionEndAgreed = canClose;
             return canClose;
         },
         this);
+    ShutDownDialog1->OnRefused = [this] { m_sessionEndAgreed = false; };
+    m_countdownForm = std::make_unique<TCountdownForm>(*m_schedule, m_platform.dialogs);
+    m_schedule->setCountdownView(m_countdownForm.get());
 
     SlidePopUp1->setViewFactory(m_popupWindows.get());
 
@@ -89,7 +94,9 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
     Edit1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    m_schedule->setCountdownView(nullptr);
+}
 
 void TForm1::setUpControls() {
     SkinForm1->setCaption(Texts::MainCaption);
@@ -153,6 +160,17 @@ void TForm1::buildMenu() {
     N3 = separator(QStringLiteral("N3"));
     N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, MenuPicture::WindowFlag);
     N6 = separator(QStringLiteral("N6"));
+    auto extra = [this](const QString& name, const QString& caption) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        action->setVisible(false);
+        return action;
+    };
+    PostponeMenuItem = extra(QStringLiteral("PostponeMenuItem"), Texts::MenuPostpone);
+    CancelMenuItem = extra(QStringLiteral("CancelMenuItem"), Texts::MenuCancelShutdown);
+    StopMusicMenuItem = extra(QStringLiteral("StopMusicMenuItem"), Texts::MenuStopMusic);
+    N7 = separator(QStringLiteral("N7"));
+    N7->setVisible(false);
     N4 = item(QStringLiteral("N4"), Texts::MenuExit, MenuPicture::Computer);
 
     connect(GroupBox1, &QWidget::customContextMenuRequested, this,
@@ -192,6 +210,12 @@ void TForm1::FormCreate() {
 void TForm1::FormCloseQuery(bool& CanClose) {
     if (!m_platform.dialogs.systemBox(Texts::CloseQuery, Texts::CloseQueryTitle))
         CanClose = false;
+}
+
+void TForm1::SessionEndQuery(bool& CanClose) {
+    if (m_sessionEndAgreed || m_schedule->poweringOff())
+        return;
+    FormCloseQuery(CanClose);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@ class PopupWindows;
 class ReminderLists;
 class SecondTimer;
 class TAnimTrayIcon;
+class TCountdownForm;
 class TMediaPlayer;
 class TNoteForm;
 class TNoteShForm;
@@ -111,6 +112,11 @@ public:
     QAction* N3;
     QAction* N5;
     QAction* N6;
+    // Shown only while a shutdown runs, and while music plays.
+    QAction* PostponeMenuItem;
+    QAction* CancelMenuItem;
+    QAction* StopMusicMenuItem;
+    QAction* N7;
     QAction* N4;
     TShutDownDialog* ShutDownDialog1;
     TAnimTrayIcon* AnimTrayIcon1;
@@ -121,6 +127,10 @@ public:
     // Handlers.
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
+    // The desktop asks before the session ends. A power-off or log-out the
+    // program asked for itself, or the user chose in its own shut-down
+    // dialog after its close query, is not asked about again.
+    void SessionEndQuery(bool& CanClose);
     void Edit1KeyPress(QChar& Key);
     void Edit2KeyPress(QChar& Key);
     void Edit3KeyPress(QChar& Key);
@@ -159,6 +169,13 @@ public:
     void N5Click();
     void N4Click();
     void AnimTrayIcon1DblClick();
+    void PostponeMenuItemClick();
+    void CancelMenuItemClick();
+    void StopMusicMenuItemClick();
+    // The tip and the items that come and go with what is in play.
+    void refreshTray();
+    // The last minute's window.
+    TCountdownForm* CountdownForm1() const { return m_countdownForm.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -194,6 +211,7 @@ private:
     void tickMode(bool shutdown) override;
     void pressStartStop() override;
     void bringToFront() override;
+    QString statusTip() const override;
 
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
@@ -201,4 +219,8 @@ private:
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
     std::unique_ptr<RemoteControl> m_remote;
+    std::unique_ptr<TCountdownForm> m_countdownForm;
+    // The user agreed, in the program's own shut-down dialog, to end the
+    // session.
+    bool m_sessionEndAgreed = false;
 };
