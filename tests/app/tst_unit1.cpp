@@ -10,6 +10,7 @@
 #include "popup/TSlidePopUp.h"
 #include "popup/ui/SlidePopUp.h"
 #include "tray/AnimTray.h"
+#include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
@@ -667,7 +668,9 @@ void TestUnit1::countdownWindow() {
     // On top, nothing to close it by, shown without taking the focus: what
     // the user types still goes where it went.
     QVERIFY(c.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!(c.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(c.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(c.SkinForm1->buttons(), SkinForm::Buttons());
+    QCOMPARE(c.SkinForm1->caption(), QStringLiteral("即將關機"));
     QVERIFY(c.testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(QApplication::activeWindow(), &elsewhere);
     QTest::keyClicks(&elsewhere, QStringLiteral("ok "));

@@ -5,6 +5,7 @@
 #include "core/Texts.h"
 #include "platform/ErrorReport.h"
 #include "widgets/Fonts.h"
+#include "widgets/SkinForm.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,15 +14,17 @@
 
 TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_schedule(schedule), m_dialogs(dialogs) {
-    // A title and nothing to close it by; always above the other windows.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    // Always above the other windows. Its frame is its own title strip,
+    // without buttons: nothing to close it by (a window manager's frame
+    // would bring a close button back).
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     // Shown while the user types elsewhere: the typing stays there.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 13));
     setupUi(this);
-    setWindowTitle(Texts::CountdownCaption);
+    SkinForm1->setButtons({});
+    SkinForm1->setCaption(Texts::CountdownCaption);
     QFont large = Fonts::face(QStringLiteral("MS Sans Serif"), 26);
     large.setBold(true);
     CountLabel->setFont(large);
