@@ -82,8 +82,7 @@ TForm1::TForm1(const Platform& platform, ReminderLists& reminders, QWidget* pare
         },
         this);
     ShutDownDialog1->OnRefused = [this] { m_sessionEndAgreed = false; };
-    m_countdownForm = std::make_unique<TCountdownForm>(*m_schedule, m_platform.dialogs);
-    m_schedule->setCountdownView(m_countdownForm.get());
+    m_schedule->setCountdownView(this);
 
     SlidePopUp1->setViewFactory(m_popupWindows.get());
 
@@ -210,6 +209,23 @@ void TForm1::FormCreate() {
 void TForm1::FormCloseQuery(bool& CanClose) {
     if (!m_platform.dialogs.systemBox(Texts::CloseQuery, Texts::CloseQueryTitle))
         CanClose = false;
+}
+
+TCountdownForm* TForm1::CountdownForm1() {
+    // Made when first needed: a window the start-up does not show costs it
+    // nothing.
+    if (!m_countdownForm)
+        m_countdownForm = std::make_unique<TCountdownForm>(*m_schedule, m_platform.dialogs);
+    return m_countdownForm.get();
+}
+
+void TForm1::showFace(const CountdownFace& face) {
+    CountdownForm1()->showFace(face);
+}
+
+void TForm1::closeFace() {
+    if (m_countdownForm)
+        m_countdownForm->closeFace();
 }
 
 void TForm1::SessionEndQuery(bool& CanClose) {

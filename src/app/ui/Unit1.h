@@ -75,7 +75,8 @@ class TForm1 : public QWidget,
                public Ui::TForm1,
                private ScheduleControls,
                private AlarmControls,
-               private CommandDesk {
+               private CommandDesk,
+               private CountdownView {
     Q_OBJECT
 public:
     // `reminders` are the lists the notebook fills and the reminder tick
@@ -175,7 +176,7 @@ public:
     // The tip and the items that come and go with what is in play.
     void refreshTray();
     // The last minute's window.
-    TCountdownForm* CountdownForm1() const { return m_countdownForm.get(); }
+    TCountdownForm* CountdownForm1();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -212,6 +213,9 @@ private:
     void pressStartStop() override;
     void bringToFront() override;
     QString statusTip() const override;
+    // The last minute's window, as the schedule shows it.
+    void showFace(const CountdownFace& face) override;
+    void closeFace() override;
 
     TNoteForm* m_noteForm = nullptr;
     TNoteShForm* m_noteShForm = nullptr;
