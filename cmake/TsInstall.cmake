@@ -8,6 +8,12 @@ set(TS_DATADIR ${CMAKE_INSTALL_DATADIR}/timed-shutdown)
 install(TARGETS timed-shutdown RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/default.wma ${CMAKE_BINARY_DIR}/resources/note.dat
         DESTINATION ${TS_DATADIR})
+# An entry for the user's autostart folder: the program starts at login with
+# its window in the notification area.
+configure_file(packaging/autostart.desktop.in
+               ${CMAKE_BINARY_DIR}/packaging/autostart/${TS_APP_ID}.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/autostart/${TS_APP_ID}.desktop
+        DESTINATION ${TS_DATADIR}/autostart)
 
 # The desktop: the menu entry, its metainfo and the icon at the usual sizes.
 configure_file(packaging/desktop.in ${CMAKE_BINARY_DIR}/packaging/${TS_APP_ID}.desktop @ONLY)

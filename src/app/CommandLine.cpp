@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "core/DateTimeValue.h"
 #include "core/Texts.h"
 
 #include <QCommandLineParser>
@@ -11,30 +12,115 @@ namespace CommandLine {
 namespace {
 const QString kShutdownAt = QStringLiteral("shutdown-at");
 const QString kAlarmAt = QStringLiteral("alarm-at");
+const QString kShutdownIn = QStringLiteral("shutdown-in");
+const QString kAlarmIn = QStringLiteral("alarm-in");
+const QString kPostpone = QStringLiteral("postpone");
 const QString kCancel = QStringLiteral("cancel");
 const QString kStatus = QStringLiteral("status");
+const QString kNoWarning = QStringLiteral("no-warning");
+const QString kHidden = QStringLiteral("hidden");
 
 Parsed badValue(const QString& error) {
     return Parsed{std::nullopt, CommandExit{ExitStatus::BadValue, QString(), error}};
 }
+
+// The whole second counts as now: a target in it fires at the next tick.
+QDateTime wholeSecond(const QDateTime& now) {
+    return now.addMSecs(-now.time().msec());
+}
+
+QString written(const QDate& date, const QTime& time) {
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+           time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+// The moment of `date` and `time`, saying so when the clocks skip it.
+Target moment(const QDate& date, const QTime& time) {
+    const QDateTime at = DateTimeValue::localMoment(date, time);
+    Target target{at, QString(), QString()};
+    if (at.isValid() && (at.date() != date || at.time() != time))
+        target.note = Texts::CliSkippedTime.arg(written(date, time), at.toString(kTimeFormat));
+    return target;
+}
+
+// Seconds in a span as written; empty when it is not one.
+std::optional<qint64> spanSeconds(const QString& text) {
+    static const QRegularExpression minutesOnly(QStringLiteral("^\\+?\\s*(\\d{1,6})$"));
+    static const QRegularExpression parts(
+        QStringLiteral(
+            "^\\+?\\s*(?:(\\d{1,6})\\s*h)?\\s*(?:(\\d{1,6})\\s*m)?\\s*(?:(\\d{1,6})\\s*s)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString trimmed = text.trimmed();
+    if (const QRegularExpressionMatch m = minutesOnly.match(trimmed); m.hasMatch())
+        return m.captured(1).toLongLong() * 60;
+    const QRegularExpressionMatch m = parts.match(trimmed);
+    if (!m.hasMatch() || (!m.hasCaptured(1) && !m.hasCaptured(2) && !m.hasCaptured(3)))
+        return std::nullopt;
+    return m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 +
+           m.captured(3).toLongLong();
+}
 } // namespace
 
 Target readTarget(const QString& text, const QDateTime& now) {
-    static const QRegularExpression pattern(
+    if (text.size() > kMaxValue)
+        return Target{QDateTime(), Texts::CliTooLong.arg(kMaxValue), QString()};
+    static const QRegularExpression full(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
-    const QRegularExpressionMatch m = pattern.match(text.trimmed());
-    auto number = [&m](int i) { return m.captured(i).toInt(); };
-    const QDate date = m.hasMatch() ? QDate(number(1), number(2), number(3)) : QDate();
-    const QTime time = m.hasMatch() ? QTime(number(4), number(5), number(6)) : QTime();
-    if (!date.isValid() || !time.isValid())
-        return Target{QDateTime(), Texts::CliBadTime.arg(text)};
-    const QDateTime at(date, time);
-    // The whole second counts as now: a target in it fires at the next tick.
-    const QDateTime second(now.date(),
-                           QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    if (at < second)
-        return Target{QDateTime(), Texts::CliPastTime.arg(text)};
-    return Target{at, QString()};
+    static const QRegularExpression timeOnly(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    const QString trimmed = text.trimmed();
+    const QDateTime second = wholeSecond(now);
+    if (const QRegularExpressionMatch m = full.match(trimmed); m.hasMatch()) {
+        auto number = [&m](int i) { return m.captured(i).toInt(); };
+        const QDate date(number(1), number(2), number(3));
+        const QTime time(number(4), number(5), number(6));
+        const Target target = date.isValid() && time.isValid() ? moment(date, time) : Target{};
+        if (!target.at.isValid())
+            return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+        if (target.at < second)
+            return Target{QDateTime(), Texts::CliPastTime.arg(text), QString()};
+        return target;
+    }
+    if (const QRegularExpressionMatch m = timeOnly.match(trimmed); m.hasMatch()) {
+        const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (!time.isValid())
+            return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+        // The next such time: today's, unless it has passed.
+        Target target = moment(second.date(), time);
+        if (target.at.isValid() && target.at < second)
+            target = moment(second.date().addDays(1), time);
+        if (!target.at.isValid())
+            return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+        return target;
+    }
+    return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+}
+
+Target readSpan(const QString& text, const QDateTime& now) {
+    if (text.size() > kMaxValue)
+        return Target{QDateTime(), Texts::CliTooLong.arg(kMaxValue), QString()};
+    const std::optional<qint64> seconds = spanSeconds(text);
+    if (!seconds)
+        return Target{QDateTime(), Texts::CliBadSpan.arg(text), QString()};
+    return Target{wholeSecond(now).addSecs(*seconds), QString(), QString()};
+}
+
+Minutes readPostpone(const QString& text) {
+    if (text.size() > kMaxValue)
+        return Minutes{0, Texts::CliTooLong.arg(kMaxValue)};
+    const std::optional<qint64> seconds = spanSeconds(text);
+    if (!seconds || *seconds < 60 || *seconds % 60 != 0)
+        return Minutes{0, Texts::CliBadPostpone.arg(text)};
+    return Minutes{int(*seconds / 60), QString()};
+}
+
+QString printable(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control || c == u'\n' || c == u'\t')
+            kept += c;
+    }
+    return kept;
 }
 
 Parsed parse(const QStringList& arguments, const QDateTime& now) {
@@ -43,10 +129,16 @@ Parsed parse(const QStringList& arguments, const QDateTime& now) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption shutdownAt(kShutdownAt, Texts::CliShutdownAt, Texts::CliTimeValue);
+    const QCommandLineOption shutdownIn(kShutdownIn, Texts::CliShutdownIn, Texts::CliSpanValue);
     const QCommandLineOption alarmAt(kAlarmAt, Texts::CliAlarmAt, Texts::CliTimeValue);
+    const QCommandLineOption alarmIn(kAlarmIn, Texts::CliAlarmIn, Texts::CliSpanValue);
+    const QCommandLineOption noWarning(kNoWarning, Texts::CliNoWarning);
+    const QCommandLineOption postpone(kPostpone, Texts::CliPostpone, Texts::CliSpanValue);
     const QCommandLineOption cancel(kCancel, Texts::CliCancel);
     const QCommandLineOption status(kStatus, Texts::CliStatus);
-    parser.addOptions({shutdownAt, alarmAt, cancel, status});
+    const QCommandLineOption hidden(kHidden, Texts::CliHidden);
+    parser.addOptions(
+        {shutdownAt, shutdownIn, alarmAt, alarmIn, noWarning, postpone, cancel, status, hidden});
 
     if (!parser.parse(arguments))
         return badValue(parser.errorText());
@@ -62,19 +154,38 @@ Parsed parse(const QStringList& arguments, const QDateTime& now) {
         return badValue(Texts::CliUnexpected.arg(parser.positionalArguments().join(u' ')));
 
     qsizetype given = 0;
-    for (const QString& name : {kShutdownAt, kAlarmAt, kCancel, kStatus})
+    for (const QString& name :
+         {kShutdownAt, kShutdownIn, kAlarmAt, kAlarmIn, kPostpone, kCancel, kStatus})
         given += parser.optionNames().count(name);
     if (given > 1)
         return badValue(Texts::CliOneCommand);
+    const bool shutdown = parser.isSet(shutdownAt) || parser.isSet(shutdownIn);
+    if (parser.isSet(noWarning) && !shutdown)
+        return badValue(Texts::CliNoWarningAlone);
 
     Command command;
-    if (parser.isSet(shutdownAt) || parser.isSet(alarmAt)) {
-        const bool shutdown = parser.isSet(shutdownAt);
-        const Target target = readTarget(parser.value(shutdown ? shutdownAt : alarmAt), now);
+    command.hidden = parser.isSet(hidden);
+    if (shutdown || parser.isSet(alarmAt) || parser.isSet(alarmIn)) {
+        const bool span = parser.isSet(shutdownIn) || parser.isSet(alarmIn);
+        const QCommandLineOption& option =
+            shutdown ? (span ? shutdownIn : shutdownAt) : (span ? alarmIn : alarmAt);
+        const QString value = parser.value(option);
+        const Target target = span ? readSpan(value, now) : readTarget(value, now);
         if (!target.error.isEmpty())
             return badValue(target.error);
         command.kind = shutdown ? Command::Kind::ShutdownAt : Command::Kind::AlarmAt;
         command.target = target.at;
+        command.given = value;
+        command.span = span;
+        command.warning = !parser.isSet(noWarning);
+        command.note = target.note;
+    } else if (parser.isSet(postpone)) {
+        const Minutes minutes = readPostpone(parser.value(postpone));
+        if (!minutes.error.isEmpty())
+            return badValue(minutes.error);
+        command.kind = Command::Kind::Postpone;
+        command.given = parser.value(postpone);
+        command.minutes = minutes.minutes;
     } else if (parser.isSet(cancel)) {
         command.kind = Command::Kind::Cancel;
     } else if (parser.isSet(status)) {
@@ -87,11 +198,11 @@ bool mayOpenWindows(const QStringList& arguments) {
     static const QStringList asking = {QStringLiteral("-h"),         QStringLiteral("--help"),
                                        QStringLiteral("--help-all"), QStringLiteral("-v"),
                                        QStringLiteral("--version"),  QStringLiteral("--status"),
-                                       QStringLiteral("--cancel")};
+                                       QStringLiteral("--cancel"),   QStringLiteral("--postpone")};
     for (const QString& argument : arguments.mid(1)) {
         if (argument == u"--")
             break;
-        if (asking.contains(argument))
+        if (asking.contains(argument.section(u'=', 0, 0)))
             return false;
     }
     return true;

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/InstanceService.h"
 
+#include "InstanceAdaptor.h"
+#include "InstanceProxy.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
 #include "platform/linux/SessionInstance.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingReply>
 
 const QString InstanceService::kService = QStringLiteral(TS_APP_ID);
 const QString InstanceService::kPath = u'/' + QStringLiteral(TS_APP_ID).replace(u'.', u'/');
 const QString InstanceService::kBadValue = QStringLiteral(TS_APP_ID ".Error.BadValue");
 const QString InstanceService::kRefused = QStringLiteral(TS_APP_ID ".Error.Refused");
 
-InstanceService::InstanceService(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
+InstanceService::InstanceService(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {
+    new InstanceAdaptor(this);
+}
 
 void InstanceService::setControl(RemoteControl* control) {
     m_control = control;
@@ -25,12 +30,32 @@ void InstanceService::Activate() {
     run(Command{});
 }
 
-QString InstanceService::ShutdownAt(const QString& target) {
-    return arm(Command::Kind::ShutdownAt, target);
+QString InstanceService::ShutdownAt(const QString& time, bool warning) {
+    return arm(Command::Kind::ShutdownAt, time, false, warning);
 }
 
-QString InstanceService::AlarmAt(const QString& target) {
-    return arm(Command::Kind::AlarmAt, target);
+QString InstanceService::ShutdownIn(const QString& span, bool warning) {
+    return arm(Command::Kind::ShutdownAt, span, true, warning);
+}
+
+QString InstanceService::AlarmAt(const QString& time) {
+    return arm(Command::Kind::AlarmAt, time, false, true);
+}
+
+QString InstanceService::AlarmIn(const QString& span) {
+    return arm(Command::Kind::AlarmAt, span, true, true);
+}
+
+QString InstanceService::Postpone(const QString& span) {
+    const CommandLine::Minutes minutes = CommandLine::readPostpone(span);
+    if (!minutes.error.isEmpty()) {
+        sendErrorReply(kBadValue, minutes.error);
+        return {};
+    }
+    Command command{Command::Kind::Postpone, {}};
+    command.minutes = minutes.minutes;
+    run(command);
+    return {};
 }
 
 QString InstanceService::Cancel() {
@@ -43,23 +68,29 @@ QString InstanceService::Status() {
     return {};
 }
 
-QString InstanceService::arm(Command::Kind kind, const QString& target) {
-    // Judged again by this program's clock, the one that will act on it.
-    const CommandLine::Target at = CommandLine::readTarget(target, m_clock.now());
-    if (!at.error.isEmpty())
+QString InstanceService::arm(Command::Kind kind, const QString& value, bool span, bool warning) {
+    const CommandLine::Target at = span ? CommandLine::readSpan(value, m_clock.now())
+                                        : CommandLine::readTarget(value, m_clock.now());
+    if (!at.error.isEmpty()) {
         sendErrorReply(kBadValue, at.error);
-    else
-        run(Command{kind, at.at});
+        return {};
+    }
+    Command command{kind, at.at};
+    command.warning = warning;
+    command.note = at.note;
+    run(command);
     return {};
 }
 
 void InstanceService::run(const Command& command) {
     setDelayedReply(true);
     const Call call{command, message(), connection()};
-    if (m_control)
+    if (m_control) {
         runNow(call);
-    else
-        m_waiting.append(call);
+        return;
+    }
+    m_waiting.append(call);
+    Q_EMIT callWaiting();
 }
 
 void InstanceService::runNow(const Call& call) {
@@ -72,39 +103,75 @@ void InstanceService::runNow(const Call& call) {
     });
 }
 
-std::optional<CommandExit> InstanceService::ask(const SessionInstance& instance,
-                                                const Command& command) {
-    QString method;
-    QVariantList arguments;
+namespace {
+// The value as given, for the running copy to read by its own clock.
+QString valueOf(const Command& command) {
+    return command.given.isEmpty() ? command.target.toString(CommandLine::kTimeFormat)
+                                   : command.given;
+}
+
+QDBusPendingCall send(InstanceProxy& proxy, const Command& command) {
+    const bool shutdown = command.kind == Command::Kind::ShutdownAt;
     switch (command.kind) {
     case Command::Kind::Start:
-        method = QStringLiteral("Activate");
-        break;
+        return proxy.Activate();
     case Command::Kind::ShutdownAt:
     case Command::Kind::AlarmAt:
-        method = command.kind == Command::Kind::ShutdownAt ? QStringLiteral("ShutdownAt")
-                                                           : QStringLiteral("AlarmAt");
-        arguments << command.target.toString(CommandLine::kTimeFormat);
-        break;
+        if (command.span) {
+            return shutdown ? proxy.ShutdownIn(valueOf(command), command.warning)
+                            : proxy.AlarmIn(valueOf(command));
+        }
+        return shutdown ? proxy.ShutdownAt(valueOf(command), command.warning)
+                        : proxy.AlarmAt(valueOf(command));
+    case Command::Kind::Postpone:
+        return proxy.Postpone(command.given.isEmpty() ? QStringLiteral("%1m").arg(command.minutes)
+                                                      : command.given);
     case Command::Kind::Cancel:
-        method = QStringLiteral("Cancel");
-        break;
+        return proxy.Cancel();
     case Command::Kind::Status:
-        method = QStringLiteral("Status");
         break;
     }
-    const SessionInstance::Reply reply = instance.call(kService, method, arguments);
+    return proxy.Status();
+}
+} // namespace
+
+std::optional<CommandExit> InstanceService::ask(const SessionInstance& instance,
+                                                const Command& command) {
+    using CommandLine::printable;
+    const SessionInstance::Owner owner = instance.owner();
+    switch (owner.kind) {
+    case SessionInstance::Owner::Kind::None:
+        return std::nullopt;
+    case SessionInstance::Owner::Kind::NoBus:
+        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoBus};
+    case SessionInstance::Owner::Kind::Foreign:
+        return CommandExit{ExitStatus::Failed, QString(),
+                           printable(Texts::CliForeign.arg(owner.pid).arg(owner.program))};
+    case SessionInstance::Owner::Kind::Ours:
+        break;
+    }
+    // A start that only hides in the notification area leaves the running
+    // copy as it is.
+    if (command.kind == Command::Kind::Start && command.hidden)
+        return CommandExit();
+
+    InstanceProxy proxy(owner.name, kPath, instance.bus());
+    QDBusPendingCall call = send(proxy, command);
+    call.waitForFinished();
+    const SessionInstance::Reply reply = SessionInstance::replyOf(call.reply());
     switch (reply.kind) {
     case SessionInstance::Reply::Kind::NotRunning:
         return std::nullopt;
     case SessionInstance::Reply::Kind::Answered:
-        return CommandExit{ExitStatus::Ok, reply.text.isEmpty() ? QString() : reply.text + u'\n',
+        return CommandExit{ExitStatus::Ok,
+                           reply.text.isEmpty() ? QString() : printable(reply.text) + u'\n',
                            QString()};
     case SessionInstance::Reply::Kind::Failed:
         return CommandExit{reply.error == kBadValue ? ExitStatus::BadValue : ExitStatus::Failed,
-                           QString(), reply.text};
+                           QString(), printable(reply.text)};
     case SessionInstance::Reply::Kind::NoAnswer:
-        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoAnswer.arg(reply.text)};
+        return CommandExit{ExitStatus::Failed, QString(),
+                           printable(Texts::CliNoAnswer.arg(reply.text))};
     case SessionInstance::Reply::Kind::NoBus:
         break;
     }

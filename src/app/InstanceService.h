@@ -14,11 +14,12 @@ class Clock;
 class SessionInstance;
 
 // The running program's interface on the session bus, under the name and
-// path below: what a later start of the program asks of it. The bus name,
-// the interface and the .desktop file share the program's id.
+// path below: what a later start of the program asks of it. The interface is
+// io.github.timedshutdown.TimedShutdown.xml; its adaptor, made from that
+// file, calls the methods below. The bus name, the interface and the
+// .desktop file share the program's id.
 class InstanceService : public QObject, protected QDBusContext {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", TS_APP_ID)
 public:
     static const QString kService;
     static const QString kPath;
@@ -35,15 +36,24 @@ public:
     // Empty when no copy runs.
     static std::optional<CommandExit> ask(const SessionInstance& instance, const Command& command);
 
-public Q_SLOTS:
-    Q_SCRIPTABLE void Activate();
-    Q_SCRIPTABLE QString ShutdownAt(const QString& target);
-    Q_SCRIPTABLE QString AlarmAt(const QString& target);
-    Q_SCRIPTABLE QString Cancel();
-    Q_SCRIPTABLE QString Status();
+    // The interface's methods. Every value is read again by this program's
+    // clock, the one that will act on it; the reply comes when the command
+    // is done.
+    void Activate();
+    QString ShutdownAt(const QString& time, bool warning);
+    QString ShutdownIn(const QString& span, bool warning);
+    QString AlarmAt(const QString& time);
+    QString AlarmIn(const QString& span);
+    QString Postpone(const QString& span);
+    QString Cancel();
+    QString Status();
+
+Q_SIGNALS:
+    // A call waits for the main window.
+    void callWaiting();
 
 private:
-    QString arm(Command::Kind kind, const QString& target);
+    QString arm(Command::Kind kind, const QString& value, bool span, bool warning);
     // A call to be answered when its command is done.
     struct Call {
         Command command;

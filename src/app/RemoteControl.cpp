@@ -15,6 +15,11 @@ QString duration(qint64 seconds) {
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
+
+// What reading the target changed, on a line before the status.
+QString noted(const QString& note, const QString& status) {
+    return note.isEmpty() ? status : note + u'\n' + status;
+}
 } // namespace
 
 RemoteControl::RemoteControl(CommandDesk& desk, Clock& clock, QObject* parent)
@@ -34,31 +39,37 @@ void RemoteControl::run(const Command& command, const Reply& reply) {
             reply(Answer{ExitStatus::Ok, status()});
             return;
         }
-        if (m_desk.waitingForUser()) {
-            reply(Answer{ExitStatus::Failed, Texts::CliBusy});
-            return;
-        }
-        press(false, reply);
+        press(false, QString(), reply);
+        return;
+    case Command::Kind::Postpone:
+        if (m_desk.postpone(command.minutes))
+            reply(Answer{ExitStatus::Ok, status()});
+        else
+            reply(Answer{ExitStatus::Failed, Texts::CliNothingToPostpone});
         return;
     case Command::Kind::ShutdownAt:
-    case Command::Kind::AlarmAt:
+    case Command::Kind::AlarmAt: {
         if (m_desk.waitingForUser()) {
             reply(Answer{ExitStatus::Failed, Texts::CliBusy});
             return;
         }
+        const bool shutdown = command.kind == Command::Kind::ShutdownAt;
         m_desk.setTarget(command.target);
-        m_desk.tickMode(command.kind == Command::Kind::ShutdownAt);
+        m_desk.tickMode(shutdown);
+        if (shutdown)
+            m_desk.tickWarning(command.warning);
         // A running schedule takes the new target at its next tick; its
         // button reads "停止", and there is no "開始" to press.
         if (m_desk.scheduleRunning())
-            reply(Answer{ExitStatus::Ok, status()});
+            reply(Answer{ExitStatus::Ok, noted(command.note, status())});
         else
-            press(true, reply);
+            press(true, command.note, reply);
         return;
+    }
     }
 }
 
-void RemoteControl::press(bool running, const Reply& reply) {
+void RemoteControl::press(bool running, const QString& note, const Reply& reply) {
     struct Pressing {
         bool done = false;
         bool answered = false;
@@ -78,7 +89,7 @@ void RemoteControl::press(bool running, const Reply& reply) {
         return;
     pressing->answered = true;
     if (m_desk.scheduleRunning() == running)
-        reply(Answer{ExitStatus::Ok, status()});
+        reply(Answer{ExitStatus::Ok, noted(note, status())});
     else
         reply(Answer{ExitStatus::Failed, Texts::CliRefused});
 }

@@ -26,6 +26,11 @@ public:
     virtual void setTarget(const QDateTime& target) = 0;
     // Ticks "定時關機" or "音樂鬧鐘".
     virtual void tickMode(bool shutdown) = 0;
+    // Ticks or unticks "關機前五分鐘提示!!".
+    virtual void tickWarning(bool warning) = 0;
+    // Moves a running schedule's target on, as the schedule's postpone does;
+    // false when nothing runs.
+    virtual bool postpone(int minutes) = 0;
     // Presses "開始"/"停止".
     virtual void pressStartStop() = 0;
     virtual void bringToFront() = 0;
@@ -48,14 +53,15 @@ public:
 
     // Runs `command` and calls `reply` once. A press that is refused shows
     // why in a message box that waits for the user: the reply comes when the
-    // box opens, not when it closes.
+    // box opens, not when it closes. Stopping and postponing are safe at any
+    // time, also while a window waits for the user; arming is not done then.
     void run(const Command& command, const Reply& reply);
     // The tray icon's tip; then whether the schedule runs and, if it does,
     // its mode, target and time left.
     QString status() const;
 
 private:
-    void press(bool running, const Reply& reply);
+    void press(bool running, const QString& note, const Reply& reply);
 
     CommandDesk& m_desk;
     Clock& m_clock;

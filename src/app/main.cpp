@@ -2,20 +2,25 @@
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
 #include "app/InstanceService.h"
+#include "app/StayAwake.h"
 #include "app/ui/Unit1.h"
 #include "core/Texts.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowSystem.h"
 #include "platform/linux/CanberraBeep.h"
+#include "platform/linux/DesktopIdleInhibitor.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
+#include "platform/linux/DetachedProgram.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/linux/SessionInstance.h"
+#include "platform/linux/TerminalText.h"
 #include "platform/mpv/MpvMediaDevice.h"
 #include "platform/qt/QtBeep.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayHost.h"
+#include "tray/AnimTray.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -31,8 +36,19 @@
 
 namespace {
 
+// How long a start waits for the copy it started in the background to own
+// its name on the session bus.
+constexpr int kDetachedStartMs = 30000;
+
 QByteArray variable(const char* name) {
     return qgetenv(name);
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 // The name, the version, and Qt's own texts (its dialogs, calendars and the
@@ -48,79 +64,154 @@ void identify(QTranslator& qtTexts) {
         QCoreApplication::installTranslator(&qtTexts);
 }
 
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(TerminalText::encode(text).constData(), stream);
+}
+
 void printError(const QString& text) {
     if (text.isEmpty())
         return;
     const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") + text;
-    std::fputs((line.endsWith(u'\n') ? line : line + u'\n').toLocal8Bit().constData(), stderr);
+    print(stderr, line.endsWith(u'\n') ? line : line + u'\n');
 }
 
 int finish(const CommandExit& exit) {
-    std::fputs(exit.output.toLocal8Bit().constData(), stdout);
+    print(stdout, exit.output);
     printError(exit.error);
     return exit.status;
 }
 
-// A start that only asks the running copy, or that has no display to open
-// windows on.
-int askOnly(const Command& command) {
-    SessionInstance instance(QDBusConnection::sessionBus(), InstanceService::kService,
-                             InstanceService::kPath);
-    if (const std::optional<CommandExit> exit = InstanceService::ask(instance, command))
-        return finish(*exit);
-    if (command.kind == Command::Kind::Status || command.kind == Command::Kind::Cancel)
-        return finish(CommandExit{ExitStatus::Ok, Texts::CliNotRunning + u'\n', QString()});
-    return finish(CommandExit{ExitStatus::Failed, QString(), Texts::CliNoDisplay});
+SessionInstance sessionInstance() {
+    return SessionInstance(QDBusConnection::sessionBus(), InstanceService::kService,
+                           InstanceService::kPath);
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (!CommandLine::mayOpenWindows(arguments) || !WindowSystem::hasDisplay(variable)) {
-        QCoreApplication app(argc, argv);
-        QTranslator qtTexts;
-        identify(qtTexts);
-        const CommandLine::Parsed parsed =
-            CommandLine::parse(QCoreApplication::arguments(), SystemClock().now());
-        return parsed.command ? askOnly(*parsed.command) : finish(parsed.exit);
+// How a command ends when no copy runs and none is started for it.
+CommandExit withNoCopy(const Command& command) {
+    switch (command.kind) {
+    case Command::Kind::Status:
+    case Command::Kind::Cancel:
+        return CommandExit{ExitStatus::Ok, Texts::CliNotRunning + u'\n', QString()};
+    case Command::Kind::Postpone:
+        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNothingToPostpone};
+    default:
+        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoDisplay};
     }
+}
 
+// A start that only asks the running copy, or that has no display to open
+// windows on.
+int askWithoutWindows(int& argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTranslator qtTexts;
+    identify(qtTexts);
+    const CommandLine::Parsed parsed =
+        CommandLine::parse(QCoreApplication::arguments(), SystemClock().now());
+    if (!parsed.command)
+        return finish(parsed.exit);
+    if (const std::optional<CommandExit> exit =
+            InstanceService::ask(sessionInstance(), *parsed.command))
+        return finish(*exit);
+    return finish(withNoCopy(*parsed.command));
+}
+
+// Qt on the window system it serves best.
+void chooseWindowSystem() {
     const QByteArray qpa = WindowSystem::preferredPlatform(variable);
     if (!qpa.isEmpty())
         qputenv("QT_QPA_PLATFORM", qpa);
-    QApplication app(argc, argv);
-    QTranslator qtTexts;
+}
+
+// The application's name, texts and look.
+void setUpApplication(QTranslator& qtTexts) {
     identify(qtTexts);
     QGuiApplication::setDesktopFileName(QStringLiteral(TS_APP_ID));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
 
-    SystemClock clock;
-    // Qt has taken its own options (-session, -display, ...) out by now.
-    const CommandLine::Parsed parsed =
-        CommandLine::parse(QCoreApplication::arguments(), clock.now());
-    if (!parsed.command)
-        return finish(parsed.exit);
+// A command for the running copy; with none running, a copy started in the
+// background, so that the terminal is free at once. Empty when there is no
+// session bus to reach a copy by: this start then runs the command itself.
+std::optional<CommandExit> handOver(const SessionInstance& instance, const Command& command) {
+    if (instance.owner().kind == SessionInstance::Owner::Kind::NoBus)
+        return std::nullopt;
+    if (const std::optional<CommandExit> exit = InstanceService::ask(instance, command))
+        return exit;
+    const QStringList arguments =
+        command.hidden ? QStringList{QStringLiteral("--hidden")} : QStringList();
+    const qint64 pid = DetachedProgram::start(QCoreApplication::applicationFilePath(), arguments);
+    if (pid == 0)
+        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNotStarted};
+    if (!instance.waitForOwner([pid] { return DetachedProgram::isRunning(pid); },
+                               kDetachedStartMs)) {
+        return CommandExit{ExitStatus::Failed, QString(),
+                           DetachedProgram::isRunning(pid)
+                               ? Texts::CliStartSilent.arg(kDetachedStartMs / 1000)
+                               : Texts::CliStartEnded};
+    }
+    if (const std::optional<CommandExit> exit = InstanceService::ask(instance, command))
+        return exit;
+    return CommandExit{ExitStatus::Failed, QString(), Texts::CliStartEnded};
+}
 
-    // One copy per user: a copy already running does what this start asks.
-    InstanceService service(clock);
-    SessionInstance instance(QDBusConnection::sessionBus(), InstanceService::kService,
-                             InstanceService::kPath);
+// One copy per user: this start becomes it and serves `service`, or a copy
+// already running does what this start asks and this one ends as it says.
+std::optional<CommandExit> claimOrAsk(SessionInstance& instance, InstanceService& service,
+                                      const Command& command) {
     SessionInstance::Claim claim = instance.claim(&service);
     for (int tries = 0; claim == SessionInstance::Claim::Taken && tries < 3; ++tries) {
-        if (const std::optional<CommandExit> exit = InstanceService::ask(instance, *parsed.command))
-            return finish(*exit);
+        if (const std::optional<CommandExit> exit = InstanceService::ask(instance, command))
+            return exit;
         // That copy ended meanwhile: this one takes its place.
         claim = instance.claim(&service);
     }
     if (claim == SessionInstance::Claim::Taken)
-        return finish(
-            CommandExit{ExitStatus::Failed, QString(), Texts::CliNoAnswer.arg(QString())});
+        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoAnswer.arg(QString())};
     if (claim == SessionInstance::Claim::NoBus)
         printError(Texts::CliNoBus);
+    return std::nullopt;
+}
 
+// A start from the desktop has no terminal to read: what kept it from the
+// running copy is said in a box as well.
+int endStart(const CommandExit& exit) {
+    const int status = finish(exit);
+    if (status != ExitStatus::Ok) {
+        QtDialogs dialogs;
+        dialogs.notice(exit.error);
+    }
+    return status;
+}
+
+// The desktop asks before it logs off or shuts down; the close query may
+// refuse.
+void answerTheSession(QApplication& app, TForm1& form1) {
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form1,
+                     [&form1](QSessionManager& manager) {
+                         if (!manager.allowsInteraction())
+                             return;
+                         bool canClose = true;
+                         form1.SessionEndQuery(canClose);
+                         manager.release();
+                         if (!canClose)
+                             manager.cancel();
+                     });
+}
+
+// Centred on the screen; on screen at once, or waiting in the notification
+// area (minimised where there is none, so it can be found again).
+void placeMainWindow(TForm1& form1, bool hidden) {
+    const QRect screen = form1.screen()->availableGeometry();
+    form1.move(screen.center() - form1.rect().center());
+    if (!hidden)
+        form1.show();
+    else if (!form1.AnimTrayIcon1->InNotificationArea())
+        form1.showMinimized();
+}
+
+// The services, the windows and the message loop: the program itself.
+int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
+               const Command& command) {
     Fonts::installDefault();
     // The program lives in the notification area: the last window on screen
     // closing (a message box while the main window is hidden) does not end
@@ -136,6 +227,8 @@ int main(int argc, char* argv[]) {
     CanberraBeep beep(bell);
     QtShell shell;
     QtTrayHost tray;
+    DesktopIdleInhibitor idle(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
+                              Texts::AppTitle);
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
@@ -144,27 +237,12 @@ int main(int argc, char* argv[]) {
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
-
-    // The desktop asks before it logs off or shuts down; the close query may
-    // refuse.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form1,
-                     [&form1](QSessionManager& manager) {
-                         if (!manager.allowsInteraction())
-                             return;
-                         bool canClose = true;
-                         form1.SessionEndQuery(canClose);
-                         manager.release();
-                         if (!canClose)
-                             manager.cancel();
-                     });
-
-    form1.show();
-    const QRect screen = form1.screen()->availableGeometry();
-    form1.move(screen.center() - form1.rect().center());
+    const StayAwake stayAwake(*form1.Timer1, idle, [&form1] { return form1.scheduleRun(); });
+    answerTheSession(app, form1);
+    placeMainWindow(form1, command.hidden);
 
     // The rest once the main window is on its way to the screen; commands
     // from the command line wait for them.
-    const Command command = *parsed.command;
     QTimer::singleShot(0, &form1, [&windows, &service, &form1, command] {
         windows.createOthers();
         service.setControl(&form1.remoteControl());
@@ -176,4 +254,36 @@ int main(int argc, char* argv[]) {
         }
     });
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
+        !WindowSystem::hasDisplay(variable))
+        return askWithoutWindows(argc, argv);
+
+    chooseWindowSystem();
+    QApplication app(argc, argv);
+    QTranslator qtTexts;
+    setUpApplication(qtTexts);
+
+    SystemClock clock;
+    // Qt has taken its own options (-session, -display, ...) out by now.
+    const CommandLine::Parsed parsed =
+        CommandLine::parse(QCoreApplication::arguments(), clock.now());
+    if (!parsed.command)
+        return finish(parsed.exit);
+    const Command command = *parsed.command;
+
+    SessionInstance instance = sessionInstance();
+    // Without a session bus, a command is run by this start itself.
+    if (command.kind != Command::Kind::Start) {
+        if (const std::optional<CommandExit> exit = handOver(instance, command))
+            return finish(*exit);
+    }
+    InstanceService service(clock);
+    if (const std::optional<CommandExit> exit = claimOrAsk(instance, service, command))
+        return command.kind == Command::Kind::Start ? endStart(*exit) : finish(*exit);
+    return runProgram(app, clock, service, command);
 }

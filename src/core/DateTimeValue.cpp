@@ -24,7 +24,33 @@ DateTimeValue DateTimeValue::encode(const QDate& date, int hour, int minute, int
     const QTime time(hour, minute, second, msec);
     if (!date.isValid() || !time.isValid())
         throw AppError(QStringLiteral("Invalid argument to date encode"));
-    return DateTimeValue(daysOf(date, time));
+    const QDateTime at = localMoment(date, time);
+    return at.isValid() ? DateTimeValue(daysOf(at.date(), at.time()))
+                        : DateTimeValue(daysOf(date, time));
+}
+
+QDateTime DateTimeValue::localMoment(const QDate& date, const QTime& time) {
+    const QDateTime at(date, time);
+    if (at.isValid() || !date.isValid() || !time.isValid())
+        return at;
+    // The wall clock jumps over this time at one instant: the first moment
+    // whose local time is at or after it. Wall times compare as UTC values;
+    // no offset is more than a day and no gap longer than one.
+    const qint64 wanted = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    auto wallAt = [](qint64 ms) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+        return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+    };
+    constexpr qint64 kTwoDays = 2 * 86400000LL;
+    qint64 before = wanted - kTwoDays; // its wall time is before the wanted one
+    qint64 after = wanted + kTwoDays;  // and this one's at or after it
+    if (wallAt(before) >= wanted || wallAt(after) < wanted)
+        return at;
+    while (after - before > 1) {
+        const qint64 middle = before + (after - before) / 2;
+        (wallAt(middle) < wanted ? before : after) = middle;
+    }
+    return QDateTime::fromMSecsSinceEpoch(after, Qt::LocalTime);
 }
 
 namespace {
@@ -51,5 +77,5 @@ QTime DateTimeValue::time() const {
 }
 
 QDateTime DateTimeValue::toQDateTime() const {
-    return QDateTime(date(), time());
+    return localMoment(date(), time());
 }

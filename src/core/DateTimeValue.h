@@ -11,8 +11,15 @@ public:
     constexpr explicit DateTimeValue(double days) : m_days(days) {}
 
     static DateTimeValue fromQDateTime(const QDateTime& dt);
-    // Fails with AppError when a field is out of range.
+    // Fails with AppError when a field is out of range. A time the clocks
+    // skip gives the value of the first moment after the gap, as
+    // localMoment() does.
     static DateTimeValue encode(const QDate& date, int hour, int minute, int second, int msec = 0);
+    // The moment a local date and time of day name. A time the clocks skip
+    // when they go forward (inside a daylight-saving gap) names the first
+    // moment after the gap, as cron and systemd's timers take it; Qt would
+    // make it invalid.
+    static QDateTime localMoment(const QDate& date, const QTime& time);
 
     QDateTime toQDateTime() const;
     QDate date() const;

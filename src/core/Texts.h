@@ -229,34 +229,72 @@ inline const QString WarningText = QStringLiteral("再五分鐘, 就要關機囉
 // Command line; %1 is the value given. Built from the texts above, which
 // are defined first in every file that includes this one.
 inline const QString CliDescription =
-    QStringLiteral("%1: 在指定的時間關機或播放鬧鐘音樂, 並提醒到期的便箋。\n"
-                   "不加選項時開啟程式; 程式已經在執行時, 把它的視窗帶到最前面。\n"
-                   "下面的指令交給執行中的程式 (沒有時才開啟它), 就像在它的視窗裡設定日期時間、"
-                   "勾選並按下「%2」或「%3」一樣。")
+    QStringLiteral(
+        "%1: 在指定的時間關機或播放鬧鐘音樂, 並提醒到期的便箋。\n"
+        "不加選項時開啟程式; 程式已經在執行時, 把它的視窗帶到最前面。\n"
+        "下面的指令交給執行中的程式 (沒有時先在背景開啟它), 就像在它的視窗裡設定日期時間、"
+        "勾選並按下「%2」或「%3」一樣。\n"
+        "時間是本地時間: YYYY-MM-DD HH:MM:SS, 或 HH:MM (今天或明天的這個時間)。"
+        "時間長度寫成 45m、7h30m 或 90s, 只寫數字是分鐘。\n"
+        "結束狀態: 0 成功, 1 程式沒有執行這個指令, 2 值或選項錯誤。")
         .arg(AppTitle, Start, Stop);
-inline const QString CliTimeValue = QStringLiteral("YYYY-MM-DD HH:MM:SS");
+inline const QString CliTimeValue = QStringLiteral("YYYY-MM-DD HH:MM:SS|HH:MM");
+inline const QString CliSpanValue = QStringLiteral("45m|7h30m");
 inline const QString CliShutdownAt =
-    QStringLiteral("在這個時間關機: 設定日期與時間, 勾選「%1」, 按「%2」。").arg(TimeCkBox, Start);
+    QStringLiteral("在這個時間關機: 設定日期與時間, 勾選「%1」與「%2」, 按「%3」。")
+        .arg(TimeCkBox, CheckBox3, Start);
+inline const QString CliShutdownIn = QStringLiteral("過這段時間後關機, 其餘同 --shutdown-at。");
 inline const QString CliAlarmAt =
     QStringLiteral("在這個時間播放鬧鐘音樂: 設定日期與時間, 勾選「%1」, 按「%2」。")
         .arg(MusicCkbox, Start);
-inline const QString CliCancel = QStringLiteral("停止執行中的排程 (按「%1」)。").arg(Stop);
+inline const QString CliAlarmIn = QStringLiteral("過這段時間後播放鬧鐘音樂, 其餘同 --alarm-at。");
+inline const QString CliNoWarning =
+    QStringLiteral("配合 --shutdown-at 或 --shutdown-in: 不勾選「%1」。").arg(CheckBox3);
+inline const QString CliPostpone =
+    QStringLiteral("把執行中的關機或鬧鐘延後這段時間 (整分鐘; "
+                   "目標已過時從現在算起)。沒有排程在執行時結束狀態為 1。");
+inline const QString CliCancel =
+    QStringLiteral("停止執行中的排程 (按「%1」), 程式正等待對話方塊的回答時也可以。").arg(Stop);
 inline const QString CliStatus = QStringLiteral("顯示排程是否執行, 它的模式、目標與剩餘時間。");
+inline const QString CliHidden =
+    QStringLiteral("啟動時不顯示視窗, 只在通知區域 (沒有通知區域時縮到最小); 給登入時自動啟動用。");
 inline const QString CliBadTime =
-    QStringLiteral("「%1」不是有效的日期時間, 請寫成 ") + CliTimeValue;
+    QStringLiteral("「%1」不是有效的日期時間, 請寫成 YYYY-MM-DD HH:MM:SS 或 HH:MM");
+inline const QString CliBadSpan =
+    QStringLiteral("「%1」不是有效的時間長度, 請寫成例如 45m、7h30m 或 90s");
+inline const QString CliBadPostpone =
+    QStringLiteral("「%1」不是有效的延後時間, 請寫成整分鐘, 例如 10m 或 1h30m");
+inline const QString CliTooLong = QStringLiteral("給的值太長 (最多 %1 個字元)");
 inline const QString CliPastTime = QStringLiteral("「%1」已經過去了");
-inline const QString CliOneCommand = QStringLiteral(
-    "--shutdown-at, --alarm-at, --cancel 與 --status 一次只能給一個, 而且只能給一次");
+inline const QString CliSkippedTime =
+    QStringLiteral("%1 在這一天因為調整夏令時間而不存在, 改在其後的第一刻 %2");
+inline const QString CliOneCommand =
+    QStringLiteral("--shutdown-at, --shutdown-in, --alarm-at, --alarm-in, --postpone, --cancel 與 "
+                   "--status 一次只能給一個, 而且只能給一次");
+inline const QString CliNoWarningAlone =
+    QStringLiteral("--no-warning 只能配合 --shutdown-at 或 --shutdown-in");
 inline const QString CliUnexpected = QStringLiteral("多餘的參數: %1");
 inline const QString CliNotRunning = AppTitle + QStringLiteral("沒有在執行");
+inline const QString CliNothingToPostpone = QStringLiteral("沒有執行中的排程可以延後");
 inline const QString CliNoDisplay = QStringLiteral("沒有可以開啟視窗的顯示器, 無法啟動") + AppTitle;
 inline const QString CliNoBus =
     QStringLiteral("沒有工作階段的 D-Bus, 無法與執行中的%1聯絡").arg(AppTitle);
 inline const QString CliNoAnswer =
     QStringLiteral("執行中的") + AppTitle + QStringLiteral("沒有回應: %1");
+inline const QString CliForeign =
+    QStringLiteral("工作階段 D-Bus 上%1的名稱被另一個程式佔用 (程序 %2: %3), 無法與%1聯絡")
+        .arg(AppTitle);
+inline const QString CliNotStarted = QStringLiteral("無法在背景啟動") + AppTitle;
+inline const QString CliStartEnded =
+    QStringLiteral("在背景啟動的") + AppTitle + QStringLiteral("還沒有回應就結束了");
+inline const QString CliStartSilent =
+    QStringLiteral("在背景啟動的") + AppTitle + QStringLiteral("在 %1 秒內沒有回應");
 inline const QString CliBusy = AppTitle + QStringLiteral("正在等待對話方塊的回答, 什麼都沒有變更");
 inline const QString CliRefused =
     AppTitle + QStringLiteral("沒有執行這個指令, 原因顯示在它的視窗裡");
+// Keeping the desktop awake while the schedule runs: the mode and the
+// target's time, as the desktop lists the reason.
+inline const QString AwakeReason = QStringLiteral("%1 %2");
 // --status
 inline const QString StatusRunning = QStringLiteral("排程: 執行中");
 inline const QString StatusStopped = QStringLiteral("排程: 停止");

@@ -25,6 +25,7 @@ void SecondTimer::setEnabled(bool enabled) {
         arm(true);
     else
         m_timer.stop();
+    Q_EMIT enabledChanged(enabled);
 }
 
 int SecondTimer::nextInterval(bool first) const {

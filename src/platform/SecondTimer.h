@@ -26,6 +26,8 @@ public:
 
 Q_SIGNALS:
     void timeout();
+    // The timer was switched on or off.
+    void enabledChanged(bool enabled);
 
 private:
     void arm(bool first);

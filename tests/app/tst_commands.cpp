@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeClock.h"
 #include "FakeDesk.h"
+#include "TimeZone.h"
 #include "app/CommandLine.h"
 #include "app/RemoteControl.h"
 #include "core/Texts.h"
@@ -40,12 +41,18 @@ Command at(Command::Kind kind, const QDateTime& target) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Command)
+
 class TestCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void parse_data();
     void parse();
+    void skippedTimes_data();
+    void skippedTimes();
+    void printable_data();
+    void printable();
     void helpAndVersion();
     void mayOpenWindows_data();
     void mayOpenWindows();
@@ -55,7 +62,8 @@ private Q_SLOTS:
     void armWhileRunningMovesTheTarget();
     void refusedPressIsAnsweredWhenItsBoxOpens();
     void cancel();
-    void nothingIsPressedWhileABoxWaits();
+    void stoppingIsSafeWhileABoxWaits();
+    void postpone();
     void status_data();
     void status();
 };
@@ -70,18 +78,29 @@ void TestCommands::parse_data() {
     QTest::addColumn<int>("kind"); // -1: ends at once
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<Command>("expected"); // the rest of the command
     const QString bad = Texts::CliBadTime;
     auto row = [](const char* name, const QStringList& options, int kind, const QString& target,
-                  const QString& error) {
-        QTest::newRow(name) << options << kind << target << error;
+                  const QString& error, const Command& expected = Command()) {
+        QTest::newRow(name) << options << kind << target << error << expected;
     };
     const int start = int(Command::Kind::Start);
     const int shutdown = int(Command::Kind::ShutdownAt);
     const int alarm = int(Command::Kind::AlarmAt);
+    const int postpone = int(Command::Kind::Postpone);
+    Command noWarning;
+    noWarning.warning = false;
+    Command hidden;
+    hidden.hidden = true;
+    Command span;
+    span.span = true;
     row("nothing", {}, start, QString(), QString());
+    row("hidden", {"--hidden"}, start, QString(), QString(), hidden);
     row("shutdown", {"--shutdown-at", "2026-12-12 23:55:55"}, shutdown, "2026-12-12 23:55:55", "");
     row("shutdown with =", {"--shutdown-at=2027-01-01 00:00:00"}, shutdown, "2027-01-01 00:00:00",
         "");
+    row("shutdown without warning", {"--shutdown-at", "2026-12-12 23:55:55", "--no-warning"},
+        shutdown, "2026-12-12 23:55:55", "", noWarning);
     row("alarm", {"--alarm-at", " 2026-12-13 07:00:00 "}, alarm, "2026-12-13 07:00:00", "");
     row("this second", {"--alarm-at", "2026-12-12 12:00:00"}, alarm, "2026-12-12 12:00:00", "");
     row("cancel", {"--cancel"}, int(Command::Kind::Cancel), "", "");
@@ -90,15 +109,60 @@ void TestCommands::parse_data() {
         Texts::CliPastTime.arg("2026-12-12 11:59:59"));
     for (const char* value :
          {"2026-12-12", "2026-12-12T23:55:55", "2026-2-3 01:02:03", "2026-02-30 01:02:03",
-          "2026-12-12 24:00:00", "2026-12-12 23:60:00", "2026-12-12 23:55:60", "tomorrow", ""})
+          "2026-12-12 24:00:00", "2026-12-12 23:60:00", "2026-12-12 23:55:60", "tomorrow", "",
+          "24:00", "7:60", "7", "07:00:0", "123:00", "7h"})
         row(qPrintable(QStringLiteral("bad %1").arg(value)), {"--alarm-at", value}, -1, "",
             bad.arg(value));
+
+    // A time of day: the next one, today or tomorrow.
+    row("later today", {"--shutdown-at", "23:30"}, shutdown, "2026-12-12 23:30:00", "");
+    row("tomorrow", {"--alarm-at", "7:00"}, alarm, "2026-12-13 07:00:00", "");
+    row("today, this second", {"--alarm-at", "12:00:00"}, alarm, "2026-12-12 12:00:00", "");
+    row("a second ago: tomorrow", {"--alarm-at", "11:59:59"}, alarm, "2026-12-13 11:59:59", "");
+    row("midnight", {"--shutdown-at", "00:00"}, shutdown, "2026-12-13 00:00:00", "");
+
+    // A span from now, counted from the whole second.
+    row("in minutes", {"--shutdown-in", "45m"}, shutdown, "2026-12-12 12:45:00", "", span);
+    row("in hours and minutes", {"--alarm-in", "7h30m"}, alarm, "2026-12-12 19:30:00", "", span);
+    row("a bare number is minutes", {"--shutdown-in", "90"}, shutdown, "2026-12-12 13:30:00", "",
+        span);
+    row("spaced, upper case", {"--alarm-in", "1H 5m 3s"}, alarm, "2026-12-12 13:05:03", "", span);
+    row("seconds", {"--alarm-in", "+90s"}, alarm, "2026-12-12 12:01:30", "", span);
+    row("past midnight", {"--alarm-in=13h"}, alarm, "2026-12-13 01:00:00", "", span);
+    row("now", {"--alarm-in", "0m"}, alarm, "2026-12-12 12:00:00", "", span);
+    for (const char* value :
+         {"m", "", "-5m", "1.5h", "45 minutes", "1234567m", "5m3h", "7:30", "h30m"})
+        row(qPrintable(QStringLiteral("bad span %1").arg(value)), {"--shutdown-in", value}, -1, "",
+            Texts::CliBadSpan.arg(value));
+
+    Command tenMinutes;
+    tenMinutes.minutes = 10;
+    Command ninetyMinutes;
+    ninetyMinutes.minutes = 90;
+    row("postpone", {"--postpone", "10m"}, postpone, "", "", tenMinutes);
+    row("postpone a bare number", {"--postpone=10"}, postpone, "", "", tenMinutes);
+    row("postpone hours", {"--postpone", "1h30m"}, postpone, "", "", ninetyMinutes);
+    for (const char* value : {"30s", "90s", "0m", "0", "soon"})
+        row(qPrintable(QStringLiteral("bad postpone %1").arg(value)), {"--postpone", value}, -1, "",
+            Texts::CliBadPostpone.arg(value));
+
+    const QString tooLong(CommandLine::kMaxValue + 1, u'1');
+    row("too long a time", {"--shutdown-at", tooLong}, -1, "",
+        Texts::CliTooLong.arg(CommandLine::kMaxValue));
+    row("too long a span", {"--alarm-in", tooLong}, -1, "",
+        Texts::CliTooLong.arg(CommandLine::kMaxValue));
+
     row("two commands", {"--cancel", "--status"}, -1, "", Texts::CliOneCommand);
     row("twice", {"--shutdown-at", "2026-12-13 00:00:00", "--shutdown-at", "2026-12-14 00:00:00"},
         -1, "", Texts::CliOneCommand);
     row("shutdown and alarm",
         {"--shutdown-at", "2026-12-13 00:00:00", "--alarm-at", "2026-12-13 00:00:00"}, -1, "",
         Texts::CliOneCommand);
+    row("at and in", {"--shutdown-in", "5m", "--alarm-at", "7:00"}, -1, "", Texts::CliOneCommand);
+    row("postpone and cancel", {"--postpone", "5m", "--cancel"}, -1, "", Texts::CliOneCommand);
+    row("no warning for an alarm", {"--alarm-in", "5m", "--no-warning"}, -1, "",
+        Texts::CliNoWarningAlone);
+    row("no warning alone", {"--no-warning"}, -1, "", Texts::CliNoWarningAlone);
     row("argument", {"now"}, -1, "", Texts::CliUnexpected.arg("now"));
     row("unknown option", {"--reboot"}, -1, "", "Unknown option 'reboot'.");
     row("missing value", {"--shutdown-at"}, -1, "", "Missing value after '--shutdown-at'.");
@@ -109,6 +173,7 @@ void TestCommands::parse() {
     QFETCH(int, kind);
     QFETCH(QString, target);
     QFETCH(QString, error);
+    QFETCH(Command, expected);
     const CommandLine::Parsed parsed = CommandLine::parse(args(options), kNow);
     if (kind < 0) {
         QVERIFY(!parsed.command);
@@ -120,6 +185,74 @@ void TestCommands::parse() {
     QVERIFY(parsed.command);
     QCOMPARE(int(parsed.command->kind), kind);
     QCOMPARE(parsed.command->target.toString(CommandLine::kTimeFormat), target);
+    QCOMPARE(parsed.command->span, expected.span);
+    QCOMPARE(parsed.command->minutes, expected.minutes);
+    QCOMPARE(parsed.command->warning, expected.warning);
+    QCOMPARE(parsed.command->hidden, expected.hidden);
+    QVERIFY(parsed.command->note.isEmpty());
+    // The value goes to the running copy as given, to be read by its clock.
+    if (kind == int(Command::Kind::ShutdownAt) || kind == int(Command::Kind::AlarmAt) ||
+        kind == int(Command::Kind::Postpone))
+        QVERIFY(options.join(u' ').contains(parsed.command->given));
+}
+
+void TestCommands::skippedTimes_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("skipped");
+    const QDate day(2027, 3, 28);
+    QTest::newRow("a date and time")
+        << QDateTime(QDate(2027, 3, 1), QTime(12, 0))
+        << QStringList{"--shutdown-at", "2027-03-28 02:30:00"} << "2027-03-28 03:00:00"
+        << "2027-03-28 02:30:00";
+    QTest::newRow("a time of day")
+        << QDateTime(day, QTime(1, 0)) << QStringList{"--alarm-at", "2:30"} << "2027-03-28 03:00:00"
+        << "2027-03-28 02:30:00";
+    QTest::newRow("a time of day, tomorrow")
+        << QDateTime(day.addDays(-1), QTime(3, 0)) << QStringList{"--alarm-at", "2:15:30"}
+        << "2027-03-28 03:00:00"
+        << "2027-03-28 02:15:30";
+}
+
+void TestCommands::skippedTimes() {
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, options);
+    QFETCH(QString, target);
+    QFETCH(QString, skipped);
+    const TimeZone berlin("Europe/Berlin");
+    // Built in the zone: the data rows were made before it was set.
+    const QDateTime at(now.date(), now.time());
+    const CommandLine::Parsed parsed = CommandLine::parse(args(options), at);
+    QVERIFY2(parsed.command, qPrintable(parsed.exit.error));
+    QCOMPARE(parsed.command->target.toString(CommandLine::kTimeFormat), target);
+    QCOMPARE(parsed.command->note, Texts::CliSkippedTime.arg(skipped, target));
+
+    // The running copy says so in its answer, before the status.
+    Remote r;
+    r.clock.set(at);
+    const RemoteControl::Answer a = r.run(*parsed.command);
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QVERIFY(a.text.startsWith(parsed.command->note + u'\n' + r.desk.tip + u'\n' +
+                              Texts::StatusRunning));
+    QVERIFY(a.text.contains(Texts::StatusTarget.arg(target)));
+}
+
+void TestCommands::printable_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QStringLiteral("排程: 停止\n目標: x\t1")
+                           << QStringLiteral("排程: 停止\n目標: x\t1");
+    QTest::newRow("escape sequences") << QStringLiteral("\x1b]0;title\x07\x1b[2J\x1b[31mred")
+                                      << QStringLiteral("]0;title[2J[31mred");
+    QTest::newRow("carriage return, backspace, C1")
+        << QStringLiteral("armed\rnot\bx\u009b1m") << QStringLiteral("armednotx1m");
+}
+
+void TestCommands::printable() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(CommandLine::printable(text), shown);
 }
 
 void TestCommands::helpAndVersion() {
@@ -127,11 +260,19 @@ void TestCommands::helpAndVersion() {
         const CommandLine::Parsed help = CommandLine::parse(args({option}), kNow);
         QVERIFY(!help.command);
         QCOMPARE(help.exit.status, int(ExitStatus::Ok));
+        // Long descriptions are wrapped and indented.
+        const auto unwrapped = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("\\s+")));
+        };
         for (const QString& text :
-             {QStringLiteral("--shutdown-at <YYYY-MM-DD HH:MM:SS>"), QStringLiteral("--alarm-at"),
-              QStringLiteral("--cancel"), QStringLiteral("--status"), QStringLiteral("--version"),
-              Texts::CliShutdownAt, Texts::CliStatus})
-            QVERIFY2(help.exit.output.contains(text), qPrintable(text));
+             {QStringLiteral("--shutdown-at <YYYY-MM-DD HH:MM:SS|HH:MM>"),
+              QStringLiteral("--shutdown-in <45m|7h30m>"), QStringLiteral("--alarm-at"),
+              QStringLiteral("--alarm-in"), QStringLiteral("--no-warning"),
+              QStringLiteral("--postpone <45m|7h30m>"), QStringLiteral("--cancel"),
+              QStringLiteral("--status"), QStringLiteral("--hidden"), QStringLiteral("--version"),
+              Texts::CliShutdownAt, Texts::CliShutdownIn, Texts::CliPostpone, Texts::CliHidden,
+              Texts::CliStatus})
+            QVERIFY2(unwrapped(help.exit.output).contains(unwrapped(text)), qPrintable(text));
     }
     const CommandLine::Parsed version = CommandLine::parse(args({"--version"}), kNow);
     QVERIFY(!version.command);
@@ -147,6 +288,10 @@ void TestCommands::mayOpenWindows_data() {
     QTest::newRow("alarm") << QStringList{"--alarm-at=x"} << true;
     QTest::newRow("status") << QStringList{"--status"} << false;
     QTest::newRow("cancel") << QStringList{"--cancel"} << false;
+    QTest::newRow("postpone") << QStringList{"--postpone", "5m"} << false;
+    QTest::newRow("postpone=") << QStringList{"--postpone=5m"} << false;
+    QTest::newRow("shutdown in") << QStringList{"--shutdown-in", "5m"} << true;
+    QTest::newRow("hidden") << QStringList{"--hidden"} << true;
     QTest::newRow("help") << QStringList{"-h"} << false;
     QTest::newRow("version") << QStringList{"--version"} << false;
     QTest::newRow("after --") << QStringList{"--", "--status"} << true;
@@ -167,22 +312,31 @@ void TestCommands::startBringsToFront() {
 
 void TestCommands::armWhileStopped_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("tick");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<QStringList>("ticks");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("shutdown") << int(Command::Kind::ShutdownAt) << "tick shutdown"
-                              << Texts::TimeCkBox;
-    QTest::newRow("alarm") << int(Command::Kind::AlarmAt) << "tick alarm" << Texts::MusicCkbox;
+    QTest::newRow("shutdown") << int(Command::Kind::ShutdownAt) << true
+                              << QStringList{"tick shutdown", "tick warning"} << Texts::TimeCkBox;
+    QTest::newRow("shutdown without warning")
+        << int(Command::Kind::ShutdownAt) << false << QStringList{"tick shutdown", "untick warning"}
+        << Texts::TimeCkBox;
+    QTest::newRow("alarm") << int(Command::Kind::AlarmAt) << true << QStringList{"tick alarm"}
+                           << Texts::MusicCkbox;
 }
 
 void TestCommands::armWhileStopped() {
     QFETCH(int, kind);
-    QFETCH(QString, tick);
+    QFETCH(bool, warning);
+    QFETCH(QStringList, ticks);
     QFETCH(QString, mode);
     Remote r;
     const QDateTime target(QDate(2026, 12, 13), QTime(7, 30, 0));
-    const RemoteControl::Answer a = r.run(at(Command::Kind(kind), target));
-    // The user's order: the date and time, the mode, then "開始".
-    QCOMPARE(r.desk.steps, QStringList({"target 2026-12-13 07:30:00", tick, "press"}));
+    Command command = at(Command::Kind(kind), target);
+    command.warning = warning;
+    const RemoteControl::Answer a = r.run(command);
+    // The user's order: the date and time, the boxes, then "開始".
+    QCOMPARE(r.desk.steps,
+             QStringList{"target 2026-12-13 07:30:00"} + ticks + QStringList{"press"});
     QVERIFY(r.desk.running);
     QCOMPARE(a.status, int(ExitStatus::Ok));
     QCOMPARE(a.text, QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
@@ -198,7 +352,8 @@ void TestCommands::armWhileRunningMovesTheTarget() {
     const RemoteControl::Answer a =
         r.run(at(Command::Kind::ShutdownAt, QDateTime(QDate(2026, 12, 12), QTime(13, 0, 0))));
     // Pressing "停止" would stop it.
-    QCOMPARE(r.desk.steps, QStringList({"target 2026-12-12 13:00:00", "tick shutdown"}));
+    QCOMPARE(r.desk.steps,
+             QStringList({"target 2026-12-12 13:00:00", "tick shutdown", "tick warning"}));
     QVERIFY(r.desk.running);
     QCOMPARE(a.status, int(ExitStatus::Ok));
     QVERIFY(a.text.contains(Texts::StatusMode.arg(Texts::TimeCkBox)));
@@ -239,22 +394,51 @@ void TestCommands::cancel() {
     QVERIFY(r.desk.running);
 }
 
-void TestCommands::nothingIsPressedWhileABoxWaits() {
+void TestCommands::stoppingIsSafeWhileABoxWaits() {
     Remote r;
     r.desk.waiting = true;
+    // Arming is not done behind the user's back.
     RemoteControl::Answer a =
         r.run(at(Command::Kind::ShutdownAt, QDateTime(QDate(2026, 12, 12), QTime(13, 0, 0))));
     QCOMPARE(a.status, int(ExitStatus::Failed));
     QCOMPARE(a.text, Texts::CliBusy);
-    r.desk.running = true;
-    a = r.run(Command{Command::Kind::Cancel, {}});
-    QCOMPARE(a.status, int(ExitStatus::Failed));
     QVERIFY(r.desk.steps.isEmpty());
-    QVERIFY(r.desk.running);
     // Asking changes nothing, and is answered.
+    r.desk.running = true;
+    r.desk.shutdown = true;
     a = r.run(Command{Command::Kind::Status, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
     QVERIFY(a.text.split(u'\n').contains(Texts::StatusRunning));
+    // Moving the power-off away and stopping it are always safe.
+    Command later{Command::Kind::Postpone, {}};
+    later.minutes = 10;
+    a = r.run(later);
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QCOMPARE(r.desk.steps, QStringList{"postpone 10"});
+    a = r.run(Command{Command::Kind::Cancel, {}});
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
+    QCOMPARE(r.desk.steps, QStringList({"postpone 10", "press"}));
+    QVERIFY(!r.desk.running);
+}
+
+void TestCommands::postpone() {
+    Remote r;
+    Command command{Command::Kind::Postpone, {}};
+    command.minutes = 10;
+    // Nothing runs: nothing to postpone, status 1.
+    RemoteControl::Answer a = r.run(command);
+    QCOMPARE(a.status, int(ExitStatus::Failed));
+    QCOMPARE(a.text, Texts::CliNothingToPostpone);
+
+    r.desk.running = true;
+    r.desk.alarm = true;
+    r.desk.target = QDateTime(QDate(2026, 12, 12), QTime(12, 30, 0));
+    a = r.run(command);
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QCOMPARE(r.desk.steps, QStringList({"postpone 10", "postpone 10"}));
+    QVERIFY(a.text.contains(Texts::StatusTarget.arg("2026-12-12 12:40:00")));
+    QVERIFY(r.desk.running);
 }
 
 void TestCommands::status_data() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeClock.h"
 #include "FakeDesk.h"
+#include "MockCalls.h"
 #include "PrivateBus.h"
+#include "TimeZone.h"
 #include "app/InstanceService.h"
 #include "core/Texts.h"
 #include "platform/linux/SessionInstance.h"
@@ -9,6 +11,7 @@
 #include <QDBusConnectionInterface>
 #include <QtTest>
 #include <future>
+#include <unistd.h>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 12), QTime(12, 0, 0));
@@ -53,6 +56,13 @@ private Q_SLOTS:
     void commandsReachTheRunningCopy();
     void badValuesChangeNothing();
     void commandsWaitForTheMainWindow();
+    void valuesAreReadByTheRunningCopysClock();
+    void skippedTimeIsSaidInTheAnswer();
+    void longValuesAreRefusedUnread_data();
+    void longValuesAreRefusedUnread();
+    void repliesArePrintedWithoutControls();
+    void aSquatterIsNeverAsked();
+    void aReplacedProgramIsStillOurs();
     void aCopyThatEndedLeavesTheNameFree();
     void nothingRuns();
 
@@ -95,7 +105,7 @@ void TestInstance::commandsReachTheRunningCopy() {
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
     QCOMPARE(first.desk.steps,
-             QStringList({"target 2026-12-12 13:00:00", "tick shutdown", "press"}));
+             QStringList({"target 2026-12-12 13:00:00", "tick shutdown", "tick warning", "press"}));
     QVERIFY(first.desk.running);
 
     exit = ask(later.instance, Command{Command::Kind::Status, {}});
@@ -137,7 +147,7 @@ void TestInstance::badValuesChangeNothing() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(InstanceService::kService, InstanceService::kPath,
                                        InstanceService::kService, QStringLiteral("ShutdownAt"));
-    call << QStringLiteral("2026-13-01 00:00:00");
+    call << QStringLiteral("2026-13-01 00:00:00") << true;
     QDBusPendingCall pending = m_bus->connection().asyncCall(call);
     QTRY_VERIFY(pending.isFinished());
     QCOMPARE(pending.error().name(), InstanceService::kBadValue);
@@ -151,14 +161,158 @@ void TestInstance::commandsWaitForTheMainWindow() {
         QDBusMessage::createMethodCall(InstanceService::kService, InstanceService::kPath,
                                        InstanceService::kService, QStringLiteral("AlarmAt"));
     call << QStringLiteral("2026-12-12 12:30:00");
+    QSignalSpy waiting(&first.service, &InstanceService::callWaiting);
     QDBusPendingCall pending = m_bus->connection().asyncCall(call);
-    QTest::qWait(200);
+    QTRY_COMPARE(waiting.count(), 1);
+    QCoreApplication::processEvents();
     QVERIFY(!pending.isFinished());
     QVERIFY(first.desk.steps.isEmpty());
     first.ready();
     QTRY_VERIFY(pending.isFinished());
     QVERIFY(!pending.isError());
     QCOMPARE(first.desk.steps, QStringList({"target 2026-12-12 12:30:00", "tick alarm", "press"}));
+}
+
+void TestInstance::valuesAreReadByTheRunningCopysClock() {
+    Copy first(*m_bus, QStringLiteral("first"));
+    QCOMPARE(first.instance.claim(&first.service), SessionInstance::Claim::Owned);
+    first.ready();
+    // The running copy's clock is a minute on from the asking start's.
+    first.clock.set(kNow.addSecs(60));
+    auto parsed = [](const QStringList& options) {
+        return *CommandLine::parse(QStringList{QStringLiteral("timed-shutdown")} + options, kNow)
+                    .command;
+    };
+
+    std::optional<CommandExit> exit =
+        ask(first.instance, parsed({"--shutdown-in", "45m", "--no-warning"}));
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::Ok));
+    QCOMPARE(first.desk.steps, QStringList({"target 2026-12-12 12:46:00", "tick shutdown",
+                                            "untick warning", "press"}));
+    first.desk.steps.clear();
+    exit = ask(first.instance, parsed({"--alarm-at", "7:00"}));
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::Ok));
+    QCOMPARE(first.desk.steps, QStringList({"target 2026-12-13 07:00:00", "tick alarm"}));
+    QVERIFY(exit->output.contains(Texts::StatusTarget.arg("2026-12-13 07:00:00")));
+
+    first.desk.steps.clear();
+    exit = ask(first.instance, parsed({"--postpone", "1h"}));
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::Ok));
+    QCOMPARE(first.desk.steps, QStringList{"postpone 60"});
+    QVERIFY(exit->output.contains(Texts::StatusTarget.arg("2026-12-13 08:00:00")));
+
+    // Nothing runs: nothing to postpone, status 1.
+    first.desk.running = false;
+    exit = ask(first.instance, parsed({"--postpone", "10m"}));
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::Failed));
+    QCOMPARE(exit->error, Texts::CliNothingToPostpone);
+}
+
+void TestInstance::skippedTimeIsSaidInTheAnswer() {
+    const TimeZone berlin("Europe/Berlin");
+    Copy first(*m_bus, QStringLiteral("first"));
+    QCOMPARE(first.instance.claim(&first.service), SessionInstance::Claim::Owned);
+    first.ready();
+    first.clock.set(QDateTime(QDate(2027, 3, 1), QTime(12, 0)));
+    Command command{Command::Kind::ShutdownAt, {}};
+    command.given = QStringLiteral("2027-03-28 02:30:00");
+    const std::optional<CommandExit> exit = ask(first.instance, command);
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::Ok));
+    QVERIFY2(exit->output.startsWith(
+                 Texts::CliSkippedTime.arg("2027-03-28 02:30:00", "2027-03-28 03:00:00") + u'\n'),
+             qPrintable(exit->output));
+    QCOMPARE(first.desk.steps.value(0), QStringLiteral("target 2027-03-28 03:00:00"));
+}
+
+void TestInstance::longValuesAreRefusedUnread_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("tail");
+    for (const char* method : {"ShutdownAt", "ShutdownIn"})
+        QTest::newRow(method) << QString::fromLatin1(method) << QVariantList{true};
+    for (const char* method : {"AlarmAt", "AlarmIn", "Postpone"})
+        QTest::newRow(method) << QString::fromLatin1(method) << QVariantList();
+}
+
+void TestInstance::longValuesAreRefusedUnread() {
+    QFETCH(QString, method);
+    QFETCH(QVariantList, tail);
+    Copy first(*m_bus, QStringLiteral("first"));
+    QCOMPARE(first.instance.claim(&first.service), SessionInstance::Claim::Owned);
+    first.ready();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        InstanceService::kService, InstanceService::kPath, InstanceService::kService, method);
+    call.setArguments(QVariantList{QString(10 * 1024 * 1024, u'7')} + tail);
+    QDBusPendingCall pending = m_bus->connection().asyncCall(call);
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 20000);
+    QCOMPARE(pending.error().name(), InstanceService::kBadValue);
+    // Said in a line, not echoed back.
+    QCOMPARE(pending.error().message(), Texts::CliTooLong.arg(CommandLine::kMaxValue));
+    QVERIFY(first.desk.steps.isEmpty());
+}
+
+void TestInstance::repliesArePrintedWithoutControls() {
+    Copy first(*m_bus, QStringLiteral("first"));
+    QCOMPARE(first.instance.claim(&first.service), SessionInstance::Claim::Owned);
+    first.ready();
+    // The running copy echoes a bad value; the terminal gets no escapes.
+    Command command{Command::Kind::AlarmAt, {}};
+    command.given = QStringLiteral("\x1b]0;x\x07\x1b[2J1");
+    const std::optional<CommandExit> exit = ask(first.instance, command);
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::BadValue));
+    QCOMPARE(exit->error, Texts::CliBadTime.arg(QStringLiteral("]0;x[2J1")));
+}
+
+void TestInstance::aSquatterIsNeverAsked() {
+    // Another program of the same user holds the name and answers anything.
+    QVERIFY(m_bus->startMock(
+        {InstanceService::kService, InstanceService::kPath, InstanceService::kService},
+        InstanceService::kService));
+    for (const auto& [method, in] : {std::pair{"Status", ""}, std::pair{"ShutdownAt", "sb"}}) {
+        const QDBusMessage added = mockControl(
+            m_bus->connection(), InstanceService::kService, InstanceService::kPath,
+            QStringLiteral("AddMethod"),
+            {InstanceService::kService, QString::fromLatin1(method), QString::fromLatin1(in),
+             QStringLiteral("s"), QStringLiteral("ret = '\\x1b[2J\\u6392\\u7a0b: running'")});
+        QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
+    }
+    Copy later(*m_bus, QStringLiteral("later"));
+    QCOMPARE(later.instance.claim(&later.service), SessionInstance::Claim::Taken);
+    const SessionInstance::Owner owner = later.instance.owner();
+    QCOMPARE(owner.kind, SessionInstance::Owner::Kind::Foreign);
+    QVERIFY2(owner.program.contains(QStringLiteral("python")), qPrintable(owner.program));
+
+    for (const Command& command :
+         {Command{Command::Kind::Status, {}},
+          Command{Command::Kind::ShutdownAt, QDateTime(kNow.date(), QTime(13, 0))}}) {
+        const std::optional<CommandExit> exit = ask(later.instance, command);
+        QVERIFY(exit);
+        QCOMPARE(exit->status, int(ExitStatus::Failed));
+        QVERIFY(exit->output.isEmpty());
+        QCOMPARE(exit->error, Texts::CliForeign.arg(owner.pid).arg(owner.program));
+    }
+    QVERIFY(mockCalls(m_bus->connection(), InstanceService::kService, InstanceService::kPath)
+                .isEmpty());
+}
+
+void TestInstance::aReplacedProgramIsStillOurs() {
+    // A copy that runs while its package is upgraded runs a deleted file.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("timed-shutdown"));
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    QProcess running;
+    running.start(program, {QStringLiteral("30")});
+    QVERIFY(running.waitForStarted());
+    QVERIFY(QFile::remove(program));
+    QCOMPARE(SessionInstance::programOf(running.processId()), program);
+    running.kill();
+    running.waitForFinished();
+    QCOMPARE(SessionInstance::programOf(::getpid()), QCoreApplication::applicationFilePath());
 }
 
 void TestInstance::aCopyThatEndedLeavesTheNameFree() {

@@ -289,8 +289,9 @@ void TestUnit1::commandsWorkTheControls() {
     QCOMPARE(f.Edit1->text(), QStringLiteral("7"));
     QCOMPARE(f.Edit2->text(), QStringLiteral("5"));
     QCOMPARE(f.Edit3->text(), QStringLiteral("0"));
-    // The box's handler ran, as for a user's tick.
+    // The box's handler ran, as for a user's tick; the warning is ticked.
     QVERIFY(f.TimeCkBox->isChecked());
+    QVERIFY(f.CheckBox3->isChecked());
     QVERIFY(!f.WarningShown);
     QVERIFY(m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
@@ -304,6 +305,18 @@ void TestUnit1::commandsWorkTheControls() {
     m.at(QTime(23, 59, 59));
     f.Timer1Timer();
     QVERIFY(m.fake.power.requests.isEmpty());
+    QCOMPARE(StayAwake::reason(f.scheduleRun()), QStringLiteral("定時關機 07:05:00"));
+
+    // A new target for the running shutdown: warned of again, or not at all.
+    f.WarningShown = true;
+    Command later{Command::Kind::ShutdownAt, target.addSecs(3600)};
+    later.warning = false;
+    a = runCommand(f, later);
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QVERIFY(m.running());
+    QCOMPARE(f.Edit1->text(), QStringLiteral("8"));
+    QVERIFY(!f.CheckBox3->isChecked());
+    QVERIFY(!f.WarningShown);
 
     // The alarm instead: the other box is unticked by the handlers.
     a = runCommand(f, Command{Command::Kind::AlarmAt, target.addSecs(60)});
@@ -338,13 +351,30 @@ void TestUnit1::commandsWaitForNoBox() {
     QDialog box(&f);
     box.setModal(true);
     box.show();
-    const RemoteControl::Answer a = runCommand(
+    RemoteControl::Answer a = runCommand(
         f, Command{Command::Kind::ShutdownAt, QDateTime(Main::today(), QTime(13, 0, 0))});
     QCOMPARE(a.status, int(ExitStatus::Failed));
     QCOMPARE(a.text, Texts::CliBusy);
     QVERIFY(!f.TimeCkBox->isChecked());
     QCOMPARE(f.Edit1->text(), QStringLiteral("23"));
     QVERIFY(!m.running());
+
+    // Moving the power-off away and stopping it are carried out at once.
+    box.hide();
+    a = runCommand(f,
+                   Command{Command::Kind::ShutdownAt, QDateTime(Main::today(), QTime(13, 0, 0))});
+    QVERIFY(m.running());
+    box.show();
+    Command later{Command::Kind::Postpone, {}};
+    later.minutes = 30;
+    a = runCommand(f, later);
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QCOMPARE(f.Edit2->text(), QStringLiteral("30"));
+    a = runCommand(f, Command{Command::Kind::Cancel, {}});
+    QCOMPARE(a.status, int(ExitStatus::Ok));
+    QVERIFY(!m.running());
+    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
+    QVERIFY(box.isVisible());
 }
 
 void TestUnit1::handlersReachTheRules() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TimeZone.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void dateTimeValue();
     void dateTimeValueComparesWholeValue();
     void dateTimeValueRejectsBadFields();
+    void skippedTimesNameTheMomentAfter_data();
+    void skippedTimesNameTheMomentAfter();
     void dateTextFormat_data();
     void dateTextFormat();
     void dateTextParse_data();
@@ -61,6 +64,51 @@ void TestCore::dateTimeValueComparesWholeValue() {
 void TestCore::dateTimeValueRejectsBadFields() {
     QVERIFY_THROWS_EXCEPTION(AppError, DateTimeValue::encode(QDate(2026, 1, 1), 24, 0, 0));
     QVERIFY_THROWS_EXCEPTION(AppError, DateTimeValue::encode(QDate(), 1, 0, 0));
+}
+
+void TestCore::skippedTimesNameTheMomentAfter_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QDateTime>("moment"); // as UTC
+    QTest::newRow("inside the gap")
+        << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(2, 30)
+        << QDateTime(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
+    QTest::newRow("the gap's first second")
+        << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(2, 0)
+        << QDateTime(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
+    QTest::newRow("the gap's last second")
+        << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(2, 59, 59)
+        << QDateTime(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
+    QTest::newRow("just after the gap")
+        << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(3, 0)
+        << QDateTime(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
+    QTest::newRow("just before the gap")
+        << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(1, 59, 59)
+        << QDateTime(QDate(2027, 3, 28), QTime(0, 59, 59), Qt::UTC);
+    QTest::newRow("a day the clocks skip")
+        << QByteArray("Pacific/Apia") << QDate(2011, 12, 30) << QTime(12, 0)
+        << QDateTime(QDate(2011, 12, 30), QTime(10, 0), Qt::UTC);
+}
+
+void TestCore::skippedTimesNameTheMomentAfter() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(QDateTime, moment);
+    const TimeZone inZone(zone);
+    const QDateTime at = DateTimeValue::localMoment(date, time);
+    QVERIFY(at.isValid());
+    QCOMPARE(at.toUTC(), moment);
+    // The value the schedule compares with the clock, and back.
+    const DateTimeValue value =
+        DateTimeValue::encode(date, time.hour(), time.minute(), time.second());
+    QCOMPARE(value, DateTimeValue::fromQDateTime(moment));
+    QCOMPARE(value.toQDateTime().toUTC(), moment);
+    // A value that names a skipped time, as a file may hold one.
+    const DateTimeValue raw(QDate(1899, 12, 30).daysTo(date) +
+                            time.msecsSinceStartOfDay() / 86400000.0);
+    QCOMPARE(raw.toQDateTime().toUTC(), moment);
 }
 
 void TestCore::dateTextFormat_data() {

@@ -5,7 +5,11 @@
 Runs inside dbus-run-session and xvfb-run (see CMakeLists.txt), under openbox,
 with python-dbusmock's logind on a private system bus. Every later start is
 the real program too; the test reads only what a user in a terminal would:
-exit statuses, what is printed, the windows and what reaches logind.
+exit statuses, what is printed (also on a Big5 terminal), the windows and what
+reaches logind (the power-off and the idle lock). Another program holding the
+program's name on the session bus is never believed; a command with no copy
+running starts one in the background and returns; --hidden starts minimised
+without a notification area and unseen with one.
 """
 import datetime
 import os
@@ -22,8 +26,13 @@ APP, ARTIFACTS = sys.argv[1], sys.argv[2]
 LOGIN = "org.freedesktop.login1"
 LOGIN_PATH = "/org/freedesktop/login1"
 MAIN_TITLE = "^定時關機$"
+BOX_TITLE = "^定時關機程式$"
+NAME = "io.github.timedshutdown.TimedShutdown"
+NAME_PATH = "/io/github/timedshutdown/TimedShutdown"
 RUNNING, STOPPED = "排程: 執行中", "排程: 停止"
+NOT_RUNNING = "定時關機程式沒有在執行"
 children = []
+detached = []  # copies started in the background by a command, by pid
 
 RUN = harness.Run(ARTIFACTS, "e2e-instance")
 fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
@@ -32,6 +41,24 @@ fail, shot, wait_for = RUN.fail, RUN.shot, RUN.wait_for
 def main_windows(visible=True):
     args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", MAIN_TITLE]
     return subprocess.run(args, capture_output=True, text=True, timeout=10).stdout.split()
+
+
+def window_state(window):
+    """The window's WM_STATE: "Normal", "Iconic", or "" when it has none."""
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], capture_output=True, text=True,
+                         timeout=10).stdout
+    for state in ("Normal", "Iconic", "Withdrawn"):
+        if f"window state: {state}" in out:
+            return state
+    return ""
+
+
+def owner_pid(session):
+    """The pid of the program that owns the name on the session bus, or None."""
+    if not session.name_has_owner(NAME):
+        return None
+    return int(session.call_blocking("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                     "GetConnectionUnixProcessID", "s", [NAME]))
 
 
 def later(seconds):
@@ -52,6 +79,10 @@ def main():
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
 
+    def idle_locks():
+        manager = dbus.Interface(bus.get_object(LOGIN, LOGIN_PATH), "org.freedesktop.login1.Manager")
+        return [tuple(str(x) for x in lock[:4]) for lock in manager.ListInhibitors()]
+
     children.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL))
     time.sleep(1)
@@ -68,11 +99,75 @@ def main():
         if done.returncode != status or out not in done.stdout or err not in done.stderr:
             fail(f"expected status {status} with {out!r} / {err!r}")
 
+    session = dbus.SessionBus()
+
+    def end_detached():
+        while detached:
+            pid = detached.pop()
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                continue
+            harness_wait_gone(pid)
+
+    def harness_wait_gone(pid):
+        wait_for(lambda: not os.path.exists(f"/proc/{pid}") or
+                 open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] == "Z", 10,
+                 f"process {pid} to end")
+
     # No copy runs: asking does not start one.
     expect(start("--status"), 0, "沒有在執行")
     expect(start("--cancel"), 0, "沒有在執行")
+    expect(start("--postpone", "10m"), 1, err="沒有執行中的排程可以延後")
     if main_windows(visible=False):
         fail("asking started a copy")
+
+    # A terminal in Big5 reads Big5.
+    big5 = subprocess.run([program, "--status"], env=dict(env, LC_ALL="zh_TW.BIG5"), capture_output=True,
+                          timeout=20)
+    if big5.returncode != 0 or big5.stdout != (NOT_RUNNING + "\n").encode("big5"):
+        fail(f"--status on a Big5 terminal printed {big5.stdout!r}")
+    bad = subprocess.run([program, "--alarm-at", "tomorrow"], env=dict(env, LC_ALL="zh_TW.BIG5"),
+                         capture_output=True, timeout=20)
+    if bad.returncode != 2 or "已經過去了".encode("big5") in bad.stderr or \
+            "不是有效的日期時間".encode("big5") not in bad.stderr:
+        fail(f"a bad value on a Big5 terminal printed {bad.stderr!r}")
+
+    # Another program holds the name and answers anything: it is never asked,
+    # and nothing it could say reaches the terminal.
+    squatter = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", NAME, NAME_PATH, NAME],
+                                stdout=subprocess.DEVNULL)
+    children.append(squatter)
+    wait_for(lambda: session.name_has_owner(NAME), 20, "the squatter")
+    squat = dbus.Interface(session.get_object(NAME, NAME_PATH), "org.freedesktop.DBus.Mock")
+    squat.AddMethod(NAME, "Status", "", "s", "ret = '\\x1b[2J排程: 執行中'")
+    squat.AddMethod(NAME, "ShutdownAt", "sb", "s", "ret = '\\x1b[2J排程: 執行中'")
+    squat.AddMethod(NAME, "Activate", "", "", "")
+    done = start("--status")
+    expect(done, 1, err="佔用")
+    _, text = later(3600)
+    done2 = start("--shutdown-at", text)
+    expect(done2, 1, err="佔用")
+    if "\x1b" in done.stdout + done.stderr + done2.stdout + done2.stderr or RUNNING in done.stdout + done2.stdout:
+        fail("the squatter's answer reached the terminal")
+    if squat.GetCalls():
+        fail(f"the squatter was asked: {squat.GetCalls()}")
+    # A start from the desktop says so in a box.
+    desktop = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    children.append(desktop)
+    wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE],
+                                    capture_output=True, timeout=10).stdout.strip(), 20, "the box")
+    box = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE], capture_output=True,
+                         text=True, timeout=10).stdout.split()[0]
+    shot("squatted")
+    subprocess.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"], check=True, timeout=10)
+    if desktop.wait(20) != 1:
+        fail(f"a start that reached no copy ended with {desktop.returncode}")
+    if main_windows(visible=False):
+        fail("a start opened a main window beside the squatter")
+    squatter.terminate()
+    squatter.wait(10)
+    wait_for(lambda: not session.name_has_owner(NAME), 10, "the squatter to leave")
 
     first = subprocess.Popen([program], env=env)
     children.append(first)
@@ -92,6 +187,7 @@ def main():
     # Bad values change nothing and say why.
     expect(start("--shutdown-at", "2026-13-01 00:00:00"), 2, err="不是有效的日期時間")
     expect(start("--shutdown-at", "2001-01-01 00:00:00"), 2, err="已經過去了")
+    expect(start("--shutdown-in", "soon"), 2, err="不是有效的時間長度")
     expect(start("--alarm-at"), 2)
     expect(start("--cancel", "--status"), 2)
     expect(start("--status"), 0, STOPPED)
@@ -115,35 +211,82 @@ def main():
     if len(power_offs()) != 1:
         fail(f"expected one PowerOff, got {power_offs()}")
 
-    # Armed and cancelled.
-    _, text = later(3600)
+    # Armed, kept awake, postponed and cancelled.
+    target, text = later(3600)
     expect(start("--alarm-at", text), 0, "模式: 音樂鬧鐘")
+    reason = f"音樂鬧鐘 {target:%H:%M:%S}"
+    wait_for(lambda: idle_locks() == [("idle", "定時關機程式", reason, "block")], 10, "the idle lock")
+    moved = (target + datetime.timedelta(minutes=10)).strftime("%Y-%m-%d %H:%M:%S")
+    expect(start("--postpone", "10m"), 0, f"目標: {moved}")
     expect(start("--cancel"), 0, STOPPED)
+    wait_for(lambda: idle_locks() == [], 10, "the idle lock to go")
     expect(start("--status"), 0, STOPPED)
+    expect(start("--postpone", "10m"), 1, err="沒有執行中的排程可以延後")
     if len(power_offs()) != 1:
         fail("a cancelled alarm reached logind")
 
-    # A copy killed outright does not block the next start, which may arm
-    # itself as it opens.
+    # A copy killed outright does not block the next start. With no copy
+    # running, a command starts one in the background and returns at once
+    # with its answer: the terminal is free.
     first.send_signal(signal.SIGKILL)
     first.wait(10)
     wait_for(lambda: not main_windows(visible=False), 10, "the killed copy's window to go")
     _, text = later(3600)
-    second = subprocess.Popen([program, "--alarm-at", text], env=env)
-    children.append(second)
-    wait_for(lambda: main_windows(), 20, "a new main window")
-    wait_for(lambda: RUNNING in start("--status").stdout, 10, "the new copy to arm itself")
-    if second.poll() is not None:
-        fail("the new copy ended")
-    done = start("--status")
-    expect(done, 0, f"目標: {text}")
+    began = time.monotonic()
+    done = start("--alarm-in", "1h")
+    took = time.monotonic() - began
+    expect(done, 0, RUNNING)
     if "模式: 音樂鬧鐘" not in done.stdout:
-        fail("the new copy is not armed for the alarm")
-    shot("restarted")
-    print("one copy per user; the command line arms, reports and cancels it")
+        fail("the started copy is not armed for the alarm")
+    print(f"--alarm-in with no copy running returned after {took:.1f} s")
+    pid = owner_pid(session)
+    if not pid:
+        fail("no copy runs after the command returned")
+    detached.append(pid)
+    wait_for(lambda: main_windows(), 20, "the started copy's window")
+    expect(start("--status"), 0, RUNNING)
+    shot("started")
+    end_detached()
+    wait_for(lambda: not main_windows(visible=False), 10, "the started copy's window to go")
+
+    # Hidden with no notification area: minimised, so it can be found.
+    hidden = subprocess.Popen([program, "--hidden"], env=env)
+    children.append(hidden)
+    wait_for(lambda: main_windows(visible=False), 20, "the hidden copy's window")
+    window = main_windows(visible=False)[0]
+    wait_for(lambda: window_state(window) == "Iconic", 10, "the window to be minimised")
+    if main_windows():
+        fail("--hidden showed the window")
+    expect(start("--hidden"), 0)
+    if main_windows():
+        fail("a second --hidden start showed the window")
+    expect(start(), 0)
+    wait_for(lambda: main_windows() == [window], 10, "the window to come to the front")
+    hidden.terminate()
+    hidden.wait(10)
+
+    # Hidden with a notification area: nothing on screen but the icon.
+    children.append(subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                                      "--height", "24"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    wait_for(lambda: "Absolute upper-left X" in subprocess.run(
+        ["xwininfo", "-name", "panel"], capture_output=True, text=True, timeout=10).stdout, 20, "the panel")
+    hidden = subprocess.Popen([program, "--hidden"], env=env)
+    children.append(hidden)
+    wait_for(lambda: STOPPED in start("--status").stdout, 20, "the hidden copy to answer")
+    shot("hidden")
+    if main_windows(visible=False) and any(window_state(w) in ("Normal", "Iconic") for w in main_windows(False)):
+        fail("--hidden put the window on screen beside a notification area")
+    expect(start(), 0)
+    wait_for(lambda: main_windows(), 10, "the window to show")
+    print("one copy per user; the command line arms, reports, postpones and cancels it")
 
 
 try:
     main()
 finally:
+    for pid in detached:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
     harness.end(children)

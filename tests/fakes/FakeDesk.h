@@ -24,6 +24,17 @@ struct FakeDesk : CommandDesk {
         alarm = !toShutdown;
         steps << (toShutdown ? QStringLiteral("tick shutdown") : QStringLiteral("tick alarm"));
     }
+    void tickWarning(bool toWarn) override {
+        warning = toWarn;
+        steps << (toWarn ? QStringLiteral("tick warning") : QStringLiteral("untick warning"));
+    }
+    bool postpone(int minutes) override {
+        steps << QStringLiteral("postpone %1").arg(minutes);
+        if (!running)
+            return false;
+        target = target.addSecs(minutes * 60);
+        return true;
+    }
     void pressStartStop() override {
         steps << QStringLiteral("press");
         if (refuse) {
@@ -40,6 +51,7 @@ struct FakeDesk : CommandDesk {
     bool running = false;
     bool shutdown = false;
     bool alarm = false;
+    bool warning = false;
     bool waiting = false;
     bool refuse = false;
     bool boxOpen = false;

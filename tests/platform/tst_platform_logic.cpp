@@ -6,8 +6,10 @@
 #include "platform/Screen.h"
 #include "platform/SecondTimer.h"
 #include "platform/WindowSystem.h"
+#include "platform/linux/TerminalText.h"
 
 #include <QtTest>
+#include <clocale>
 
 class TestPlatformLogic : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void panel();
     void preferredWindowSystem_data();
     void preferredWindowSystem();
+    void terminalText_data();
+    void terminalText();
 };
 
 void TestPlatformLogic::errorReportText_data() {
@@ -157,4 +161,31 @@ void TestPlatformLogic::preferredWindowSystem() {
 }
 
 QTEST_GUILESS_MAIN(TestPlatformLogic)
+void TestPlatformLogic::terminalText_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << QByteArray("zh_TW.UTF-8") << QStringLiteral("排程: 停止\n")
+                           << QStringLiteral("排程: 停止\n").toUtf8();
+    QTest::newRow("Big5") << QByteArray("zh_TW.BIG5") << QStringLiteral("排程: 停止\n")
+                          << QByteArray("\xB1\xC6\xB5\x7B: \xB0\xB1\xA4\xEE\n");
+    // A character Big5 lacks becomes one "?", and the text goes on.
+    QTest::newRow("Big5 without the character")
+        << QByteArray("zh_TW.BIG5") << QStringLiteral("a\u23F0b\U0001F600c") << QByteArray("a?b?c");
+    QTest::newRow("long") << QByteArray("zh_TW.BIG5") << QString(1000, u'停')
+                          << QByteArray("\xB0\xB1").repeated(1000);
+}
+
+void TestPlatformLogic::terminalText() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const QByteArray before = std::setlocale(LC_CTYPE, nullptr);
+    QVERIFY2(std::setlocale(LC_CTYPE, locale.constData()),
+             "the locale is not installed: scripts/deps makes it");
+    const QByteArray encoded = TerminalText::encode(text);
+    std::setlocale(LC_CTYPE, before.constData());
+    QCOMPARE(encoded, bytes);
+}
+
 #include "tst_platform_logic.moc"

@@ -3,6 +3,7 @@
 
 #include "app/RemoteControl.h"
 #include "app/ShutdownSchedule.h"
+#include "app/StayAwake.h"
 #include "core/DateTimeValue.h"
 #include "music/AlarmSequence.h"
 #include "platform/OpenDialog.h"
@@ -159,6 +160,9 @@ public:
     // Commands from the command line (Unit1Commands.cpp), run on this window
     // as a user would.
     RemoteControl& remoteControl() { return *m_remote; }
+    // The schedule's mode and target, for the lock that keeps the desktop
+    // awake while it runs.
+    StayAwake::Run scheduleRun() const;
 
     // Playlist editor (Unit1Playlist.cpp), created after this window.
     void setPlaylistEditor(TMListForm* editor) { m_mlistForm = editor; }
@@ -210,6 +214,8 @@ private:
     bool waitingForUser() const override;
     void setTarget(const QDateTime& target) override;
     void tickMode(bool shutdown) override;
+    void tickWarning(bool warning) override;
+    bool postpone(int minutes) override;
     void pressStartStop() override;
     void bringToFront() override;
     QString statusTip() const override;

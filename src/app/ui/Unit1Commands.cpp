@@ -3,6 +3,7 @@
 // would set and the button a user would press.
 #include "app/ui/Unit1.h"
 
+#include "core/DateTimeValue.h"
 #include "platform/ErrorReport.h"
 #include "widgets/UpDown.h"
 
@@ -15,8 +16,14 @@ bool TForm1::scheduleRunning() const {
 }
 
 QDateTime TForm1::shownTarget() const {
-    return QDateTime(DateTimePicker1->date(),
-                     QTime(UpDown1->position(), UpDown2->position(), UpDown3->position()));
+    // The moment the schedule acts on, also for a time the clocks skip.
+    return DateTimeValue::localMoment(
+        DateTimePicker1->date(),
+        QTime(UpDown1->position(), UpDown2->position(), UpDown3->position()));
+}
+
+StayAwake::Run TForm1::scheduleRun() const {
+    return StayAwake::Run{shutdownMode(), shownTarget()};
 }
 
 bool TForm1::waitingForUser() const {
@@ -24,6 +31,9 @@ bool TForm1::waitingForUser() const {
 }
 
 void TForm1::setTarget(const QDateTime& target) {
+    // A running shutdown moved to a new target warns again before it.
+    if (target != shownTarget())
+        WarningShown = false;
     DateTimePicker1->setDate(target.date());
     UpDown1->setPosition(target.time().hour());
     UpDown2->setPosition(target.time().minute());
@@ -33,6 +43,14 @@ void TForm1::setTarget(const QDateTime& target) {
 void TForm1::tickMode(bool shutdown) {
     // A box already ticked stays as it is, and its handler does not run.
     (shutdown ? TimeCkBox : MusicCkbox)->setChecked(true);
+}
+
+void TForm1::tickWarning(bool warning) {
+    CheckBox3->setChecked(warning);
+}
+
+bool TForm1::postpone(int minutes) {
+    return m_schedule->postpone(minutes);
 }
 
 void TForm1::pressStartStop() {

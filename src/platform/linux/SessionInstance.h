@@ -3,8 +3,9 @@
 
 #include <QDBusConnection>
 #include <QString>
-#include <QVariantList>
+#include <functional>
 
+class QDBusMessage;
 class QObject;
 
 // One running copy of the program per user: the first start owns a
@@ -16,14 +17,36 @@ class SessionInstance {
 public:
     SessionInstance(const QDBusConnection& bus, QString service, QString path);
 
+    QDBusConnection bus() const { return m_bus; }
+
     enum class Claim {
         Owned, // this process is the one running copy; `object` serves
         Taken, // another copy runs
         NoBus, // no session bus: nothing tells the copies apart
     };
-    // Serves `object` (its scriptable slots) and then takes the name.
+    // Serves `object` (its D-Bus adaptors) and then takes the name.
     Claim claim(QObject* object);
 
+    // Who holds the name. Any program of the user may take it; only one that
+    // runs this program's executable is asked anything.
+    struct Owner {
+        enum class Kind {
+            Ours,    // `name`: the owner's unique name, to call it by
+            Foreign, // another program: `pid`, `program`
+            None,    // no copy owns the name
+            NoBus,
+        };
+        Kind kind = Kind::None;
+        QString name;
+        uint pid = 0;
+        QString program; // the owner's executable, as the system names it
+    };
+    Owner owner() const;
+    // Waits until some program owns the name, while `starting` holds and for
+    // at most `timeoutMs`: whether one does.
+    bool waitForOwner(const std::function<bool()>& starting, int timeoutMs) const;
+
+    // A reply of the running copy, sorted.
     struct Reply {
         enum class Kind {
             Answered,   // `text`: the reply's first value
@@ -36,9 +59,10 @@ public:
         QString text;
         QString error;
     };
-    // Calls `method` of the running copy and waits for its reply.
-    Reply call(const QString& interface, const QString& method,
-               const QVariantList& arguments = {}) const;
+    static Reply replyOf(const QDBusMessage& reply);
+
+    // The executable a process runs; empty when the system does not say.
+    static QString programOf(qint64 pid);
 
 private:
     QDBusConnection m_bus;

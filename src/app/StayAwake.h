@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+
+class IdleInhibitor;
+class SecondTimer;
+
+// While the schedule runs, the desktop is asked not to go idle: an alarm at
+// 07:00 that never rings because the idle machine was suspended at 01:00 is
+// the worst an alarm can do. The lock goes the moment the schedule stops.
+class StayAwake : public QObject {
+    Q_OBJECT
+public:
+    // The schedule's mode and target as they are when it starts.
+    struct Run {
+        bool shutdown = false;
+        QDateTime target;
+    };
+    // `scheduleTimer` runs exactly while the schedule does.
+    StayAwake(const SecondTimer& scheduleTimer, IdleInhibitor& inhibitor, std::function<Run()> run,
+              QObject* parent = nullptr);
+
+    // What the desktop shows: "定時關機 23:30:00", "音樂鬧鐘 07:00:00".
+    static QString reason(const Run& run);
+};

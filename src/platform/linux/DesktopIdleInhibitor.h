@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/IdleInhibitor.h"
+
+#include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
+#include <QObject>
+#include <QVariantMap>
+
+class QDBusPendingCallWatcher;
+
+// The idle lock through xdg-desktop-portal's Inhibit (the Idle flag) on the
+// session bus; where no portal answers, or it refuses, through logind's
+// Inhibit("idle", ..., "block") on the system bus, whose file descriptor is
+// the lock. Never a "sleep" or "handle-*" lock.
+class DesktopIdleInhibitor : public QObject, public IdleInhibitor {
+    Q_OBJECT
+public:
+    // `who` names the program in logind's list of locks.
+    DesktopIdleInhibitor(const QDBusConnection& session, const QDBusConnection& system, QString who,
+                         QObject* parent = nullptr);
+    ~DesktopIdleInhibitor() override;
+
+    void hold(const QString& reason) override;
+    void release() override;
+
+    enum class Held { Nothing, Asking, Portal, Logind };
+    Held held() const { return m_held; }
+
+private Q_SLOTS:
+    void portalResponse(uint response, const QVariantMap& results);
+
+private:
+    void askPortal();
+    void askLogind();
+    void portalAnswered(QDBusPendingCallWatcher* watcher, quint64 asked);
+    void logindAnswered(QDBusPendingCallWatcher* watcher, quint64 asked);
+    void listenTo(const QString& request);
+    void closeRequest(const QString& request);
+
+    QDBusConnection m_session;
+    QDBusConnection m_system;
+    const QString m_who;
+    QString m_reason;
+    // Each hold and release starts a new round; answers of an older one are
+    // given back at once.
+    quint64 m_round = 0;
+    Held m_held = Held::Nothing;
+    QString m_request; // the portal's request object while it holds the lock
+    QString m_listening;
+    QDBusUnixFileDescriptor m_lock; // logind's lock, released when closed
+};
