@@ -208,8 +208,9 @@ void ShutdownSchedule::shutdownTick(const DateTimeValue& target, bool woke) {
     }
     // A user who asked to be warned never sees the machine go off before the
     // count has run down: a target that came due with the count not shown,
-    // or not near its end (a slip of the date picker), gets its minute.
-    const bool counted = m_face && m_face->waitingFor.isEmpty() && m_face->seconds <= 2;
+    // or not in its last seconds (a slip of the date picker), gets its
+    // minute.
+    const bool counted = m_face && m_face->waitingFor.isEmpty() && m_face->seconds <= kBeepSeconds;
     if (!m_late && !m_powerNow && m_blockers.isEmpty() && m_controls.warningEnabled() &&
         isDue(target) && !counted)
         m_late = Late{now().addSecs(kCountdownSeconds), Texts::CountdownPast};

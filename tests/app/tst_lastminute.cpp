@@ -303,28 +303,42 @@ void TestLastMinute::pastTargetAtStart() {
 
 void TestLastMinute::targetMovedIntoThePast_data() {
     QTest::addColumn<bool>("warning");
+    QTest::addColumn<QTime>("slip"); // when the date picker slips a day back
+    QTest::addColumn<QTime>("next"); // the tick after
     QTest::addColumn<bool>("countsDown");
-    QTest::newRow("warning box ticked: a minute first") << true << true;
-    QTest::newRow("warning box unticked: at once") << false << false;
+    // Target 23:55:55; the count from 23:54:55 with the box ticked.
+    QTest::newRow("count not shown yet: a minute first")
+        << true << QTime(23, 54, 30) << QTime(23, 54, 31) << true;
+    QTest::newRow("count at 25 s: a minute first")
+        << true << QTime(23, 55, 30) << QTime(23, 55, 31) << true;
+    QTest::newRow("warning box unticked: at once")
+        << false << QTime(23, 54, 30) << QTime(23, 54, 31) << false;
+    // No slip: a tick that comes late, the count in its last seconds.
+    QTest::newRow("a late tick at the target: at once")
+        << true << QTime() << QTime(23, 55, 57) << false;
 }
 
 void TestLastMinute::targetMovedIntoThePast() {
-    // The date picker slips while the run goes on, the count not yet shown:
-    // the user who asked to be warned gets the minute.
+    // The user who asked to be warned never sees the machine go off before
+    // the count has run down.
     QFETCH(bool, warning);
+    QFETCH(QTime, slip);
+    QFETCH(QTime, next);
     QFETCH(bool, countsDown);
-    Rig r(QTime(12, 0, 0), warning);
+    Rig r(QTime(23, 54, 20), warning);
     r.start();
-    r.ticks(QTime(12, 0, 1), QTime(12, 0, 2));
-    r.controls.date = kToday.addDays(-1);
-    r.ticks(QTime(12, 0, 3), QTime(12, 0, 3));
+    r.ticks(QTime(23, 54, 21), slip.isValid() ? slip : QTime(23, 55, 52));
+    if (slip.isValid())
+        r.controls.date = kToday.addDays(-1);
+    r.ticks(next, next);
     QCOMPARE(r.running(), countsDown);
     QCOMPARE(r.fake.power.requests.size(), countsDown ? 0 : 1);
     if (!countsDown)
         return;
-    QCOMPARE(*r.schedule.countdown(), (CountdownFace{60, QDateTime(kToday, QTime(12, 1, 3, 3)),
-                                                     Texts::CountdownPast, QString()}));
-    r.ticks(QTime(12, 0, 4), QTime(12, 1, 3));
+    const QDateTime deadline = QDateTime(kToday, next.addSecs(60)).addMSecs(3);
+    QCOMPARE(*r.schedule.countdown(),
+             (CountdownFace{60, deadline, Texts::CountdownPast, QString()}));
+    r.ticks(next.addSecs(1), next.addSecs(60));
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
