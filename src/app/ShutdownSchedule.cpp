@@ -48,11 +48,6 @@ ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& c
                              QStringLiteral("Timer1"), this)),
       SlidePopUp1(new TSlidePopUp(platform.screen, platform.shell, this)), m_platform(platform),
       m_controls(controls), m_alarm(alarm) {
-    m_alarm.pressStartStop = [this]() -> std::optional<QString> {
-        if (const std::optional<Refusal> refusal = pressAtTarget())
-            return refusal->text;
-        return std::nullopt;
-    };
     m_platform.power.setSleepHandler([this](bool sleeping) {
         if (!sleeping)
             ErrorReport::run(m_platform.dialogs, [this] { resumed(); });
@@ -183,7 +178,11 @@ void ShutdownSchedule::tick() {
     else
         endLastMinute();
     if (m_controls.alarmMode() && now() >= target)
-        m_alarm.startAlarm();
+        m_alarm.startAlarm([this]() -> std::optional<QString> {
+            if (const std::optional<Refusal> refusal = pressAtTarget())
+                return refusal->text;
+            return std::nullopt;
+        });
     Q_EMIT changed();
 }
 
@@ -461,7 +460,11 @@ void ShutdownSchedule::reportPowerOffFailure() {
 
 StatusFacts ShutdownSchedule::statusFacts() const {
     StatusFacts facts;
-    facts.playing = m_alarm.playing();
+    if (m_alarm.isPlaying()) {
+        const QString file = m_alarm.playingFile();
+        facts.playing =
+            file.isEmpty() ? Texts::AlarmToneName : file.mid(file.lastIndexOf(u'/') + 1);
+    }
     if (!isRunning())
         return facts;
     const bool shutdown = m_controls.shutdownMode();

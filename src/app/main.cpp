@@ -7,6 +7,7 @@
 #include "core/Texts.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowSystem.h"
+#include "platform/linux/CanberraAlarmTone.h"
 #include "platform/linux/CanberraBeep.h"
 #include "platform/linux/DesktopIdleInhibitor.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
@@ -14,7 +15,8 @@
 #include "platform/linux/LogindPower.h"
 #include "platform/linux/SessionInstance.h"
 #include "platform/linux/TerminalText.h"
-#include "platform/mpv/MpvMediaDevice.h"
+#include "platform/mpv/HelperMediaDevice.h"
+#include "platform/mpv/MusicHelper.h"
 #include "platform/qt/QtBeep.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtScreen.h"
@@ -221,10 +223,11 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     QtDialogs dialogs;
     LogindPower power(QDBusConnection::systemBus());
     DesktopShutdownPrompt shutdownPrompt(QDBusConnection::sessionBus(), power, dialogs);
-    MpvMediaDevice media;
+    HelperMediaDevice media;
     QtScreen screens;
     QtBeep bell;
     CanberraBeep beep(bell);
+    CanberraAlarmTone alarmTone(bell);
     QtShell shell;
     QtTrayHost tray;
     DesktopIdleInhibitor idle(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
@@ -232,8 +235,8 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
-    const Platform platform{clock,  dialogs, power, shutdownPrompt, media,
-                            appDir, screens, beep,  shell,          tray};
+    const Platform platform{clock,   dialogs, power, shutdownPrompt, media,    appDir,
+                            screens, beep,    shell, tray,           alarmTone};
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
@@ -259,6 +262,8 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> helper = MusicHelper::dispatch(argc, argv))
+        return *helper;
     if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
         !WindowSystem::hasDisplay(variable))
         return askWithoutWindows(argc, argv);

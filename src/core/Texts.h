@@ -83,6 +83,30 @@ inline const QString AlarmFellBack =
     QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂。\r\n\r\n原因: %1");
 inline const QString FileNotFound = QStringLiteral("找不到檔案 %1");
 inline const QString CannotPlayFile = QStringLiteral("無法播放 %1: %2");
+// Why a music file did not play; %1 is the file, %2 the library's words
+inline const QString NotAMusicFile = QStringLiteral("%1 不是音樂檔, 無法播放 (%2)");
+inline const QString PlayerStalled =
+    QStringLiteral("讀取檔案沒有回應 (檔案所在的磁碟或網路位置停住了)");
+inline const QString PlayerCrashed = QStringLiteral("播放程式意外結束");
+inline const QString SoundOutputFailed = QStringLiteral("音效輸出無法使用 (%1)");
+// Playlist entries that could not play; %1 lists them, one a line
+inline const QString ListEntriesSkipped =
+    QStringLiteral("音樂清單裡有無法播放的音樂, 已經跳過:\r\n%1");
+inline const QString NothingInListPlays = QStringLiteral("音樂清單裡沒有一首可以播放:\r\n%1");
+// The sound system went away while music played; %1 is its own words
+inline const QString SoundOutputLost =
+    QStringLiteral("音效輸出中斷了 (音效伺服器停止或重新啟動)。程式會一直重試, "
+                   "聲音恢復時音樂會繼續播放。\r\n\r\n詳細: %1");
+// Without libmpv; %1 says what sounds instead, %2 is the loader's words
+inline const QString MusicNeedsLibmpv =
+    QStringLiteral("播放音樂需要 libmpv2 套件, 請安裝它 (sudo apt install libmpv2)。%1"
+                   "\r\n\r\n詳細: %2");
+inline const QString AlarmToneInstead = QStringLiteral("鬧鐘改為播放系統的鬧鐘聲。");
+// Not even the default sound plays; %1 is why
+inline const QString AlarmToneForDefault =
+    QStringLiteral("鬧鐘音樂和預設音樂都無法播放, 改為播放系統的鬧鐘聲。\r\n\r\n原因: %1");
+// The status bar while the desktop's alarm sound rings
+inline const QString AlarmToneName = QStringLiteral("系統鬧鐘聲");
 
 // Notes and reminders
 inline const QString NoteFileName = QStringLiteral("note.dat");

@@ -5,66 +5,122 @@
 #include "core/StringList.h"
 #include "core/Texts.h"
 #include "music/PlaylistFile.h"
-#include "music/TMediaPlayer.h"
+#include "platform/AlarmTone.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/MediaDevice.h"
-
-#include <QFileInfo>
+#include "platform/ErrorReport.h"
 
 namespace {
-bool fileExists(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
+using Kind = MediaDevice::Fault::Kind;
 
 QString withoutDirectory(const QString& path) {
-    return QFileInfo(path).fileName();
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// What went wrong, in the user's words first and the library's after.
+QString describe(const TMediaPlayer::Fault& f) {
+    const QString& detail = f.fault.detail;
+    switch (f.fault.kind) {
+    case Kind::Missing:
+        return Texts::FileNotFound.arg(f.fileName);
+    case Kind::NotAFile:
+        return Texts::NotAMusicFile.arg(f.fileName, detail);
+    case Kind::Stalled:
+        return Texts::CannotPlayFile.arg(f.fileName, Texts::PlayerStalled);
+    case Kind::Crashed:
+        return Texts::CannotPlayFile.arg(
+            f.fileName, detail.isEmpty()
+                            ? Texts::PlayerCrashed
+                            : Texts::PlayerCrashed + QStringLiteral(" (") + detail + u')');
+    case Kind::Output:
+        return Texts::CannotPlayFile.arg(f.fileName, Texts::SoundOutputFailed.arg(detail));
+    case Kind::NoLibrary:
+        return Texts::MusicNeedsLibmpv.arg(QString(), detail);
+    case Kind::Unplayable:
+        break;
+    }
+    return Texts::CannotPlayFile.arg(f.fileName,
+                                     detail.isEmpty() ? Texts::UnknownErrorCode : detail);
 }
 } // namespace
 
 AlarmSequence::AlarmSequence(const Platform& platform, AlarmControls& controls, QObject* parent)
     : QObject(parent), MediaPlayer1(new TMediaPlayer(platform.media, this)),
-      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), m_platform(platform),
-      m_controls(controls) {
+      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), RetryTimer(new QTimer(this)),
+      m_platform(platform), m_controls(controls) {
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     MediaPlayer1->Shareable = true;
+    RetryTimer->setObjectName(QStringLiteral("RetryTimer"));
+    RetryTimer->setSingleShot(true);
+    RetryTimer->setInterval(2000);
+    // The player's answers come from the event loop: their failures are
+    // reported as a handler's are.
+    Dialogs& dialogs = platform.dialogs;
+    connect(RetryTimer, &QTimer::timeout, this,
+            ErrorReport::guarded(dialogs, this, &AlarmSequence::RetryTimerTimer));
+    MediaPlayer1->OnOpened = ErrorReport::guarded(dialogs, this, &AlarmSequence::playerOpened);
+    MediaPlayer1->OnFault = [this](const TMediaPlayer::Fault& fault) {
+        ErrorReport::run(m_platform.dialogs, [this, &fault] { playerFailed(fault); });
+    };
+    MediaPlayer1->OnPlayEnded = [this] { refreshPlaying(); };
 }
 
-AlarmSequence::~AlarmSequence() = default;
+AlarmSequence::~AlarmSequence() {
+    m_platform.alarmTone.stop();
+}
 
 bool AlarmSequence::readPlayList() {
     return ReadPlayList(m_platform.appDir.file(Texts::PlaylistFileName), PlayList);
 }
 
-void AlarmSequence::openAndPlay() {
+void AlarmSequence::openAndPlay(Purpose purpose) {
+    m_purpose = purpose;
+    m_sounding = true;
     MediaPlayer1->Open();
     MediaPlayer1->Play();
     m_controls.showLook(TransportLook::Playing);
+    refreshPlaying();
+}
+
+void AlarmSequence::stopSounding() {
+    m_alarm = false;
+    m_sounding = false;
+    m_fallback = false;
+    RetryTimer->stop();
+    m_platform.alarmTone.stop();
+    m_failedEntries.clear();
+    m_skipped.clear();
+    m_reported.clear();
+    m_toldOutput = false;
 }
 
 void AlarmSequence::chooseFile() {
-    m_fallback = false;
+    stopSounding();
     MediaPlayer1->Close();
     OpenDialog1.FileName.clear();
     MediaPlayer1->FileName.clear();
-    if (!OpenDialog1.Execute() || !fileExists(OpenDialog1.FileName))
+    refreshPlaying();
+    if (!OpenDialog1.Execute() || OpenDialog1.FileName.isEmpty())
         return;
+    // Whether the file is there, the open says: the name and the look
+    // follow once it is.
     MediaPlayer1->FileName = OpenDialog1.FileName;
-    m_controls.showFileName(withoutDirectory(MediaPlayer1->FileName));
+    m_purpose = Purpose::Choose;
     MediaPlayer1->Open();
-    m_controls.showLook(TransportLook::Ready);
 }
 
 void AlarmSequence::play() {
-    m_fallback = false;
+    stopSounding();
     if (m_controls.listMode()) {
         startList();
         return;
     }
-    if (!fileExists(MediaPlayer1->FileName)) {
+    if (MediaPlayer1->FileName.isEmpty()) {
         m_platform.dialogs.notice(Texts::NoMusicFileLoadFirst);
         return;
     }
+    m_purpose = Purpose::Single;
+    m_sounding = true;
     MediaPlayer1->Open();
     // Set after the Open, so that it is the Play that consumes the request:
     // with repeat the end of the file is reported and the file plays again.
@@ -73,33 +129,43 @@ void AlarmSequence::play() {
     MediaPlayer1->setNotify(repeat);
     MediaPlayer1->Play();
     m_controls.showLook(TransportLook::Playing);
+    refreshPlaying();
 }
 
 void AlarmSequence::pauseOrResume() {
+    if (m_platform.alarmTone.isSounding()) {
+        m_platform.alarmTone.stop();
+        m_controls.showLook(TransportLook::Ready);
+        refreshPlaying();
+        return;
+    }
     MediaPlayer1->Pause();
     m_controls.showLook(TransportLook::Ready);
+    refreshPlaying();
 }
 
 void AlarmSequence::stop() {
-    m_fallback = false;
+    stopSounding();
     MediaPlayer1->Close();
     m_controls.showLook(TransportLook::Stopped);
+    refreshPlaying();
 }
 
 void AlarmSequence::startList() {
-    m_fallback = false;
+    stopSounding();
     // The request is consumed by the Open below (or by the Close it starts
     // with), whose completion restarts entry 0 and walks on from there.
     MediaPlayer1->AutoRewind = false;
     MediaPlayer1->setNotify(true);
-    if (m_controls.listMode() && !readPlayList()) {
+    // A playlist that cannot play is said as the Start/Stop button says it.
+    if ((m_controls.listMode() && !readPlayList()) || PlayList.isEmpty()) {
         m_platform.dialogs.notice(Texts::NoPlaylist);
         return;
     }
     PlayIndex = 0;
+    m_entry = 0;
     MediaPlayer1->FileName = stringAt(PlayList, 0);
-    if (fileExists(MediaPlayer1->FileName))
-        openAndPlay();
+    openAndPlay(Purpose::ListStart);
 }
 
 void AlarmSequence::playerNotified() {
@@ -114,19 +180,35 @@ void AlarmSequence::playerNotified() {
     // like a single file.
     if (!m_controls.listMode() || m_fallback) {
         MediaPlayer1->Play();
+        refreshPlaying();
         return;
     }
-    if (PlayIndex == PlayList.size())
+    walkOn();
+}
+
+void AlarmSequence::walkOn() {
+    if (PlayIndex == PlayList.size()) {
+        // Played out.
+        m_sounding = false;
+        tellSkipped();
+        refreshPlaying();
         return;
-    if (m_controls.random())
-        PlayIndex = PlayList.isEmpty() ? 0 : int(m_random.bounded(int(PlayList.size())));
+    }
+    if (m_controls.random()) {
+        // Among the entries that did not just fail, each equally likely.
+        QList<int> open;
+        for (int i = 0; i < PlayList.size(); ++i)
+            if (!m_failedEntries.contains(i))
+                open << i;
+        PlayIndex = open.isEmpty() ? 0 : open[int(m_random.bounded(int(open.size())))];
+    }
+    m_entry = PlayIndex;
     MediaPlayer1->FileName = stringAt(PlayList, PlayIndex);
     m_controls.showFileName(withoutDirectory(MediaPlayer1->FileName));
-    if (fileExists(MediaPlayer1->FileName))
-        openAndPlay();
     ++PlayIndex;
     if (m_controls.repeat() && PlayIndex == PlayList.size())
         PlayIndex = 0;
+    openAndPlay(Purpose::ListEntry);
 }
 
 void AlarmSequence::pushRepeat() {
@@ -135,26 +217,18 @@ void AlarmSequence::pushRepeat() {
     MediaPlayer1->setNotify(repeat);
 }
 
-QString AlarmSequence::playing() const {
-    if (!MediaPlayer1->isOpen() || m_platform.media.status().mode == MediaDevice::Mode::Stopped)
-        return QString();
-    return withoutDirectory(MediaPlayer1->FileName);
-}
-
-void AlarmSequence::startAlarm() {
-    m_fallback = false;
+void AlarmSequence::startAlarm(const PressStartStop& pressStartStop) {
+    stopSounding();
+    m_alarm = true;
     if (!m_controls.listMode()) {
-        if (fileExists(OpenDialog1.FileName)) {
-            pressStartStop();
-            playOrFallBack();
+        pressStartStop();
+        // The player's file: the one "讀檔" chose, unless list playback or a
+        // default-sound alarm replaced it since.
+        if (!OpenDialog1.FileName.isEmpty() && !MediaPlayer1->FileName.isEmpty()) {
+            openAndPlay(Purpose::AlarmFile);
         } else {
-            pressStartStop();
             MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
-            if (!fileExists(MediaPlayer1->FileName)) {
-                m_platform.dialogs.notice(Texts::NoMusicFile);
-                return;
-            }
-            openAndPlay();
+            openAndPlay(Purpose::AlarmDefault);
         }
     }
     if (m_controls.listMode()) {
@@ -167,36 +241,215 @@ void AlarmSequence::startAlarm() {
             fallBack(Texts::NoPlaylist);
             return;
         }
+        m_entry = 0;
         MediaPlayer1->FileName = PlayList.first();
-        playOrFallBack();
-    }
-}
-
-void AlarmSequence::playOrFallBack() {
-    const QString path = MediaPlayer1->FileName;
-    if (!fileExists(path)) {
-        fallBack(Texts::FileNotFound.arg(path));
-        return;
-    }
-    try {
-        openAndPlay();
-    } catch (const AppError& e) {
-        fallBack(Texts::CannotPlayFile.arg(path, e.message()));
+        openAndPlay(Purpose::AlarmFile);
     }
 }
 
 void AlarmSequence::fallBack(const QString& reason) {
+    m_fallback = true;
+    m_fallbackReason = reason;
     MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
-    if (!fileExists(MediaPlayer1->FileName)) {
-        m_platform.dialogs.notice(Texts::NoMusicFile);
+    // The status bar names what really plays.
+    m_controls.showFileName(Texts::DefaultSound);
+    openAndPlay(Purpose::Fallback);
+}
+
+void AlarmSequence::ringTone(const QString& reason) {
+    MediaPlayer1->Close();
+    m_sounding = true;
+    m_platform.alarmTone.start();
+    m_controls.showFileName(Texts::AlarmToneName);
+    m_controls.showLook(TransportLook::Playing);
+    refreshPlaying();
+    tell(reason);
+}
+
+void AlarmSequence::playerOpened() {
+    m_toldOutput = false;
+    switch (m_purpose) {
+    case Purpose::Choose:
+        m_controls.showFileName(withoutDirectory(MediaPlayer1->FileName));
+        m_controls.showLook(TransportLook::Ready);
+        break;
+    case Purpose::ListStart:
+    case Purpose::ListEntry:
+        m_failedEntries.clear();
+        tellSkipped();
+        break;
+    case Purpose::Fallback:
+        // Told once the sound is on, so the box never holds the alarm up.
+        tell(Texts::AlarmFellBack.arg(m_fallbackReason));
+        break;
+    case Purpose::Single:
+    case Purpose::AlarmFile:
+    case Purpose::AlarmDefault:
+        break;
+    }
+    refreshPlaying();
+}
+
+void AlarmSequence::playerFailed(const TMediaPlayer::Fault& fault) {
+    // A file closed or replaced since it failed, or music stopped since, is
+    // none of ours.
+    if (fault.fileName != MediaPlayer1->FileName || (!m_sounding && m_purpose != Purpose::Choose))
+        return;
+    refreshPlaying();
+    switch (fault.fault.kind) {
+    case Kind::Output:
+        if (m_purpose != Purpose::Choose) {
+            outputFailed(fault.fault.detail);
+            return;
+        }
+        break;
+    case Kind::NoLibrary:
+        if (m_alarm) {
+            ringTone(Texts::MusicNeedsLibmpv.arg(Texts::AlarmToneInstead, fault.fault.detail));
+        } else {
+            m_sounding = false;
+            m_controls.showLook(TransportLook::Stopped);
+            tell(Texts::MusicNeedsLibmpv.arg(QString(), fault.fault.detail));
+        }
+        return;
+    default:
+        break;
+    }
+    fileFailed(describe(fault), fault.fault.kind == Kind::Missing);
+}
+
+void AlarmSequence::fileFailed(const QString& why, bool missing) {
+    switch (m_purpose) {
+    case Purpose::Choose:
+        // "讀檔" with a file that is gone meanwhile: as if none was chosen.
+        if (missing) {
+            MediaPlayer1->FileName.clear();
+            return;
+        }
+        break;
+    case Purpose::Single:
+        if (missing) {
+            m_sounding = false;
+            m_controls.showLook(TransportLook::Stopped);
+            refreshPlaying();
+            m_platform.dialogs.notice(Texts::NoMusicFileLoadFirst);
+            return;
+        }
+        break;
+    case Purpose::ListStart:
+        // The list start's own restart never comes: the walk starts here.
+        PlayIndex = PlayList.size() > 1 ? 1 : 0;
+        skip(why);
+        return;
+    case Purpose::ListEntry:
+        if (m_fallback)
+            break;
+        skip(why);
+        return;
+    case Purpose::AlarmFile:
+        fallBack(why);
+        return;
+    case Purpose::AlarmDefault:
+    case Purpose::Fallback:
+        // Not even the default sound: the desktop's alarm sound rings.
+        if (missing)
+            ringTone(Texts::NoMusicFile);
+        else
+            ringTone(Texts::AlarmToneForDefault.arg(
+                m_fallback ? m_fallbackReason + QStringLiteral("\r\n") + why : why));
         return;
     }
-    try {
-        openAndPlay();
-    } catch (const AppError& e) {
-        throw AppError(reason + QStringLiteral("\r\n") + e.message());
+    m_sounding = false;
+    m_controls.showLook(TransportLook::Stopped);
+    refreshPlaying();
+    throw AppError(why);
+}
+
+void AlarmSequence::skip(const QString& why) {
+    m_failedEntries.insert(m_entry);
+    const QString entry = stringAt(PlayList, m_entry);
+    if (!m_reported.contains(entry)) {
+        m_reported.insert(entry);
+        m_skipped << why;
     }
-    m_fallback = true;
-    // Told once the sound is on, so the box never holds the alarm up.
-    m_platform.dialogs.notice(Texts::AlarmFellBack.arg(reason));
+    if (m_failedEntries.size() < PlayList.size()) {
+        walkOn();
+        return;
+    }
+    // Once round the list and nothing plays.
+    const QString reason = Texts::NothingInListPlays.arg(m_skipped.join(QStringLiteral("\r\n")));
+    m_skipped.clear();
+    m_failedEntries.clear();
+    if (m_alarm) {
+        fallBack(reason);
+        return;
+    }
+    m_sounding = false;
+    m_controls.showLook(TransportLook::Stopped);
+    refreshPlaying();
+    tell(reason);
+}
+
+void AlarmSequence::tellSkipped() {
+    if (m_skipped.isEmpty())
+        return;
+    const QString text = Texts::ListEntriesSkipped.arg(m_skipped.join(QStringLiteral("\r\n")));
+    m_skipped.clear();
+    tell(text);
+}
+
+void AlarmSequence::outputFailed(const QString& detail) {
+    if (!m_sounding)
+        return;
+    RetryTimer->start();
+    if (m_toldOutput)
+        return;
+    m_toldOutput = true;
+    tell(Texts::SoundOutputLost.arg(detail));
+}
+
+void AlarmSequence::RetryTimerTimer() {
+    RetryTimer->stop();
+    if (!m_sounding || m_platform.alarmTone.isSounding())
+        return;
+    // Afresh from its start: the open says when the sound is back.
+    MediaPlayer1->setNotify(false);
+    MediaPlayer1->Open();
+    MediaPlayer1->setNotify(endReported());
+    MediaPlayer1->Play();
+    m_controls.showLook(TransportLook::Playing);
+    refreshPlaying();
+}
+
+bool AlarmSequence::endReported() const {
+    return (m_controls.listMode() && !m_fallback) || m_controls.repeat();
+}
+
+void AlarmSequence::tell(const QString& text) {
+    if (!m_notices.contains(text))
+        m_notices << text;
+    if (m_telling)
+        return;
+    m_telling = true;
+    while (!m_notices.isEmpty()) {
+        const QString next = m_notices.takeFirst();
+        try {
+            m_platform.dialogs.notice(next);
+        } catch (...) {
+            m_telling = false;
+            throw;
+        }
+    }
+    m_telling = false;
+}
+
+void AlarmSequence::refreshPlaying() {
+    const bool tone = m_platform.alarmTone.isSounding();
+    const bool playing = tone || MediaPlayer1->isPlaying();
+    const QString file = playing && !tone ? MediaPlayer1->FileName : QString();
+    if (playing == m_playing && file == m_playingFile)
+        return;
+    m_playing = playing;
+    m_playingFile = file;
+    Q_EMIT playingChanged();
 }

@@ -2,6 +2,7 @@
 #include "music/TMediaPlayer.h"
 
 #include "core/AppError.h"
+#include "core/FileName.h"
 #include "core/Texts.h"
 
 namespace {
@@ -13,10 +14,15 @@ bool isAtEnd(const MediaDevice::Status& status) {
 
 TMediaPlayer::TMediaPlayer(MediaDevice& device, QObject* parent)
     : QObject(parent), m_device(device) {
-    m_device.setEndHandler([this](MediaDevice::PlayEnd end) { onPlayEnd(end); });
+    m_device.setOpenHandler(
+        [this](const std::optional<MediaDevice::Fault>& fault) { onOpened(fault); });
+    m_device.setEndHandler([this](MediaDevice::PlayEnd end, const MediaDevice::Fault& fault) {
+        onPlayEnd(end, fault);
+    });
 }
 
 TMediaPlayer::~TMediaPlayer() {
+    m_device.setOpenHandler({});
     m_device.setEndHandler({});
     // The music stops with the player and its file is released, quietly.
     if (m_open)
@@ -34,27 +40,55 @@ void TMediaPlayer::requireOpen() const {
         throw AppError(Texts::NoMciDeviceOpen);
 }
 
+bool TMediaPlayer::isPlaying() const {
+    return m_open && m_device.status().mode == MediaDevice::Mode::Playing;
+}
+
 void TMediaPlayer::Open() {
     if (m_open)
         Close();
-    const bool notify = takeRequest(false);
-    const MediaDevice::Result result = m_device.open(FileName);
-    if (!result.ok)
-        throw AppError(result.error.isEmpty() ? Texts::UnknownErrorCode : result.error);
+    m_openNotify = takeRequest(false);
     m_open = true;
-    if (notify)
-        post(NotifyResult::Successful);
+    ++m_openSerial;
+    m_openName = FileName;
+    // The name's own bytes: a name that is not valid in the locale's encoding
+    // still names its file.
+    m_device.open(FileName::encode(FileName));
+}
+
+void TMediaPlayer::onOpened(const std::optional<MediaDevice::Fault>& fault) {
+    if (!fault) {
+        if (std::exchange(m_openNotify, false))
+            post(NotifyResult::Successful);
+        postCall([this, serial = m_openSerial] {
+            // An answer about a file opened before the last Open is stale.
+            if (serial == m_openSerial && OnOpened)
+                OnOpened();
+        });
+        return;
+    }
+    // No play ran: nothing to notify but the failure. The player closes
+    // when the answer is delivered, as it would have come from the device,
+    // unless another file was opened meanwhile.
+    m_openNotify = false;
+    postCall([this, serial = m_openSerial, failed = Fault{m_openName, *fault}] {
+        if (serial != m_openSerial)
+            return;
+        if (m_open) {
+            m_open = false;
+            m_playNotify = false;
+        }
+        if (OnFault)
+            OnFault(failed);
+    });
 }
 
 void TMediaPlayer::Play() {
     requireOpen();
     bool atEnd = isAtEnd(m_device.status());
     if (AutoRewind && atEnd) {
-        // A rewind that fails is a failed play, said as an open's failure is:
-        // a repeating alarm must not fall silent unnoticed.
-        const MediaDevice::Result rewound = m_device.seekToStart();
-        if (!rewound.ok)
-            throw AppError(rewound.error.isEmpty() ? Texts::UnknownErrorCode : rewound.error);
+        // A rewind that fails fails the play that follows it.
+        m_device.seekToStart();
         atEnd = isAtEnd(m_device.status());
     }
     const bool notify = takeRequest(true);
@@ -111,30 +145,42 @@ void TMediaPlayer::cutPlay(NotifyResult result) {
     post(result);
 }
 
-void TMediaPlayer::onPlayEnd(MediaDevice::PlayEnd end) {
-    if (!m_playNotify)
-        return;
-    m_playNotify = false;
-    switch (end) {
-    case MediaDevice::PlayEnd::Ended:
-        post(NotifyResult::Successful);
-        break;
-    case MediaDevice::PlayEnd::CutShort:
-        post(NotifyResult::Aborted);
-        break;
-    case MediaDevice::PlayEnd::Failed:
-        post(NotifyResult::Failure);
-        break;
+void TMediaPlayer::onPlayEnd(MediaDevice::PlayEnd end, const MediaDevice::Fault& fault) {
+    if (m_playNotify) {
+        m_playNotify = false;
+        switch (end) {
+        case MediaDevice::PlayEnd::Ended:
+            post(NotifyResult::Successful);
+            break;
+        case MediaDevice::PlayEnd::CutShort:
+            post(NotifyResult::Aborted);
+            break;
+        case MediaDevice::PlayEnd::Failed:
+            post(NotifyResult::Failure);
+            break;
+        }
     }
+    // A failed play is told whether or not its end was asked about: music
+    // that stops must never stop unnoticed.
+    if (end == MediaDevice::PlayEnd::Failed)
+        postCall([this, serial = m_openSerial, failed = Fault{m_openName, fault}] {
+            if (serial == m_openSerial && OnFault)
+                OnFault(failed);
+        });
+    postCall([this] {
+        if (OnPlayEnded)
+            OnPlayEnded();
+    });
 }
 
 void TMediaPlayer::post(NotifyResult result) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, result] {
-            m_notifyValue = result;
-            if (OnNotify)
-                OnNotify();
-        },
-        Qt::QueuedConnection);
+    postCall([this, result] {
+        m_notifyValue = result;
+        if (OnNotify)
+            OnNotify();
+    });
+}
+
+void TMediaPlayer::postCall(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }

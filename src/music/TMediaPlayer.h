@@ -28,6 +28,17 @@ public:
     bool Shareable = false;
     // Runs after every completion notification, once its result is stored.
     std::function<void()> OnNotify;
+    // A file the player could not open, or a play that failed, and why.
+    struct Fault {
+        QString fileName;
+        MediaDevice::Fault fault;
+    };
+    // Posted in order with the notifications, whatever the requests: the
+    // open file is ready; it did not open (the player is closed again) or
+    // its play failed; a play ended in any way.
+    std::function<void()> OnOpened;
+    std::function<void(const Fault&)> OnFault;
+    std::function<void()> OnPlayEnded;
 
     // The one-shot notify request: the next command (Open, Close, Play,
     // Pause or resume) asks for a notification if it is true and for none if
@@ -36,14 +47,16 @@ public:
     void setNotify(bool request) { m_request = request; }
     NotifyResult NotifyValue() const { return m_notifyValue; }
     bool isOpen() const { return m_open; }
+    // A play runs (the device may still be opening its file).
+    bool isPlaying() const;
 
-    // Closes what is open, then opens FileName. Throws AppError with the
-    // device's text ("Unknown error code" when it gives none); the player
-    // then stays closed.
+    // Closes what is open, then opens FileName; returns at once. Commands
+    // given meanwhile apply once the file is there. How the open went is
+    // posted: a successful notification when one was asked for, and
+    // OnOpened; or OnFault, the player closed again.
     void Open();
     // Plays from the current position, from the start when AutoRewind is
-    // set and the position is at the end. Throws "No MCI device open", or the
-    // device's text when it cannot get back to the start.
+    // set and the position is at the end. Throws "No MCI device open".
     void Play();
     // Pauses a play, or resumes a paused one (playing afresh when resuming
     // fails); else does nothing. Throws "No MCI device open".
@@ -56,13 +69,20 @@ private:
     void requireOpen() const;
     // Ends the notification of a running play that a command cuts short.
     void cutPlay(NotifyResult result);
-    void onPlayEnd(MediaDevice::PlayEnd end);
+    void onOpened(const std::optional<MediaDevice::Fault>& fault);
+    void onPlayEnd(MediaDevice::PlayEnd end, const MediaDevice::Fault& fault);
     void post(NotifyResult result);
+    void postCall(std::function<void()> call);
 
     MediaDevice& m_device;
     std::optional<bool> m_request;
     bool m_open = false;
     // A running play asked to be told of its end.
     bool m_playNotify = false;
+    // The open's notify request, answered once the file is there.
+    bool m_openNotify = false;
+    // The file being opened or open, as it was named, and which open it was.
+    QString m_openName;
+    quint64 m_openSerial = 0;
     NotifyResult m_notifyValue = NotifyResult::Successful;
 };

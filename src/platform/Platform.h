@@ -3,6 +3,7 @@
 
 #include "platform/AppDir.h"
 
+class AlarmTone;
 class Beep;
 class Clock;
 class Dialogs;
@@ -26,4 +27,5 @@ struct Platform {
     Beep& beep;
     Shell& shell;
     TrayHost& tray;
+    AlarmTone& alarmTone;
 };

@@ -467,11 +467,7 @@ void TestLastMinute::waitsForLogindsBlockLock() {
         "dbusmock logind did not start");
     LogindPower logind(bus.connection());
     FakePlatform fake;
-    Platform platform{fake.clock,  fake.dialogs,
-                      logind,      fake.shutdownPrompt,
-                      fake.media,  AppDir(fake.dir.path()),
-                      fake.screen, fake.beep,
-                      fake.shell,  fake.tray};
+    const Platform platform = fake.platform(logind);
     FakeControls controls;
     controls.shutdown = true;
     AlarmSequence alarm(platform, controls);

@@ -408,10 +408,14 @@ void TestSchedule::alarmSingleFile() {
     r.tickAt(QTime(12, 0, 30));
     QVERIFY(!r.running());
     QVERIFY(!r.controls.captionRunning);
-    QCOMPARE(r.controls.fileName, QStringLiteral("earlier"));
+    // The status bar names what really sounds.
+    QCOMPARE(r.controls.fileName,
+             source == u"none" ? QStringLiteral("系統鬧鐘聲") : QStringLiteral("earlier"));
     if (source == u"none") {
+        // Said, and the desktop's alarm sound rings: never silence.
         QCOMPARE(r.fake.dialogs.notices(), QStringList{"沒有音樂檔喔!!"});
-        QVERIFY(r.fake.media.calls.isEmpty());
+        QCOMPARE(r.opened(), QStringList{"default.wma"});
+        QVERIFY(r.fake.alarmTone.sounding);
         return;
     }
     QVERIFY(r.fake.dialogs.shown.isEmpty());
@@ -561,6 +565,7 @@ void TestSchedule::alarmNeverEndsInSilence() {
     if (!defaultSound) {
         QCOMPARE(r.fake.dialogs.notices()[0], QStringLiteral("沒有音樂檔喔!!"));
         QCOMPARE(r.mode(), MediaDevice::Mode::Stopped);
+        QVERIFY(r.fake.alarmTone.sounding);
         return;
     }
     QVERIFY2(r.fake.dialogs.notices()[0].contains(reason), qPrintable(r.fake.dialogs.notices()[0]));

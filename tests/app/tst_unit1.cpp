@@ -387,6 +387,8 @@ void TestUnit1::handlersReachTheRules() {
     QCOMPARE(m.fake.dialogs.errors(), QStringList{"No MCI device open."});
     m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("a.mp3"))};
     QTest::mouseClick(f.ImgBtn1, Qt::LeftButton);
+    // The name and the look follow the open's answer.
+    m.deliver();
     QCOMPARE(f.StatusBar1->panelText(StatusPanel::FileName), QStringLiteral("a.mp3"));
     QCOMPARE(m.look(), QStringLiteral("0+ 2+ 4+"));
     QTest::mouseClick(f.mp1, Qt::LeftButton);

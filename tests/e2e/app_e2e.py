@@ -13,11 +13,24 @@ Scenarios:
   alarm-default  the alarm plays the default sound
   alarm-list     the alarm plays the playlist
   editor         a playlist built in the editor from a folder of two tones plays
+  alarm-skip     the playlist [good, corrupt, good] with repeat: the third plays,
+                 the list goes round again, one notice names the corrupt file
+  alarm-server-restart
+                 the sound server is killed while the alarm plays and started
+                 again: the music comes back, and one notice said why it stopped
+  alarm-no-libmpv
+                 libmpv hidden from the program (a mount namespace whose library
+                 folder lacks it, as on a machine without the package): the
+                 sound theme's alarm sound rings and a notice names libmpv2
+  alarm-stalled  the playlist's file on a FUSE mount that stops answering (stat,
+                 open and read wait): the window goes on drawing its clock, the
+                 default sound plays in its place and a notice says why
   warning        under openbox with a tint2 panel at the bottom: five minutes
                  before the target three bells sound and the warning popup
                  slides up at the bottom-right corner above the panel, stays
                  five seconds and goes, and the main window keeps the focus
 """
+import atexit
 import datetime
 import glob
 import os
@@ -61,6 +74,27 @@ def click(wid, xy):
     time.sleep(0.3)
 
 
+STALL_FLAG = None
+
+
+def mount_stalling(tmp):
+    """A FUSE mount of a folder holding a five-second tone; the path of the
+    tone on it. It answers until the flag file exists."""
+    global STALL_FLAG
+    source = os.path.join(tmp, "tones")
+    mount = os.path.join(tmp, "stalled")
+    os.makedirs(source)
+    os.makedirs(mount)
+    shutil.copy(os.path.join(FIXTURES, "tone-5s.mp3"), source)
+    STALL_FLAG = os.path.join(tmp, "stall")
+    children.append(subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(
+        os.path.abspath(__file__)), "stallfs.py"), source, mount, STALL_FLAG]))
+    atexit.register(lambda: subprocess.run(["umount", "-l", mount], capture_output=True))
+    atexit.register(lambda: os.path.exists(STALL_FLAG) and os.remove(STALL_FLAG))
+    wait_for(lambda: os.path.exists(os.path.join(mount, "tone-5s.mp3")), 20, "the FUSE mount")
+    return os.path.join(mount, "tone-5s.mp3")
+
+
 def app_dir(tmp):
     """A copy of the program with its data files, so the test's playlist and
     notebook stay out of the build tree."""
@@ -70,9 +104,13 @@ def app_dir(tmp):
         os.makedirs(os.path.join(appdir, "tones"))
         for name in ("tone-1s.wma", "tone-1s.mp3"):
             shutil.copy(os.path.join(FIXTURES, name), os.path.join(appdir, "tones"))
-    if SCENARIO == "alarm-list":
+    entries = {"alarm-list": ("tone-1s.mp3", "tone-1s.wma"),
+               "alarm-skip": ("tone-1s.mp3", "corrupt.mp3", "tone-1s.wma")}.get(SCENARIO)
+    if SCENARIO == "alarm-stalled":
+        entries = (mount_stalling(tmp),)
+    if entries:
         with open(os.path.join(appdir, "Mlist.txt"), "wb") as f:
-            for name in ("tone-1s.mp3", "tone-1s.wma"):
+            for name in entries:
                 f.write(b"$" + os.path.join(FIXTURES, name).encode() + b";\r\n")
     return program
 
@@ -118,6 +156,23 @@ def stream_names(server):
                          env=dict(os.environ, PULSE_SERVER=server), timeout=10)
     return [line.split("=", 1)[1].strip().strip('"') for line in out.stdout.splitlines()
             if line.strip().startswith("media.name")]
+
+
+def hidden_libmpv(command):
+    """`command` run in a mount namespace of its own whose library folder has
+    no libmpv: an overlay on it whose upper layer removes the library's files,
+    as on a machine without the package."""
+    listing = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True).stdout
+    paths = [line.split("=>")[1].strip() for line in listing.splitlines() if "libmpv.so" in line]
+    if not paths:
+        fail("libmpv is not installed, nothing to hide")
+    folder = os.path.dirname(os.path.realpath(paths[0]))
+    script = ('set -e; d=$(mktemp -d); mkdir "$d/up" "$d/work"; '
+              'for f in "$0"/libmpv.so*; do mknod "$d/up/${f##*/}" c 0 0; done; '
+              'mount -t overlay overlay -o "lowerdir=$0,upperdir=$d/up,workdir=$d/work" "$0"; '
+              'exec "$@"')
+    unshare = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-rm"]
+    return unshare + ["sh", "-c", script, folder] + command
 
 
 def root_property(name):
@@ -266,6 +321,116 @@ def check_warning(app, main_window, pulse, power_offs, bells):
     print("the warning beeped three times and its popup came and went at the corner")
 
 
+def played_names(pulse, until, timeout):
+    """The files whose streams appeared, in order, until `until(names)`."""
+    names = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and not until(names):
+        for name in stream_names(pulse):
+            if not names or names[-1] != name:
+                names.append(name)
+        time.sleep(0.05)
+    return names
+
+
+def notice_shown(timeout):
+    """The notice's window, once one is on screen; None if none came."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", NOTICE_TITLE],
+                             capture_output=True, text=True, timeout=10)
+        if out.stdout.split():
+            return out.stdout.split()
+        time.sleep(0.2)
+    return None
+
+
+def check_skip(app, pulse):
+    def looped(names):
+        seen = [n for n in names if "tone-1s" in n]
+        kinds = [("wma" if "wma" in n else "mp3") for n in seen]
+        return "wma" in kinds and "mp3" in kinds[kinds.index("wma"):]
+    names = played_names(pulse, looped, 60)
+    print("streams:", names)
+    if not looped(names):
+        fail(f"the third entry did not play or the list did not loop: {names}")
+    notices = notice_shown(10)
+    if not notices or len(notices) != 1:
+        fail(f"expected one notice, found {notices}")
+    shot("notice")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("the walk skipped the corrupt file, played the third and went round again")
+
+
+def check_server_restart(app, pulse, tmp):
+    wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
+    time.sleep(3)
+    server = next(p for p in children if p.args and p.args[0] == "pulseaudio")
+    server.kill()
+    server.wait(10)
+    children.remove(server)
+    time.sleep(3)
+    if start_pulseaudio(tmp) != pulse:
+        fail("the sound server came back at another address")
+    wait_for(lambda: harness.streams(pulse), 30, "the alarm's sound after the restart")
+    notices = notice_shown(10)
+    if not notices or len(notices) != 1:
+        fail(f"expected one notice, found {notices}")
+    shot("notice")
+    # Still sounding a while later, and no second notice.
+    time.sleep(4)
+    if not harness.streams(pulse):
+        fail("the sound stopped again")
+    if len(notice_shown(1) or []) != 1:
+        fail("more than one notice")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("the alarm came back with its sound server")
+
+
+def check_no_libmpv(app, pulse):
+    wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
+    names = stream_names(pulse)
+    print("playing:", names)
+    notices = notice_shown(10)
+    if not notices:
+        fail("no notice")
+    shot("notice")
+    # The tone goes on, stream after stream, while the notice is open (with
+    # up to a second between one sound and the next).
+    time.sleep(8)
+    wait_for(lambda: harness.streams(pulse), 3, "the alarm's sound to go on")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("without libmpv the alarm rings the sound theme's alarm")
+
+
+def window_image(wid):
+    out = subprocess.run(["import", "-window", wid, "rgb:-"], capture_output=True, timeout=20)
+    return out.stdout
+
+
+def check_stalled(app, pulse, main_window):
+    # Past the target, while the player waits on the mount: the window still
+    # draws its clock every second.
+    time.sleep(9)
+    first = window_image(main_window)
+    time.sleep(2.5)
+    if window_image(main_window) == first:
+        fail("the window stopped drawing while the mount hung")
+    wait_for(lambda: stream_names(pulse) and not any("tone-5s" in n for n in stream_names(pulse)),
+             30, "the default sound in place of the stalled file")
+    print("playing:", stream_names(pulse))
+    notices = notice_shown(10)
+    if not notices:
+        fail("no notice")
+    shot("notice")
+    if app.poll() is not None:
+        fail("the program ended")
+    print("the hung mount froze nothing, and the default sound played in its place")
+
+
 def main():
     tmp = harness.scratch("ts-e2e-")
     pulse = start_pulseaudio(tmp)
@@ -297,14 +462,15 @@ def main():
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
-    app = subprocess.Popen([program], env=app_env)
+    command = hidden_libmpv([program]) if SCENARIO == "alarm-no-libmpv" else [program]
+    app = subprocess.Popen(command, env=app_env)
     children.append(app)
 
     main_window = window(MAIN_TITLE, 20)
     playlist = build_playlist(main_window, os.path.dirname(program)) if SCENARIO == "editor" else []
     if SCENARIO.startswith("alarm") or SCENARIO == "editor":
         click(main_window, control("MusicCkbox"))
-        if SCENARIO in ("alarm-list", "editor"):
+        if SCENARIO in ("alarm-list", "editor", "alarm-skip", "alarm-stalled"):
             click(main_window, control("MListCbx"))
     else:
         click(main_window, control("TimeCkBox"))
@@ -312,6 +478,9 @@ def main():
             click(main_window, control("CheckBox3"))
     click(main_window, control("ImgBtn2"))
     shot("armed")
+    if SCENARIO == "alarm-stalled":
+        # The mount stops answering before the target.
+        open(STALL_FLAG, "w").close()
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
@@ -324,6 +493,14 @@ def main():
             fail("the main window does not have the focus")
         check_warning(app, main_window, pulse, power_offs,
                       lambda: [l for l in lines if "'new' on sink-input" in l])
+    elif SCENARIO == "alarm-skip":
+        check_skip(app, pulse)
+    elif SCENARIO == "alarm-server-restart":
+        check_server_restart(app, pulse, tmp)
+    elif SCENARIO == "alarm-no-libmpv":
+        check_no_libmpv(app, pulse)
+    elif SCENARIO == "alarm-stalled":
+        check_stalled(app, pulse, main_window)
     elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
         if harness.streams(pulse):
             fail("sound before the target")

@@ -21,15 +21,21 @@ struct AlarmRig {
         fake.clock.set(QDateTime(controls.date, now));
         QDir(fake.dir.path()).mkdir(QStringLiteral("music"));
         alarm.MediaPlayer1->OnNotify = [this] { run(&AlarmSequence::playerNotified); };
-        alarm.pressStartStop = [this]() -> std::optional<QString> {
-            ++presses;
-            return std::nullopt;
-        };
+    }
+    // The alarm at its target, its press of Start/Stop counted.
+    void startAlarm() {
+        run([this] {
+            alarm.startAlarm([this]() -> std::optional<QString> {
+                ++presses;
+                return std::nullopt;
+            });
+        });
     }
 
     void run(void (AlarmSequence::*operation)()) {
         ErrorReport::run(fake.dialogs, [this, operation] { (alarm.*operation)(); });
     }
+    void run(const std::function<void()>& operation) { ErrorReport::run(fake.dialogs, operation); }
     // An existing music file (the fake device plays anything).
     QString music(const QString& name) {
         const QString path = fake.file(QStringLiteral("music/") + name);
@@ -46,6 +52,7 @@ struct AlarmRig {
     void chooseFile(const QString& path) {
         fake.dialogs.chosenFiles = {path};
         run(&AlarmSequence::chooseFile);
+        deliver();
     }
     // Runs the posted notifications, and those they post, to the end.
     void deliver() {

@@ -1,24 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeMedia.h"
 
-MediaDevice::Result FakeMedia::open(const QString& path) {
-    calls << QStringLiteral("open ") + path;
+#include "core/FileName.h"
+
+#include <sys/stat.h>
+
+void FakeMedia::open(const QByteArray& path) {
+    const QString name = FileName::decode(path);
+    calls << QStringLiteral("open ") + name;
     close();
-    if (m_openError) {
-        const QString error = *m_openError;
-        m_openError.reset();
-        return {false, error};
+    std::optional<Fault> fault = m_everyOpenFault;
+    if (failing.contains(name))
+        fault = failing.value(name);
+    if (m_openFault)
+        fault = std::exchange(m_openFault, std::nullopt);
+    struct stat st {};
+    if (!fault && filesMustExist && ::stat(path.constData(), &st) != 0)
+        fault = Fault{Fault::Kind::Missing, QStringLiteral("No such file or directory")};
+    else if (!fault && filesMustExist && !S_ISREG(st.st_mode))
+        fault = Fault{Fault::Kind::NotAFile, QStringLiteral("directory")};
+    if (!fault) {
+        openPath = name;
+        current = {Mode::Stopped, 0, lengthOnOpen};
     }
-    openPath = path;
-    current = {Mode::Stopped, 0, lengthOnOpen};
-    return {true, {}};
+    if (m_onOpen)
+        m_onOpen(fault);
 }
 
 void FakeMedia::play() {
     calls << QStringLiteral("play");
-    if (current.position >= current.length)
+    if (openPath.isEmpty() || current.position >= current.length)
         return;
     current.mode = Mode::Playing;
+    if (std::exchange(m_seekFailed, false))
+        endPlay(PlayEnd::Failed, Fault{Fault::Kind::Unplayable, *std::exchange(m_seekError, {})});
 }
 
 void FakeMedia::pause() {
@@ -35,13 +50,11 @@ bool FakeMedia::resume() {
     return true;
 }
 
-MediaDevice::Result FakeMedia::seekToStart() {
+void FakeMedia::seekToStart() {
     calls << QStringLiteral("seek");
-    if (m_seekError)
-        return {false, *std::exchange(m_seekError, std::nullopt)};
     endPlay(PlayEnd::CutShort);
     current.position = 0;
-    return {true, {}};
+    m_seekFailed = m_seekError.has_value();
 }
 
 void FakeMedia::close() {
@@ -58,14 +71,14 @@ void FakeMedia::finish() {
     endPlay(PlayEnd::Ended);
 }
 
-void FakeMedia::fail() {
-    endPlay(PlayEnd::Failed);
+void FakeMedia::fail(Fault::Kind kind, const QString& text) {
+    endPlay(PlayEnd::Failed, Fault{kind, text});
 }
 
-void FakeMedia::endPlay(PlayEnd end) {
+void FakeMedia::endPlay(PlayEnd end, const Fault& fault) {
     if (current.mode == Mode::Stopped)
         return;
     current.mode = Mode::Stopped;
     if (m_onEnd)
-        m_onEnd(end);
+        m_onEnd(end, fault);
 }

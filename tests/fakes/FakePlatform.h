@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FakeAlarmTone.h"
 #include "FakeBeep.h"
 #include "FakeClock.h"
 #include "FakeDialogs.h"
@@ -26,10 +27,13 @@ struct FakePlatform {
     FakeBeep beep;
     FakeShell shell;
     FakeTray tray;
+    FakeAlarmTone alarmTone;
 
-    Platform platform() {
-        return Platform{clock,  dialogs, power, shutdownPrompt, media, AppDir(dir.path()),
-                        screen, beep,    shell, tray};
+    Platform platform() { return platform(power); }
+    // The same over another login manager, such as logind on a private bus.
+    Platform platform(Power& logind) {
+        return Platform{clock,  dialogs, logind, shutdownPrompt, media,    AppDir(dir.path()),
+                        screen, beep,    shell,  tray,           alarmTone};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

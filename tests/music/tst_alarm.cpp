@@ -2,6 +2,7 @@
 #include "AlarmRig.h"
 #include "core/Texts.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -24,11 +25,21 @@ private Q_SLOTS:
     void listInOrder_data();
     void listInOrder();
     void listAtRandom();
-    void missingEntryEndsTheList();
+    void walkSkipsWhatCannotPlay_data();
+    void walkSkipsWhatCannotPlay();
+    void randomWalkSkips();
+    void nothingInTheListPlays();
+    void alarmListFallsBackWhenNothingPlays();
     void listStartFailures_data();
     void listStartFailures();
     void failuresKeepTheLook();
     void repeatThatCannotRewindIsReported();
+    void deletedChosenFilePlaysTheDefault();
+    void lostSoundOutputIsTriedAgain();
+    void withoutLibmpvTheAlarmRingsTheTone();
+    void withoutLibmpvPlayIsRefused();
+    void stalledFileFallsBack();
+    void tellsWhatPlays();
 };
 
 void TestAlarm::transport() {
@@ -190,21 +201,135 @@ void TestAlarm::listAtRandom() {
     QCOMPARE(once.count(u"c.mp3"), 1);
 }
 
-void TestAlarm::missingEntryEndsTheList() {
+void TestAlarm::walkSkipsWhatCannotPlay_data() {
+    QTest::addColumn<QString>("bad"); // what the second entry is
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<QString>("reason");
+    for (const bool repeat : {true, false}) {
+        const char* mode = repeat ? "repeat" : "once";
+        QTest::addRow("missing, %s", mode) << "missing" << repeat << "找不到檔案";
+        QTest::addRow("a folder, %s", mode) << "folder" << repeat << "不是音樂檔";
+        QTest::addRow("not audio, %s", mode)
+            << "unplayable" << repeat << "無法播放 %1: unrecognized file format";
+        QTest::addRow("fails while playing, %s", mode) << "fails" << repeat << "播放程式意外結束";
+    }
+}
+
+void TestAlarm::walkSkipsWhatCannotPlay() {
+    // [good, BAD, good]: the walk goes past BAD to the third, and with repeat
+    // round again; one notice names BAD and why, however often it comes.
+    QFETCH(QString, bad);
+    QFETCH(bool, repeat);
+    QFETCH(QString, reason);
     AlarmRig r;
-    r.playlist({r.music(QStringLiteral("a.mp3")), r.missing(QStringLiteral("gone.mp3")),
-                r.music(QStringLiteral("c.mp3"))});
-    r.controls.repeating = false;
+    QString b =
+        bad == u"missing" ? r.missing(QStringLiteral("b.mp3")) : r.music(QStringLiteral("b.mp3"));
+    if (bad == u"folder") {
+        QVERIFY(QFile::remove(b));
+        QVERIFY(QDir().mkdir(b));
+    }
+    if (bad == u"unplayable")
+        r.fake.media.failing.insert(
+            b, {MediaDevice::Fault::Kind::Unplayable, QStringLiteral("unrecognized file format")});
+    r.playlist({r.music(QStringLiteral("a.mp3")), b, r.music(QStringLiteral("c.mp3"))});
+    r.controls.repeating = repeat;
     r.controls.list = true;
     r.run(&AlarmSequence::play);
     r.deliver();
+    for (int i = 0; i < 5; ++i) {
+        r.finish();
+        if (bad == u"fails" && r.fake.media.openPath == b) {
+            r.fake.media.fail(MediaDevice::Fault::Kind::Crashed,
+                              QStringLiteral("Segmentation fault"));
+            r.deliver();
+        }
+    }
+    const QStringList played = r.opened();
+    QCOMPARE(played.mid(0, 4), QStringList({"a.mp3", "a.mp3", "b.mp3", "c.mp3"}));
+    if (repeat) {
+        QCOMPARE(played.mid(4, 3), QStringList({"a.mp3", "b.mp3", "c.mp3"}));
+        QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    } else {
+        QCOMPARE(played.size(), 4);
+        QCOMPARE(r.mode(), MediaDevice::Mode::Stopped);
+    }
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    const QString notice = r.fake.dialogs.notices()[0];
+    QVERIFY2(notice.startsWith(QStringLiteral("音樂清單裡有無法播放的音樂, 已經跳過")),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(b) && notice.contains(reason.arg(b)), qPrintable(notice));
+}
+
+void TestAlarm::randomWalkSkips() {
+    // At random, a bad entry is not picked again until something played:
+    // the walk finds the one good entry however the dice fall.
+    AlarmRig r;
+    const QString good = r.music(QStringLiteral("good.mp3"));
+    QStringList list;
+    for (int i = 0; i < 6; ++i)
+        list << r.missing(QStringLiteral("gone%1.mp3").arg(i));
+    list.insert(3, good);
+    r.playlist(list);
+    r.controls.repeating = true;
+    r.controls.randomOrder = true;
+    r.controls.list = true;
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    for (int i = 0; i < 20; ++i) {
+        r.finish();
+        QCOMPARE(r.fake.media.openPath, good);
+        QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    }
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+    // Each bad entry named once.
+    QCOMPARE(r.fake.dialogs.notices().join(u'\n').count(QStringLiteral("找不到檔案")), 6);
+}
+
+void TestAlarm::nothingInTheListPlays() {
+    // Played by the user: once round the list, then one notice, and quiet.
+    AlarmRig r;
+    r.playlist({r.missing(QStringLiteral("x.mp3")), r.missing(QStringLiteral("y.mp3"))});
+    r.controls.repeating = true;
+    r.controls.list = true;
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    QCOMPARE(r.opened(), QStringList({"x.mp3", "y.mp3"}));
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    QVERIFY(r.fake.dialogs.notices()[0].startsWith(QStringLiteral("音樂清單裡沒有一首可以播放")));
+    QCOMPARE(r.controls.look, kStopped);
+    QVERIFY(!r.fake.alarmTone.sounding);
+    QVERIFY(!r.alarm.isPlaying());
+}
+
+void TestAlarm::alarmListFallsBackWhenNothingPlays() {
+    // The alarm's list played once, then every entry went: the default sound.
+    AlarmRig r;
+    const QString a = r.music(QStringLiteral("a.mp3"));
+    const QString b = r.music(QStringLiteral("b.mp3"));
+    QVERIFY(QFile(a).copy(r.fake.file(QStringLiteral("default.wma"))));
+    r.playlist({a, b});
+    r.controls.repeating = true;
+    r.controls.list = true;
+    QVERIFY(r.alarm.readPlayList());
+    r.startAlarm();
+    r.deliver();
+    QCOMPARE(r.presses, 1);
+    QVERIFY(QFile::remove(a));
+    QVERIFY(QFile::remove(b));
     r.finish();
-    QCOMPARE(r.controls.fileName, QStringLiteral("gone.mp3"));
-    QCOMPARE(r.alarm.PlayIndex, 2);
-    // Nothing plays, so nothing reports: the list ends here, quietly.
+    QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.controls.fileName, QStringLiteral("default.wma"));
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    const QString notice = r.fake.dialogs.notices()[0];
+    QVERIFY2(notice.startsWith(QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂")),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(a) && notice.contains(b), qPrintable(notice));
+    // It repeats as a single file does.
     r.finish();
-    QCOMPARE(r.opened(), QStringList({"a.mp3", "a.mp3"}));
-    QVERIFY(r.fake.dialogs.shown.isEmpty());
+    QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
 }
 
 void TestAlarm::listStartFailures_data() {
@@ -216,8 +341,9 @@ void TestAlarm::listStartFailures_data() {
                                  << QStringList{};
     QTest::newRow("zero bytes") << QByteArray() << QStringList{"沒有音樂清單檔案或者清單檔案錯誤"}
                                 << QStringList{};
-    QTest::newRow("no entry") << QByteArray("\r\nno marks\r\n") << QStringList{}
-                              << QStringList{"List index out of bounds (0)"};
+    // Said as the Start/Stop button says it.
+    QTest::newRow("no entry") << QByteArray("\r\nno marks\r\n")
+                              << QStringList{"沒有音樂清單檔案或者清單檔案錯誤"} << QStringList{};
 }
 
 void TestAlarm::listStartFailures() {
@@ -245,27 +371,18 @@ void TestAlarm::failuresKeepTheLook() {
     QCOMPARE(r.fake.dialogs.errors(), QStringList{"No MCI device open."});
     QCOMPARE(r.controls.look, kStart);
 
-    // A file the device cannot open: its own text, the handler ends there.
-    r.chooseFile(r.music(QStringLiteral("a.mp3")));
+    // A file the device cannot open: the file and the device's text.
+    const QString a = r.music(QStringLiteral("a.mp3"));
+    r.chooseFile(a);
     r.run(&AlarmSequence::stop);
     r.fake.media.failNextOpen(QStringLiteral("unrecognized file format"));
     r.run(&AlarmSequence::play);
-    QCOMPARE(r.fake.dialogs.errors().last(), QStringLiteral("unrecognized file format."));
+    r.deliver();
+    QCOMPARE(r.fake.dialogs.errors().last(),
+             QStringLiteral("無法播放 %1: unrecognized file format.").arg(a));
     QCOMPARE(r.controls.look, kStopped);
     QVERIFY(!r.alarm.MediaPlayer1->isOpen());
-
-    // In the list walk the index stays, and the list ends.
-    r.playlist({r.music(QStringLiteral("a.mp3")), r.music(QStringLiteral("b.mp3"))});
-    r.controls.repeating = false;
-    r.controls.list = true;
-    r.run(&AlarmSequence::play);
-    r.deliver();
-    QCOMPARE(r.alarm.PlayIndex, 1);
-    r.fake.media.failNextOpen({});
-    r.finish();
-    QCOMPARE(r.fake.dialogs.errors().last(), QStringLiteral("Unknown error code."));
-    QCOMPARE(r.alarm.PlayIndex, 1);
-    QCOMPARE(r.controls.fileName, QStringLiteral("b.mp3"));
+    QVERIFY(!r.alarm.isPlaying());
 }
 
 void TestAlarm::repeatThatCannotRewindIsReported() {
@@ -276,7 +393,143 @@ void TestAlarm::repeatThatCannotRewindIsReported() {
     r.deliver();
     r.fake.media.failNextSeek(QStringLiteral("seek failed"));
     r.finish();
-    QCOMPARE(r.fake.dialogs.errors(), QStringList{"seek failed."});
+    QCOMPARE(
+        r.fake.dialogs.errors(),
+        QStringList{
+            QStringLiteral("無法播放 %1: seek failed.").arg(r.music(QStringLiteral("a.mp3")))});
+}
+
+void TestAlarm::deletedChosenFilePlaysTheDefault() {
+    // The chosen file went before the alarm: the default sound plays, and a
+    // notice says so once it sounds.
+    AlarmRig r;
+    const QString wake = r.music(QStringLiteral("wake.mp3"));
+    QVERIFY(QFile(wake).copy(r.fake.file(QStringLiteral("default.wma"))));
+    r.chooseFile(wake);
+    QVERIFY(QFile::remove(wake));
+    r.startAlarm();
+    r.deliver();
+    QCOMPARE(r.opened(), QStringList({"wake.mp3", "wake.mp3", "default.wma"}));
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.fake.dialogs.notices(),
+             QStringList{Texts::AlarmFellBack.arg(Texts::FileNotFound.arg(wake))});
+}
+
+void TestAlarm::lostSoundOutputIsTriedAgain() {
+    // The sound server goes away mid-alarm and comes back: the music goes
+    // on, tried again while it is away, and the user is told once.
+    AlarmRig r;
+    r.controls.repeating = false;
+    r.chooseFile(r.music(QStringLiteral("wake.mp3")));
+    r.startAlarm();
+    r.deliver();
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    const MediaDevice::Fault gone{MediaDevice::Fault::Kind::Output,
+                                  QStringLiteral("audio output initialization failed")};
+    r.fake.media.fail(gone.kind, gone.detail);
+    r.fake.media.failOpens(gone);
+    r.deliver();
+    QVERIFY(r.alarm.RetryTimer->isActive());
+    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::SoundOutputLost.arg(gone.detail)});
+    // Still away: tried again and again, told no more. No file is given up.
+    for (int i = 0; i < 3; ++i) {
+        r.fake.media.calls.clear();
+        r.run(&AlarmSequence::RetryTimerTimer);
+        r.deliver();
+        QCOMPARE(r.opened(), QStringList{"wake.mp3"});
+        QVERIFY(r.alarm.RetryTimer->isActive());
+    }
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    QVERIFY(!r.fake.alarmTone.sounding);
+    // Back.
+    r.fake.media.failOpens(std::nullopt);
+    r.run(&AlarmSequence::RetryTimerTimer);
+    r.deliver();
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.fake.media.openPath, r.music(QStringLiteral("wake.mp3")));
+    QVERIFY(!r.alarm.RetryTimer->isActive());
+    // Once only; a new outage later is told again.
+    r.fake.media.fail(gone.kind, gone.detail);
+    r.deliver();
+    QCOMPARE(r.fake.dialogs.notices().size(), 2);
+    // A stop ends the tries.
+    r.run(&AlarmSequence::stop);
+    QVERIFY(!r.alarm.RetryTimer->isActive());
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+}
+
+void TestAlarm::withoutLibmpvTheAlarmRingsTheTone() {
+    AlarmRig r;
+    r.controls.list = true;
+    r.playlist({r.music(QStringLiteral("a.mp3"))});
+    QVERIFY(r.alarm.readPlayList());
+    r.fake.media.failOpens(MediaDevice::Fault{
+        MediaDevice::Fault::Kind::NoLibrary,
+        QStringLiteral("libmpv.so.2: cannot open shared object file: No such file or directory")});
+    r.startAlarm();
+    r.deliver();
+    QVERIFY(r.fake.alarmTone.sounding);
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    const QString notice = r.fake.dialogs.notices()[0];
+    QVERIFY2(notice.startsWith(QStringLiteral("播放音樂需要 libmpv2 套件")), qPrintable(notice));
+    QVERIFY(notice.contains(Texts::AlarmToneInstead));
+    QVERIFY(notice.endsWith(QStringLiteral("No such file or directory")));
+    QCOMPARE(r.controls.look, kPlaying);
+    QCOMPARE(r.controls.fileName, Texts::AlarmToneName);
+    QVERIFY(r.alarm.isPlaying());
+    QVERIFY(r.alarm.playingFile().isEmpty());
+    // It rings until stopped.
+    r.run(&AlarmSequence::stop);
+    QVERIFY(!r.fake.alarmTone.sounding);
+    QVERIFY(!r.alarm.isPlaying());
+}
+
+void TestAlarm::withoutLibmpvPlayIsRefused() {
+    // Not an alarm: said, with no tone.
+    AlarmRig r;
+    r.chooseFile(r.music(QStringLiteral("a.mp3")));
+    r.fake.media.failOpens(
+        MediaDevice::Fault{MediaDevice::Fault::Kind::NoLibrary, QStringLiteral("gone")});
+    r.run(&AlarmSequence::play);
+    r.deliver();
+    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::MusicNeedsLibmpv.arg(QString(), "gone")});
+    QVERIFY(!r.fake.alarmTone.sounding);
+    QCOMPARE(r.controls.look, kStopped);
+}
+
+void TestAlarm::stalledFileFallsBack() {
+    // A file on a mount that stopped answering: the default sound plays
+    // instead (the device opens it with a fresh helper).
+    AlarmRig r;
+    const QString wake = r.music(QStringLiteral("wake.mp3"));
+    QVERIFY(QFile(wake).copy(r.fake.file(QStringLiteral("default.wma"))));
+    r.chooseFile(wake);
+    r.startAlarm();
+    r.deliver();
+    r.fake.media.fail(MediaDevice::Fault::Kind::Stalled, {});
+    r.deliver();
+    QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    QVERIFY(r.fake.dialogs.notices()[0].contains(Texts::PlayerStalled));
+}
+
+void TestAlarm::tellsWhatPlays() {
+    // What the tray and others read: music plays, and which file.
+    AlarmRig r;
+    r.controls.repeating = false;
+    QSignalSpy changed(&r.alarm, &AlarmSequence::playingChanged);
+    const QString a = r.music(QStringLiteral("a.mp3"));
+    r.chooseFile(a);
+    QVERIFY(!r.alarm.isPlaying());
+    r.run(&AlarmSequence::play);
+    QVERIFY(r.alarm.isPlaying());
+    QCOMPARE(r.alarm.playingFile(), a);
+    QCOMPARE(changed.size(), 1);
+    r.fake.media.finish();
+    r.deliver();
+    QVERIFY(!r.alarm.isPlaying());
+    QCOMPARE(changed.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestAlarm)

@@ -26,7 +26,11 @@ QString letter(Result r) {
 // A player over a fake device; every notification's result is recorded.
 struct Rig {
     Rig() {
+        media.filesMustExist = false;
         player.FileName = QStringLiteral("/music/a.mp3");
+        player.OnFault = [this](const TMediaPlayer::Fault& f) {
+            faults << f.fileName + QStringLiteral(": ") + f.fault.detail;
+        };
         player.OnNotify = [this] {
             results << letter(player.NotifyValue());
             if (onNotify)
@@ -66,6 +70,7 @@ struct Rig {
     FakeMedia media;
     TMediaPlayer player{media};
     QStringList results;
+    QStringList faults;
     std::function<void()> onNotify;
 };
 } // namespace
@@ -80,6 +85,7 @@ private Q_SLOTS:
     void openClosesFirst();
     void openFailure_data();
     void openFailure();
+    void failedPlayIsToldWithoutRequest();
     void needsAnOpenDevice();
     void rewindAtTheEnd();
     void emptyPlayAtTheEndCompletesAsNothing();
@@ -180,26 +186,41 @@ void TestMediaPlayer::openClosesFirst() {
 
 void TestMediaPlayer::openFailure_data() {
     QTest::addColumn<QString>("deviceText");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("the device's text") << "unrecognized file format"
-                                       << "unrecognized file format";
-    QTest::newRow("no text") << ""
-                             << "Unknown error code";
+    QTest::newRow("the device's text") << "unrecognized file format";
+    QTest::newRow("no text") << "";
 }
 
 void TestMediaPlayer::openFailure() {
     QFETCH(QString, deviceText);
-    QFETCH(QString, message);
     Rig r;
     r.player.Open();
     r.media.failNextOpen(deviceText);
     r.player.setNotify(true);
-    QCOMPARE(errorOf([&] { r.player.Open(); }), message);
-    QVERIFY(!r.player.isOpen());
-    // The close before the open had the request.
+    // The open answers later: nothing throws, and a play given meanwhile
+    // waits for the file.
+    QCOMPARE(errorOf([&] { r.player.Open(); }), QStringLiteral("<no error>"));
+    r.player.Play();
+    QVERIFY(r.faults.isEmpty());
     r.deliver();
+    QCOMPARE(r.faults, QStringList{"/music/a.mp3: " + deviceText});
+    QVERIFY(!r.player.isOpen());
+    // The close before the open had the request; the play that never ran
+    // reports nothing.
     QCOMPARE(r.results, QStringList{"S"});
     QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("No MCI device open"));
+}
+
+void TestMediaPlayer::failedPlayIsToldWithoutRequest() {
+    // A play whose end was not asked about still says that it failed.
+    Rig r;
+    r.run(QStringLiteral("open F play"));
+    r.media.fail(MediaDevice::Fault::Kind::Output,
+                 QStringLiteral("audio output initialization failed"));
+    r.deliver();
+    QVERIFY(r.results.isEmpty());
+    QCOMPARE(r.faults, QStringList{"/music/a.mp3: audio output initialization failed"});
+    // The file stays open: it may play again.
+    QVERIFY(r.player.isOpen());
 }
 
 void TestMediaPlayer::needsAnOpenDevice() {
@@ -234,10 +255,10 @@ void TestMediaPlayer::rewindAtTheEnd() {
     r.media.finish();
     r.media.calls.clear();
     r.media.failNextSeek(QStringLiteral("timed out"));
-    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("timed out"));
-    r.media.failNextSeek({});
-    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("Unknown error code"));
-    QCOMPARE(r.media.calls, QStringList({"seek", "seek"}));
+    r.player.Play();
+    r.deliver();
+    QCOMPARE(r.media.calls, QStringList({"seek", "play"}));
+    QCOMPARE(r.faults, QStringList{"/music/a.mp3: timed out"});
 }
 
 void TestMediaPlayer::emptyPlayAtTheEndCompletesAsNothing() {
@@ -288,6 +309,7 @@ void TestMediaPlayer::resumeFailingPlaysAfresh() {
 
 void TestMediaPlayer::destroyedPlayerIsNotCalled() {
     FakeMedia media;
+    media.filesMustExist = false;
     int calls = 0;
     {
         TMediaPlayer player(media);

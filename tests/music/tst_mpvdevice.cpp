@@ -1,27 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real libmpv backend, end to end, in real time but bounded. Audio goes to
-// mpv's null output, never to the machine's speakers.
-#include "ErrorOf.h"
-#include "core/AppError.h"
+// The audio backend end to end: the program's own executable as the music
+// helper, libmpv in it, in real time but bounded. Audio goes to mpv's null
+// output, never to the machine's speakers.
+#include "core/FileName.h"
 #include "music/TMediaPlayer.h"
-#include "platform/mpv/MpvMediaDevice.h"
+#include "platform/mpv/HelperMediaDevice.h"
 
 #include <QtTest>
-#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 const QString kFixtures = QStringLiteral(TS_FIXTURES_DIR);
-constexpr int kEndWithinMs = 6000;
+constexpr int kWithinMs = 8000;
+using Kind = MediaDevice::Fault::Kind;
 
 QString fixture(const QString& name) {
     return kFixtures + u'/' + name;
 }
 
-// The names of this process's threads; mpv names its own "mpv/...".
-QStringList threadNames() {
+HelperMediaDevice::Options options(int restAfterMs = 60000) {
+    HelperMediaDevice::Options o;
+    o.program = QStringLiteral(TS_PROGRAM);
+    o.audioOutput = QStringLiteral("null");
+    o.restAfterMs = restAfterMs;
+    o.openTimeoutMs = 4000;
+    o.stallTimeoutMs = 1500;
+    return o;
+}
+
+// Whether the process runs (a zombie has ended).
+bool alive(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+    return state != "Z" && state != "X";
+}
+
+// The names of a process's threads; mpv names its own "mpv/...".
+QStringList threadNames(qint64 pid) {
     QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
         if (comm.open(QIODevice::ReadOnly))
@@ -35,12 +57,31 @@ bool libmpvMapped() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libmpv.so");
 }
 
+// A device and what it said.
 struct Device {
-    Device() {
-        media.setEndHandler([this](MediaDevice::PlayEnd end) { ends << end; });
+    explicit Device(HelperMediaDevice::Options o = options()) : media(std::move(o)) {
+        media.setOpenHandler([this](const std::optional<MediaDevice::Fault>& fault) {
+            ++answers;
+            openFault = fault;
+        });
+        media.setEndHandler([this](MediaDevice::PlayEnd end, const MediaDevice::Fault& fault) {
+            ends << end;
+            endFault = fault;
+        });
     }
-    MpvMediaDevice media{QStringLiteral("null")};
+    // Opens `path` and waits for the answer; true when it opened.
+    bool open(const QString& path) {
+        const int before = answers;
+        media.open(FileName::encode(path));
+        if (!QTest::qWaitFor([&] { return answers > before; }, kWithinMs))
+            return false;
+        return !openFault;
+    }
+    HelperMediaDevice media;
+    int answers = 0;
+    std::optional<MediaDevice::Fault> openFault;
     QList<MediaDevice::PlayEnd> ends;
+    MediaDevice::Fault endFault;
 };
 } // namespace
 
@@ -55,15 +96,19 @@ private Q_SLOTS:
     void noAudioOutput();
     void namesAreLocalFiles_data();
     void namesAreLocalFiles();
+    void nameThatIsNotUtf8();
     void closeCutsThePlayShort();
     void pauseHoldsThePosition();
     void defaultSoundIsInstalled();
     void missingLibrary();
-    void noScriptsWhilePlaying();
+    void musicStaysOutOfTheProgram();
     void restsWhenNothingPlays();
-    void staysAwakeWhilePlaying();
     void resumesWhereItRested();
-    void restsAtTheEndAndPlaysAgain();
+    void crashIsAFailedPlay();
+    void unansweringHelperIsReplaced();
+    void openNeverWaits();
+    void helperEndsWithTheDevice();
+    void noOrphanWhenTheProgramDies();
 };
 
 void TestMpvDevice::playsToTheEnd_data() {
@@ -75,18 +120,14 @@ void TestMpvDevice::playsToTheEnd_data() {
 void TestMpvDevice::playsToTheEnd() {
     QFETCH(QString, file);
     Device d;
-    const MediaDevice::Result opened = d.media.open(fixture(file));
-    QVERIFY2(opened.ok, qPrintable(opened.error));
+    QVERIFY2(d.open(fixture(file)), qPrintable(d.openFault ? d.openFault->detail : QString()));
     MediaDevice::Status status = d.media.status();
     QCOMPARE(status.mode, MediaDevice::Mode::Stopped);
-    // At the start; mpv counts a WMA file's first frames from a little after 0.
-    QVERIFY2(status.position < 150, qPrintable(QString::number(status.position)));
     QVERIFY2(status.length > 900 && status.length < 1200,
              qPrintable(QString::number(status.length)));
-
     d.media.play();
     QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
-    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kEndWithinMs);
+    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kWithinMs);
     QCOMPARE(d.ends[0], MediaDevice::PlayEnd::Ended);
     status = d.media.status();
     QCOMPARE(status.mode, MediaDevice::Mode::Stopped);
@@ -99,7 +140,7 @@ void TestMpvDevice::playsToTheEnd() {
 }
 
 void TestMpvDevice::playerReplaysWithRewind() {
-    MpvMediaDevice media(QStringLiteral("null"));
+    HelperMediaDevice media(options());
     TMediaPlayer player(media);
     QList<TMediaPlayer::NotifyResult> results;
     player.OnNotify = [&] {
@@ -111,7 +152,7 @@ void TestMpvDevice::playerReplaysWithRewind() {
     player.FileName = fixture(QStringLiteral("tone-1s.mp3"));
     player.Open();
     player.Play();
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 2 * kEndWithinMs);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 2 * kWithinMs);
     QCOMPARE(results, QList({TMediaPlayer::NotifyResult::Successful,
                              TMediaPlayer::NotifyResult::Successful}));
     player.Close();
@@ -119,41 +160,62 @@ void TestMpvDevice::playerReplaysWithRewind() {
 
 void TestMpvDevice::notAudio_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("detail");
     QTest::newRow("text named .mp3")
-        << fixture(QStringLiteral("corrupt.mp3")) << "unrecognized file format";
-    QTest::newRow("missing file") << fixture(QStringLiteral("no-such.mp3")) << "loading failed";
-    QTest::newRow("a directory") << kFixtures << "unrecognized file format";
+        << fixture(QStringLiteral("corrupt.mp3")) << Kind::Unplayable << "unrecognized file format";
+    QTest::newRow("missing file") << fixture(QStringLiteral("no-such.mp3")) << Kind::Missing
+                                  << "No such file or directory";
+    QTest::newRow("a directory") << kFixtures << Kind::NotAFile << "directory";
+    QTest::newRow("zero bytes") << "empty" << Kind::Unplayable << "";
+    QTest::newRow("cut short") << "truncated" << Kind::Unplayable << "";
+    // mpv reads through the zeros looking for a frame: refused, or given up
+    // when its time is up, whichever comes first.
+    QTest::newRow("2 GB of nothing") << "sparse" << Kind::Stalled << "";
 }
 
 void TestMpvDevice::notAudio() {
     QFETCH(QString, path);
-    QFETCH(QString, error);
-    MpvMediaDevice media(QStringLiteral("null"));
-    TMediaPlayer player(media);
-    player.FileName = path;
-    QString message;
-    try {
-        player.Open();
-    } catch (const AppError& e) {
-        message = e.message();
+    QFETCH(Kind, kind);
+    QFETCH(QString, detail);
+    QTemporaryDir dir;
+    if (path == u"sparse") {
+        QFile file(dir.filePath(QStringLiteral("sparse.mp3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(2) << 30));
+        path = file.fileName();
     }
-    QCOMPARE(message, error);
-    QVERIFY(!player.isOpen());
+    if (path == u"empty" || path == u"truncated") {
+        QFile source(fixture(QStringLiteral("tone-1s.mp3")));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QFile file(dir.filePath(path + QStringLiteral(".mp3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (path == u"truncated")
+            file.write(source.read(200));
+        path = file.fileName();
+    }
+    Device d;
+    QVERIFY(!d.open(path));
+    QVERIFY(d.openFault);
+    if (kind == Kind::Stalled && d.openFault->kind == Kind::Unplayable)
+        kind = Kind::Unplayable;
+    QCOMPARE(d.openFault->kind, kind);
+    if (!detail.isEmpty())
+        QCOMPARE(d.openFault->detail, detail);
     // The device is still good for the next file.
-    player.FileName = fixture(QStringLiteral("tone-1s.wma"));
-    player.Open();
-    QVERIFY(player.isOpen());
-    QVERIFY(media.status().length > 0);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-1s.wma"))));
+    QVERIFY(d.media.status().length > 0);
 }
 
 void TestMpvDevice::noAudioOutput() {
     // A machine whose sound does not work says so when the file is opened,
     // not by playing nothing later.
-    MpvMediaDevice media(QStringLiteral("no-such-output"));
-    const MediaDevice::Result opened = media.open(fixture(QStringLiteral("tone-1s.mp3")));
-    QVERIFY(!opened.ok);
-    QCOMPARE(opened.error, QStringLiteral("audio output initialization failed"));
+    HelperMediaDevice::Options o = options();
+    o.audioOutput = QStringLiteral("no-such-output");
+    Device d(o);
+    QVERIFY(!d.open(fixture(QStringLiteral("tone-1s.mp3"))));
+    QCOMPARE(d.openFault->kind, Kind::Output);
+    QCOMPARE(d.openFault->detail, QStringLiteral("audio output initialization failed"));
 }
 
 void TestMpvDevice::namesAreLocalFiles_data() {
@@ -172,171 +234,211 @@ void TestMpvDevice::namesAreLocalFiles() {
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
-    MpvMediaDevice media(QStringLiteral("null"));
-    const MediaDevice::Result opened = media.open(name);
-    QVERIFY2(opened.ok, qPrintable(opened.error));
-    QVERIFY(media.status().length > 900);
+    Device d;
+    QVERIFY2(d.open(name), qPrintable(d.openFault ? d.openFault->detail : QString()));
+    QVERIFY(d.media.status().length > 900);
+}
+
+void TestMpvDevice::nameThatIsNotUtf8() {
+    // "鬧鐘" in Big5, as old Windows archives name their files.
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xBE\x78\xC4\xC1.mp3";
+    QVERIFY(QFile::copy(fixture(QStringLiteral("tone-1s.mp3")), dir.filePath(QStringLiteral("x"))));
+    QVERIFY(::rename(QFile::encodeName(dir.filePath(QStringLiteral("x"))).constData(),
+                     name.constData()) == 0);
+    Device d;
+    QVERIFY2(d.open(FileName::decode(name)),
+             qPrintable(d.openFault ? d.openFault->detail : QString()));
+    QVERIFY(d.media.status().length > 900);
 }
 
 void TestMpvDevice::closeCutsThePlayShort() {
-    MpvMediaDevice media(QStringLiteral("null"));
+    HelperMediaDevice media(options());
     TMediaPlayer player(media);
     QList<TMediaPlayer::NotifyResult> results;
     player.OnNotify = [&] { results << player.NotifyValue(); };
     player.FileName = fixture(QStringLiteral("tone-5s.mp3"));
     player.Open();
     player.Play();
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(media.status().position > 0, kWithinMs);
     player.Close();
     QTRY_COMPARE(results.size(), 1);
     QCOMPARE(results[0], TMediaPlayer::NotifyResult::Aborted);
     // A while later nothing more came.
     QTest::qWait(1500);
     QCOMPARE(results.size(), 1);
-
-    // The device itself reports the cut.
-    Device d;
-    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
-    d.media.play();
-    QTest::qWait(200);
-    d.media.close();
-    QCOMPARE(d.ends, QList{MediaDevice::PlayEnd::CutShort});
-    QTest::qWait(1000);
-    QCOMPARE(d.ends.size(), 1);
 }
 
 void TestMpvDevice::pauseHoldsThePosition() {
     Device d;
-    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
     d.media.play();
-    QTRY_VERIFY(d.media.status().position > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 0, kWithinMs);
     d.media.pause();
-    const qint64 held = d.media.status().position;
     QCOMPARE(d.media.status().mode, MediaDevice::Mode::Paused);
     QTest::qWait(700);
+    const qint64 held = d.media.status().position;
     QVERIFY(d.ends.isEmpty());
-    QVERIFY(qAbs(d.media.status().position - held) < 50);
-    QVERIFY(held < d.media.status().length);
+    QVERIFY(held > 0 && held < d.media.status().length);
+    QTest::qWait(700);
+    QCOMPARE(d.media.status().position, held);
     QVERIFY(d.media.resume());
     QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
-    QTRY_VERIFY(d.media.status().position > held + 100);
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > held + 100, kWithinMs);
     d.media.close();
     QCOMPARE(d.ends, QList{MediaDevice::PlayEnd::CutShort});
 }
 
 void TestMpvDevice::defaultSoundIsInstalled() {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/default.wma");
+    const QString path =
+        QFileInfo(QStringLiteral(TS_PROGRAM)).absolutePath() + QStringLiteral("/default.wma");
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     Device d;
-    QVERIFY(d.media.open(path).ok);
+    QVERIFY(d.open(path));
     const qint64 length = d.media.status().length;
     QVERIFY2(length > 2000 && length < 10000, qPrintable(QString::number(length)));
 }
 
 void TestMpvDevice::missingLibrary() {
-    // What the error report shows on a machine without libmpv.
-    MpvMediaDevice media(QStringLiteral("null"), QStringLiteral("libts-no-such-mpv.so.2"));
-    TMediaPlayer player(media);
-    player.FileName = fixture(QStringLiteral("tone-1s.mp3"));
-    // The system's own words, in the user's language, naming the library.
-    const QString error = errorOf([&] { player.Open(); });
-    QVERIFY2(error.startsWith(QStringLiteral("libts-no-such-mpv.so.2: ")), qPrintable(error));
-    QVERIFY2(error.endsWith(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(error));
-    QVERIFY(!player.isOpen());
-    QVERIFY(!media.isAwake());
-    QVERIFY_THROWS_EXCEPTION(AppError, player.Play());
+    // What a machine without libmpv says: the loader's own words.
+    HelperMediaDevice::Options o = options();
+    o.library = QStringLiteral("libts-no-such-mpv.so.2");
+    Device d(o);
+    QVERIFY(!d.open(fixture(QStringLiteral("tone-1s.mp3"))));
+    QCOMPARE(d.openFault->kind, Kind::NoLibrary);
+    QVERIFY2(d.openFault->detail.startsWith(QStringLiteral("libts-no-such-mpv.so.2: ")),
+             qPrintable(d.openFault->detail));
+    QTRY_COMPARE_WITH_TIMEOUT(d.media.helperPid(), 0, kWithinMs);
 }
 
-void TestMpvDevice::noScriptsWhilePlaying() {
-    QVERIFY(!libmpvMapped());
+void TestMpvDevice::musicStaysOutOfTheProgram() {
     Device d;
-    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
     d.media.play();
-    QTRY_VERIFY(d.media.status().position > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 0, kWithinMs);
+    QVERIFY(!libmpvMapped());
+    QVERIFY(
+        threadNames(QCoreApplication::applicationPid()).filter(QStringLiteral("mpv/")).isEmpty());
     // mpv runs each built-in script in a Lua interpreter of its own thread.
-    const QStringList names = threadNames();
+    const QStringList names = threadNames(d.media.helperPid());
     QVERIFY2(names.filter(QStringLiteral("mpv/")).size() > 0, qPrintable(names.join(u',')));
     QVERIFY2(names.filter(QStringLiteral("lua")).isEmpty(), qPrintable(names.join(u',')));
-    d.media.close();
-    d.media.rest();
-    QVERIFY(!d.media.isAwake());
-    QVERIFY2(threadNames().filter(QStringLiteral("mpv/")).isEmpty(),
-             qPrintable(threadNames().join(u',')));
-    QVERIFY(!libmpvMapped());
 }
 
 void TestMpvDevice::restsWhenNothingPlays() {
-    MpvMediaDevice media(QStringLiteral("null"));
-    QVERIFY(!media.isAwake());
-    QVERIFY(media.open(fixture(QStringLiteral("tone-1s.mp3"))).ok);
-    QVERIFY(media.isAwake());
-    media.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!media.isAwake(), MpvMediaDevice::kRestAfterMs + 3000);
-    QVERIFY(!libmpvMapped());
+    Device d(options(100));
+    QCOMPARE(d.media.helperPid(), 0);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-1s.mp3"))));
+    const qint64 pid = d.media.helperPid();
+    QVERIFY(alive(pid));
+    d.media.close();
+    QTRY_COMPARE_WITH_TIMEOUT(d.media.helperPid(), 0, kWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
     // A failed open rests too.
-    QVERIFY(!media.open(fixture(QStringLiteral("corrupt.mp3"))).ok);
-    QTRY_VERIFY_WITH_TIMEOUT(!media.isAwake(), MpvMediaDevice::kRestAfterMs + 3000);
-}
-
-void TestMpvDevice::staysAwakeWhilePlaying() {
-    Device d;
-    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
-    d.media.play();
-    d.media.rest();
-    QTest::qWait(MpvMediaDevice::kRestAfterMs + 500);
-    QVERIFY(d.media.isAwake());
-    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
-    QVERIFY(d.ends.isEmpty());
+    QVERIFY(!d.open(fixture(QStringLiteral("corrupt.mp3"))));
+    QTRY_COMPARE_WITH_TIMEOUT(d.media.helperPid(), 0, kWithinMs);
 }
 
 void TestMpvDevice::resumesWhereItRested() {
     Device d;
-    QVERIFY(d.media.open(fixture(QStringLiteral("tone-5s.mp3"))).ok);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
     d.media.play();
-    QTRY_VERIFY(d.media.status().position > 300);
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 1000, kWithinMs);
     d.media.pause();
+    QTest::qWait(300);
     const MediaDevice::Status held = d.media.status();
+    const qint64 pid = d.media.helperPid();
     d.media.rest();
-    QVERIFY(!d.media.isAwake());
-    const MediaDevice::Status resting = d.media.status();
-    QCOMPARE(resting.mode, MediaDevice::Mode::Paused);
-    QCOMPARE(resting.position, held.position);
-    QCOMPARE(resting.length, held.length);
-
+    QCOMPARE(d.media.helperPid(), 0);
+    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Paused);
+    QCOMPARE(d.media.status().position, held.position);
     QVERIFY(d.media.resume());
-    QVERIFY(d.media.isAwake());
-    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
-    QVERIFY2(qAbs(d.media.status().position - held.position) < 150,
-             qPrintable(QString::number(d.media.status().position)));
-    QTRY_VERIFY(d.media.status().position > held.position + 100);
+    QVERIFY(d.media.helperPid() != 0 && d.media.helperPid() != pid);
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > held.position + 300, kWithinMs);
+    // From where it was, not from the start.
+    QVERIFY(d.media.status().position > 1000);
     d.media.close();
     QCOMPARE(d.ends, QList{MediaDevice::PlayEnd::CutShort});
 }
 
-void TestMpvDevice::restsAtTheEndAndPlaysAgain() {
-    // The repeat of a single file may come after the device rested.
+void TestMpvDevice::crashIsAFailedPlay() {
+    // A decoder that crashes takes the helper, never the program.
     Device d;
-    QVERIFY(d.media.open(fixture(QStringLiteral("tone-1s.mp3"))).ok);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
     d.media.play();
-    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kEndWithinMs);
-    d.media.rest();
-    QVERIFY(!d.media.isAwake());
-    MediaDevice::Status status = d.media.status();
-    QCOMPARE(status.mode, MediaDevice::Mode::Stopped);
-    QVERIFY(status.length > 900);
-    QCOMPARE(status.position, status.length);
-    // At the end there is nothing to play, and nothing wakes the device.
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 0, kWithinMs);
+    const qint64 pid = d.media.helperPid();
+    ::kill(pid_t(pid), SIGSEGV);
+    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kWithinMs);
+    QCOMPARE(d.ends[0], MediaDevice::PlayEnd::Failed);
+    QCOMPARE(d.endFault.kind, Kind::Crashed);
+    // The signal's name, in the user's language.
+    QCOMPARE(d.endFault.detail, QString::fromLocal8Bit(::strsignal(SIGSEGV)));
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
+    // The file plays again, in a fresh helper, from where it was.
     d.media.play();
-    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Stopped);
-    QVERIFY(!d.media.isAwake());
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.helperPid() != 0 && d.media.status().position > 0, kWithinMs);
+    QVERIFY(d.media.helperPid() != pid);
+}
 
-    d.media.seekToStart();
-    QCOMPARE(d.media.status().position, 0);
+void TestMpvDevice::unansweringHelperIsReplaced() {
+    Device d;
+    QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
     d.media.play();
-    QVERIFY(d.media.isAwake());
-    QCOMPARE(d.media.status().mode, MediaDevice::Mode::Playing);
-    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 2, kEndWithinMs);
-    QCOMPARE(d.ends, QList({MediaDevice::PlayEnd::Ended, MediaDevice::PlayEnd::Ended}));
+    QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 0, kWithinMs);
+    const qint64 pid = d.media.helperPid();
+    ::kill(pid_t(pid), SIGSTOP);
+    QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kWithinMs);
+    QCOMPARE(d.ends[0], MediaDevice::PlayEnd::Failed);
+    QCOMPARE(d.endFault.kind, Kind::Stalled);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-1s.mp3"))));
+    QVERIFY(d.media.helperPid() != pid);
+}
+
+void TestMpvDevice::openNeverWaits() {
+    // A helper that hangs (as on a stalled mount) holds up neither the open
+    // nor the event loop; the open fails once its time is up.
+    Device d;
+    QVERIFY(d.open(fixture(QStringLiteral("tone-1s.mp3"))));
+    const qint64 pid = d.media.helperPid();
+    ::kill(pid_t(pid), SIGSTOP);
+    QElapsedTimer timer;
+    timer.start();
+    d.media.open(FileName::encode(fixture(QStringLiteral("tone-1s.wma"))));
+    d.media.play();
+    QVERIFY(timer.elapsed() < 100);
+    QTRY_VERIFY_WITH_TIMEOUT(d.openFault.has_value() && d.answers == 2, kWithinMs);
+    QCOMPARE(d.openFault->kind, Kind::Stalled);
+    QVERIFY(d.ends.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
+}
+
+void TestMpvDevice::helperEndsWithTheDevice() {
+    qint64 pid = 0;
+    {
+        Device d;
+        QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
+        d.media.play();
+        pid = d.media.helperPid();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
+}
+
+void TestMpvDevice::noOrphanWhenTheProgramDies() {
+    // A program killed outright takes its helper with it, even while the
+    // helper's socket stays open elsewhere.
+    QProcess shell;
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("sleep 10 | \"$0\" --music-helper 3<&0 & echo $!; wait"),
+                 QStringLiteral(TS_PROGRAM)});
+    QVERIFY(shell.waitForReadyRead(kWithinMs));
+    const qint64 helper = shell.readLine().trimmed().toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(alive(helper), kWithinMs);
+    shell.kill();
+    QVERIFY(shell.waitForFinished(kWithinMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(helper), kWithinMs);
 }
 
 QTEST_GUILESS_MAIN(TestMpvDevice)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeBeep.h"
+#include "platform/linux/CanberraAlarmTone.h"
 #include "platform/linux/CanberraBeep.h"
 
 #include <QProcess>
@@ -13,6 +14,7 @@ class TestCanberra : public QObject {
 private Q_SLOTS:
     void withoutSoundServerFallsBack();
     void playsTheThemesBell();
+    void alarmToneRingsUntilStopped();
     void cleanupTestCase();
 
 private:
@@ -29,6 +31,16 @@ void TestCanberra::withoutSoundServerFallsBack() {
         beep.messageBeep();
     QCOMPARE(bell.beeps, 3);
     QVERIFY(!beep.isOpen());
+
+    // The alarm's tone without a sound server: the bell, once a tick.
+    CanberraAlarmTone tone(bell, std::chrono::milliseconds(50));
+    tone.start();
+    QVERIFY(tone.isSounding());
+    QTRY_VERIFY(bell.beeps >= 6);
+    tone.stop();
+    const int beeps = bell.beeps;
+    QTest::qWait(200);
+    QCOMPARE(bell.beeps, beeps);
 }
 
 void TestCanberra::playsTheThemesBell() {
@@ -57,6 +69,36 @@ void TestCanberra::playsTheThemesBell() {
     // The connection stays while the sounds may play, then goes.
     QVERIFY(beep.isOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!beep.isOpen(), 5000);
+}
+
+void TestCanberra::alarmToneRingsUntilStopped() {
+    // After playsTheThemesBell, against its server: the theme's alarm sound,
+    // streamed again and again, each time it ends, until stopped.
+    if (m_pulse.state() != QProcess::Running)
+        QSKIP("no sound server");
+    // The ids of the streams playing now.
+    auto streams = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                              QStringLiteral("sink-inputs")});
+        pactl.waitForFinished(5000);
+        QSet<QByteArray> ids;
+        for (const QByteArray& line : pactl.readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                ids.insert(line.split('\t').first());
+        return ids;
+    };
+    FakeBeep bell;
+    CanberraAlarmTone tone(bell, std::chrono::milliseconds(100));
+    tone.start();
+    QCOMPARE(tone.soundingEvent(), "alarm-clock-elapsed");
+    // The sound (six seconds) comes again, as a stream of its own.
+    QSet<QByteArray> seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen += streams()).size() >= 2, 25000);
+    QCOMPARE(bell.beeps, 0);
+    tone.stop();
+    QVERIFY(!tone.isSounding());
+    QTRY_VERIFY_WITH_TIMEOUT(streams().isEmpty(), 5000);
 }
 
 void TestCanberra::cleanupTestCase() {

@@ -77,10 +77,11 @@ void TForm1::setUpTray() {
             guarded(dialogs, this, &TForm1::CancelMenuItemClick));
     connect(StopMusicMenuItem, &QAction::triggered, this,
             guarded(dialogs, this, &TForm1::StopMusicMenuItemClick));
-    // The tip and the items follow the schedule at once, and the music and
+    // The tip and the items follow the schedule and the music at once, and
     // the clock within a second; the tip's text changes once a minute, and
     // once a second only in the last minute.
     connect(m_schedule.get(), &ShutdownSchedule::changed, this, &TForm1::refreshTray);
+    connect(m_alarm.get(), &AlarmSequence::playingChanged, this, &TForm1::refreshTray);
     connect(Timer2, &SecondTimer::timeout, this, &TForm1::refreshTray);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::refreshTray);
     // A checkable item ticks itself before it runs; the handler keeps the
@@ -144,7 +145,7 @@ void TForm1::StopMusicMenuItemClick() {
 void TForm1::refreshTray() {
     AnimTrayIcon1->setHint(m_schedule->statusTip());
     const bool shutdownRuns = m_schedule->isRunning() && shutdownMode();
-    const bool music = !m_alarm->playing().isEmpty();
+    const bool music = m_alarm->isPlaying();
     PostponeMenuItem->setVisible(shutdownRuns);
     CancelMenuItem->setVisible(shutdownRuns);
     StopMusicMenuItem->setVisible(music);

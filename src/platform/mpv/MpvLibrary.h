@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <memory>
 #include <mpv/client.h>
 
-// The functions of libmpv that the audio backend calls, looked up in the
+// The functions of libmpv that the music helper calls, looked up in the
 // library at run time. The program never links libmpv: mapping it drags in
 // some two hundred libraries (codecs, audio outputs, renderers), which are
-// wanted only while music plays.
+// wanted only while music plays, and then only in the helper.
 class MpvLibrary {
 public:
     // The soname of the client API major version the headers describe.
@@ -17,9 +16,6 @@ public:
 
     // The loaded library, or nullptr with the loader's reason in `error`.
     static std::unique_ptr<MpvLibrary> load(const QString& fileName, QString& error);
-    // Unloads the library and what it brought in. Some of its dependencies
-    // refuse to be unloaded; nothing of the program calls into them, so the
-    // pages of theirs that loading touched are handed back to the kernel.
     ~MpvLibrary();
     MpvLibrary(const MpvLibrary&) = delete;
     MpvLibrary& operator=(const MpvLibrary&) = delete;
@@ -41,10 +37,7 @@ public:
     decltype(&::mpv_set_property) setProperty = nullptr;
 
 private:
-    MpvLibrary(void* handle, QSet<QByteArray> filesBefore)
-        : m_handle(handle), m_filesBefore(std::move(filesBefore)) {}
+    explicit MpvLibrary(void* handle) : m_handle(handle) {}
 
     void* m_handle;
-    // The files the process had mapped before the library was loaded.
-    const QSet<QByteArray> m_filesBefore;
 };
