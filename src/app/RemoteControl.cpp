@@ -96,14 +96,14 @@ void RemoteControl::press(bool running, const QString& note, const Reply& reply)
 
 QString RemoteControl::status() const {
     if (!m_desk.scheduleRunning())
-        return Texts::StatusStopped;
+        return m_desk.statusTip() + u'\n' + Texts::StatusStopped;
     const QString mode = m_desk.shutdownMode() ? Texts::TimeCkBox
                          : m_desk.alarmMode()  ? Texts::MusicCkbox
                                                : Texts::StatusNoMode;
     const QDateTime target = m_desk.shownTarget();
     // Whole seconds, rounded up: "0:00:00" only once the target has come.
     const qint64 ms = std::max<qint64>(0, m_clock.now().msecsTo(target));
-    return QStringList({Texts::StatusRunning, Texts::StatusMode.arg(mode),
+    return QStringList({m_desk.statusTip(), Texts::StatusRunning, Texts::StatusMode.arg(mode),
                         Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
                         Texts::StatusLeft.arg(duration((ms + 999) / 1000))})
         .join(u'\n');

@@ -34,6 +34,8 @@ public:
     // Presses "開始"/"停止".
     virtual void pressStartStop() = 0;
     virtual void bringToFront() = 0;
+    // What the tray icon's tip tells.
+    virtual QString statusTip() const = 0;
 };
 
 // Runs the commands of the command line on the main window, as a user would.
@@ -54,7 +56,8 @@ public:
     // box opens, not when it closes. Stopping and postponing are safe at any
     // time, also while a window waits for the user; arming is not done then.
     void run(const Command& command, const Reply& reply);
-    // Whether the schedule runs; if it does, its mode, target and time left.
+    // The tray icon's tip; then whether the schedule runs and, if it does,
+    // its mode, target and time left.
     QString status() const;
 
 private:

@@ -10,12 +10,37 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
 #include "platform/Power.h"
+#include "platform/PowerRefusal.h"
 #include "platform/SecondTimer.h"
 #include "popup/TSlidePopUp.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+namespace {
+// Ticks come every second: a longer silence means the machine slept (or its
+// clock jumped).
+constexpr qint64 kSleepGapMs = 60 * 1000;
+// The last minute, and its beeping last seconds.
+constexpr int kCountdownSeconds = 60;
+constexpr int kBeepSeconds = 10;
+// A power-off that a lock blocks asks again this often.
+constexpr qint64 kRecheckMs = 10 * 1000;
+
+int secondsUntil(const QDateTime& now, const QDateTime& at) {
+    return int((std::max<qint64>(0, now.msecsTo(at)) + 999) / 1000);
+}
+
+quint32 ownPid() {
+    return quint32(QCoreApplication::applicationPid());
+}
+} // namespace
 
 ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& controls,
                                    AlarmSequence& alarm, UnsavedWork& unsaved, QObject* parent)
@@ -23,7 +48,23 @@ ShutdownSchedule::ShutdownSchedule(const Platform& platform, ScheduleControls& c
       Timer1(new SecondTimer(platform.clock, SecondTimer::FirstTick::AfterOneSecond,
                              QStringLiteral("Timer1"), this)),
       SlidePopUp1(new TSlidePopUp(platform.screen, platform.shell, this)), m_platform(platform),
-      m_controls(controls), m_alarm(alarm), m_unsaved(unsaved) {}
+      m_controls(controls), m_alarm(alarm), m_unsaved(unsaved) {
+    m_platform.power.setSleepHandler([this](bool sleeping) {
+        if (!sleeping)
+            ErrorReport::run(m_platform.dialogs, [this] { resumed(); });
+    });
+    m_platform.power.setInhibitorsChangedHandler([this] {
+        if (m_blockers.isEmpty())
+            return;
+        m_nextCheck = QDateTime();
+        ErrorReport::run(m_platform.dialogs, [this] { powerOffWhenFree(); });
+    });
+}
+
+ShutdownSchedule::~ShutdownSchedule() {
+    m_platform.power.setSleepHandler({});
+    m_platform.power.setInhibitorsChangedHandler({});
+}
 
 bool ShutdownSchedule::isRunning() const {
     return Timer1->isEnabled();
@@ -47,12 +88,17 @@ std::optional<ShutdownSchedule::Refusal> ShutdownSchedule::press() {
         return Refusal{e.message(), true};
     }
     m_alarm.PlayIndex = 0;
+    const bool starting = !Timer1->isEnabled();
     // Every run warns before its power-off, also one started again after a
     // warning was given.
-    if (!Timer1->isEnabled())
+    if (starting)
         WarningShown = false;
-    Timer1->setEnabled(!Timer1->isEnabled());
-    m_controls.showRunning(Timer1->isEnabled());
+    Timer1->setEnabled(starting);
+    m_controls.showRunning(starting);
+    if (starting)
+        runStarted();
+    else
+        runStopped();
     return std::nullopt;
 }
 
@@ -77,6 +123,35 @@ std::optional<ShutdownSchedule::Refusal> ShutdownSchedule::pressAtTarget() {
 void ShutdownSchedule::stopRun() {
     Timer1->setEnabled(false);
     m_controls.showRunning(false);
+    runStopped();
+}
+
+void ShutdownSchedule::runStarted() {
+    const QDateTime now = m_platform.clock.now();
+    m_lastTick = now;
+    m_resumed = false;
+    if (m_controls.shutdownMode()) {
+        checkPermission();
+        // A target already past (a slip of the date picker) gets a minute to
+        // be stopped, whatever the warning box says. A box that holds no
+        // number is reported by the first tick.
+        bool past = false;
+        try {
+            past = DateTimeValue::fromQDateTime(now) >= targetValue();
+        } catch (const AppError&) {
+        }
+        if (past) {
+            m_late = Late{now.addSecs(kCountdownSeconds), Texts::CountdownPast};
+            showCountdown(m_late->deadline);
+        }
+    }
+    Q_EMIT changed();
+}
+
+void ShutdownSchedule::runStopped() {
+    ++m_run;
+    endLastMinute();
+    Q_EMIT changed();
 }
 
 void ShutdownSchedule::tick(DateSeparator& dates) {
@@ -94,27 +169,176 @@ void ShutdownSchedule::tick(DateSeparator& dates) {
     // The repeat setting reaches the player on every tick, in both modes.
     m_alarm.pushRepeat();
 
-    if (m_controls.shutdownMode()) {
-        // A target already past gives the warning and the power-off in the
-        // same tick, the warning first.
-        if (now() >= target.addMinutes(-5) && !WarningShown && m_controls.warningEnabled())
-            warn();
-        if (now() >= target) {
-            // Whatever the playlist says, the machine goes off: the refusal
-            // is shown once, after the request.
-            const std::optional<Refusal> refusal = pressAtTarget();
-            adjustToken();
-            powerOff();
-            if (refusal)
-                show(*refusal);
-        }
-    }
+    const QDateTime tickTime = m_platform.clock.now();
+    const bool woke = std::exchange(m_resumed, false) ||
+                      (m_lastTick.isValid() && m_lastTick.msecsTo(tickTime) > kSleepGapMs);
+    m_lastTick = tickTime;
+
+    if (m_controls.shutdownMode())
+        shutdownTick(target, woke);
+    else
+        endLastMinute();
     if (m_controls.alarmMode() && now() >= target)
         m_alarm.startAlarm([this]() -> std::optional<QString> {
             if (const std::optional<Refusal> refusal = pressAtTarget())
                 return refusal->text;
             return std::nullopt;
         });
+    Q_EMIT changed();
+}
+
+bool ShutdownSchedule::isDue(const DateTimeValue& target) const {
+    if (m_powerNow)
+        return true;
+    const QDateTime now = m_platform.clock.now();
+    return m_late ? now >= m_late->deadline : DateTimeValue::fromQDateTime(now) >= target;
+}
+
+void ShutdownSchedule::shutdownTick(const DateTimeValue& target, bool woke) {
+    auto now = [this] { return m_platform.clock.now(); };
+    // A target moved into the future is a target again.
+    if (m_late && target > DateTimeValue::fromQDateTime(now()))
+        m_late.reset();
+    // A power-off that came due while the machine slept waits a minute for
+    // the user who woke it.
+    if (woke && isDue(target)) {
+        m_powerNow = false;
+        endWait();
+        m_late = Late{now().addSecs(kCountdownSeconds), Texts::CountdownSlept};
+    }
+    // A user who asked to be warned never sees the machine go off before the
+    // count has run down: a target that came due with the count not shown,
+    // or not in its last seconds (a slip of the date picker), gets its
+    // minute.
+    const bool counted = m_face && m_face->waitingFor.isEmpty() && m_face->seconds <= kBeepSeconds;
+    if (!m_late && !m_powerNow && m_blockers.isEmpty() && m_controls.warningEnabled() &&
+        isDue(target) && !counted)
+        m_late = Late{now().addSecs(kCountdownSeconds), Texts::CountdownPast};
+    if (!m_late && DateTimeValue::fromQDateTime(now()) >= target.addMinutes(-5) && !WarningShown &&
+        m_controls.warningEnabled())
+        warn();
+    if (isDue(target)) {
+        powerOffWhenFree();
+        return;
+    }
+    endWait();
+    showCountdown(m_late ? m_late->deadline : target.toQDateTime());
+    if (m_face && m_face->seconds <= kBeepSeconds)
+        m_platform.beep.messageBeep();
+}
+
+void ShutdownSchedule::showCountdown(const QDateTime& at) {
+    const int seconds = secondsUntil(m_platform.clock.now(), at);
+    if (!m_late && (!m_controls.warningEnabled() || seconds > kCountdownSeconds)) {
+        closeCountdown();
+        return;
+    }
+    showFace(CountdownFace{seconds, at, m_late ? m_late->reason : QString(), QString()});
+}
+
+void ShutdownSchedule::showFace(const CountdownFace& face) {
+    if (m_face == face)
+        return;
+    m_face = face;
+    if (m_view)
+        m_view->showFace(face);
+}
+
+void ShutdownSchedule::closeCountdown() {
+    if (!m_face)
+        return;
+    m_face.reset();
+    if (m_view)
+        m_view->closeFace();
+}
+
+void ShutdownSchedule::endLastMinute() {
+    m_late.reset();
+    m_powerNow = false;
+    endWait();
+    closeCountdown();
+}
+
+void ShutdownSchedule::endWait() {
+    m_checking = false;
+    if (m_blockers.isEmpty())
+        return;
+    m_blockers.clear();
+    Q_EMIT changed();
+}
+
+void ShutdownSchedule::powerOffWhenFree() {
+    if (m_checking)
+        return;
+    const QDateTime now = m_platform.clock.now();
+    if (!m_blockers.isEmpty() && m_nextCheck.isValid() && now < m_nextCheck)
+        return;
+    m_checking = true;
+    const int run = m_run;
+    QPointer<ShutdownSchedule> self(this);
+    m_platform.power.listInhibitors([self, run](const std::optional<QList<Inhibitor>>& locks) {
+        if (!self)
+            return;
+        ErrorReport::run(self->m_platform.dialogs, [&] { self->locksListed(run, locks); });
+    });
+}
+
+void ShutdownSchedule::locksListed(int run, const std::optional<QList<Inhibitor>>& locks) {
+    if (run != m_run || !m_checking)
+        return;
+    m_checking = false;
+    if (!isRunning() || !m_controls.shutdownMode() || !isDue(targetValue()))
+        return;
+    // When the locks cannot be listed, the system itself decides.
+    const QList<Inhibitor> blockers =
+        locks ? PowerRefusal::blockers(*locks, ownPid()) : QList<Inhibitor>();
+    if (blockers.isEmpty()) {
+        shutDown();
+        return;
+    }
+    m_nextCheck = m_platform.clock.now().addMSecs(kRecheckMs);
+    if (m_blockers != blockers) {
+        m_blockers = blockers;
+        Q_EMIT changed();
+    }
+    const QDateTime at = m_face ? m_face->at : m_platform.clock.now();
+    showFace(
+        CountdownFace{0, at, m_late ? m_late->reason : QString(), PowerRefusal::names(blockers)});
+}
+
+void ShutdownSchedule::shutDown() {
+    // The run ends first: whatever the playlist says, the machine goes off,
+    // and a refused press is shown once, after the request.
+    const std::optional<Refusal> refusal = pressAtTarget();
+    adjustToken();
+    powerOff();
+    if (refusal)
+        show(*refusal);
+}
+
+void ShutdownSchedule::cancelShutdown() {
+    if (!isRunning())
+        return;
+    const std::optional<Refusal> refusal = press();
+    // A cancel always cancels; a press the window refused says why.
+    if (isRunning())
+        stopRun();
+    if (refusal)
+        show(*refusal);
+}
+
+void ShutdownSchedule::powerOffNow() {
+    if (!isRunning() || !m_controls.shutdownMode())
+        return;
+    m_powerNow = true;
+    m_nextCheck = QDateTime();
+    powerOffWhenFree();
+}
+
+void ShutdownSchedule::resumed() {
+    m_resumed = true;
+    if (isRunning())
+        tick();
 }
 
 DateTimeValue ShutdownSchedule::targetValue() const {
@@ -134,8 +358,15 @@ bool ShutdownSchedule::postpone(int minutes) {
         return false;
     const QDateTime now = m_platform.clock.now();
     const QDateTime from = qMax(target(), now);
-    m_controls.setTarget(from.addSecs(qint64(minutes) * 60));
+    const QDateTime moved = from.addSecs(qint64(minutes) * 60);
+    m_controls.setTarget(moved);
     WarningShown = false;
+    m_late.reset();
+    m_powerNow = false;
+    endWait();
+    if (m_controls.shutdownMode())
+        showCountdown(moved);
+    Q_EMIT changed();
     return true;
 }
 
@@ -153,36 +384,106 @@ void ShutdownSchedule::warn() {
     SlidePopUp1->ShowNotification();
 }
 
+void ShutdownSchedule::checkPermission() {
+    m_startPermission.reset();
+    const int run = m_run;
+    QPointer<ShutdownSchedule> self(this);
+    m_platform.power.canPowerOff([self, run](const PowerPermission& permission) {
+        if (!self || run != self->m_run)
+            return;
+        self->m_startPermission = permission;
+        if (permission.asked && permission.answer == QLatin1String("yes"))
+            return;
+        // Said at once, with whoever blocks a power-off now.
+        self->m_platform.power.listInhibitors(
+            [self, run, permission](const std::optional<QList<Inhibitor>>& locks) {
+                if (!self || run != self->m_run)
+                    return;
+                const QList<Inhibitor> blockers =
+                    locks ? PowerRefusal::blockers(*locks, ownPid()) : QList<Inhibitor>();
+                self->m_platform.dialogs.notice(PowerRefusal::startWarning(permission, blockers));
+            });
+    });
+}
+
 void ShutdownSchedule::adjustToken() {
     // The system's answer is kept to explain a refusal that may follow.
-    m_permission.reset();
-    m_powerOffError.reset();
+    m_report = Report();
     QPointer<ShutdownSchedule> self(this);
     m_platform.power.canPowerOff([self](const PowerPermission& permission) {
         if (!self)
             return;
-        self->m_permission = permission;
-        if (self->m_powerOffError)
-            self->reportPowerOffFailure();
+        self->m_report.permission = permission;
+        self->reportPowerOffFailure();
     });
 }
 
 void ShutdownSchedule::powerOff() {
     m_unsaved.savePending();
+    // A user who must type a password for a power-off may be there to type
+    // it; otherwise no prompt waits on the screen.
+    const bool interactive = m_startPermission && m_startPermission->asked &&
+                             m_startPermission->answer == QLatin1String("challenge");
+    m_poweringOff = true;
     QPointer<ShutdownSchedule> self(this);
-    m_platform.power.request(PowerAction::PowerOff, false, [self](const PowerResult& result) {
+    m_platform.power.request(PowerAction::PowerOff, interactive, [self](const PowerResult& result) {
         if (!self || result.ok)
             return;
-        self->m_powerOffError = result.error;
-        if (self->m_permission)
+        self->m_poweringOff = false;
+        self->m_report.result = result;
+        // Who blocks it, named in the report.
+        self->m_platform.power.listInhibitors([self](const std::optional<QList<Inhibitor>>& locks) {
+            if (!self)
+                return;
+            self->m_report.locks = locks;
             self->reportPowerOffFailure();
+        });
     });
 }
 
 void ShutdownSchedule::reportPowerOffFailure() {
-    QString reason = *m_powerOffError;
-    if (m_permission->asked)
-        reason += QStringLiteral("\r\n") + Texts::PowerOffCanPowerOff.arg(m_permission->answer);
-    m_powerOffError.reset();
+    if (!m_report.permission || !m_report.result || !m_report.locks)
+        return;
+    const PowerPermission permission = *m_report.permission;
+    const PowerResult result = *m_report.result;
+    const std::optional<QList<Inhibitor>> locks = *m_report.locks;
+    m_report = Report();
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString reason = PowerRefusal::reason(result.errorName, permission.answer);
+    const QList<Inhibitor> blockers =
+        locks ? PowerRefusal::blockers(*locks, ownPid()) : QList<Inhibitor>();
+    if (!blockers.isEmpty())
+        reason += lineBreak + Texts::PowerBlockedBy + lineBreak + PowerRefusal::names(blockers);
+    reason += lineBreak + lineBreak + Texts::PowerDetail.arg(result.error);
+    if (permission.asked)
+        reason += lineBreak + Texts::PowerOffCanPowerOff.arg(permission.answer);
     m_platform.dialogs.notice(Texts::PowerOffFailed.arg(reason));
+}
+
+StatusFacts ShutdownSchedule::statusFacts() const {
+    StatusFacts facts;
+    if (m_alarm.isPlaying()) {
+        const QString file = m_alarm.playingFile();
+        facts.playing =
+            file.isEmpty() ? Texts::AlarmToneName : file.mid(file.lastIndexOf(u'/') + 1);
+    }
+    if (!isRunning())
+        return facts;
+    const bool shutdown = m_controls.shutdownMode();
+    if (!shutdown && !m_controls.alarmMode())
+        return facts;
+    try {
+        facts.at = m_late ? m_late->deadline : target();
+    } catch (const AppError&) {
+        // A box that holds no number: the tick reports it.
+        return facts;
+    }
+    facts.mode = shutdown ? StatusFacts::Mode::Shutdown : StatusFacts::Mode::Alarm;
+    for (const Inhibitor& lock : m_blockers)
+        facts.waitingFor << lock.who;
+    return facts;
+}
+
+QString ShutdownSchedule::statusTip() const {
+    return StatusTip::text(statusFacts(), m_platform.clock.now());
 }

@@ -194,7 +194,7 @@ void answerTheSession(QApplication& app, TForm1& form1) {
                          if (!manager.allowsInteraction())
                              return;
                          bool canClose = true;
-                         form1.FormCloseQuery(canClose);
+                         form1.SessionEndQuery(canClose);
                          manager.release();
                          if (!canClose)
                              manager.cancel();

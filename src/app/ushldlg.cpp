@@ -10,5 +10,5 @@ TShutDownDialog::TShutDownDialog(ShutdownPrompt& prompt, std::function<bool()> m
 }
 
 void TShutDownDialog::Execute() {
-    m_prompt.show(DefaultShutDown, m_mayEndSession);
+    m_prompt.show(DefaultShutDown, m_mayEndSession, OnRefused);
 }

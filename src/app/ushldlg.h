@@ -15,6 +15,8 @@ public:
 
     // The choice the dialog opens on: 0 power off, 1 reboot, 2 log out.
     int DefaultShutDown = 0;
+    // Told when the session's end was agreed to and the system refused it.
+    std::function<void()> OnRefused;
     void Execute();
 
 private:

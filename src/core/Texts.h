@@ -43,8 +43,23 @@ inline const QString MenuHide = QStringLiteral("隱藏");
 inline const QString MenuAnimate = QStringLiteral("動畫");
 inline const QString MenuShutDownNow = QStringLiteral("立即關機");
 inline const QString MenuExit = QStringLiteral("離開");
+// While a shutdown runs, and while music plays
+inline const QString MenuPostpone = QStringLiteral("延後 10 分鐘");
+inline const QString MenuCancelShutdown = QStringLiteral("取消關機");
+inline const QString MenuStopMusic = QStringLiteral("停止音樂");
 // The tray icon's tip
 inline const QString& TrayHint = AppTitle;
+// ... while something is in play: the title, then what comes, when and how
+// long until, what a power-off waits for, what plays
+inline const QString TipShutdown = QStringLiteral("關機");
+inline const QString TipAlarm = QStringLiteral("鬧鐘");
+inline const QString TipAtFormat = QStringLiteral("MM/dd HH:mm");
+inline const QString TipLeft = QStringLiteral("剩 %1");
+inline const QString TipSeconds = QStringLiteral("%1 秒");
+inline const QString TipWaiting = QStringLiteral("等待「%1」");
+inline const QString TipMore = QStringLiteral("等");
+inline const QString TipPlaying = QStringLiteral("播放 %1");
+inline const QString TipElided = QStringLiteral("…");
 
 // Close query
 inline const QString CloseQuery = QStringLiteral("是否確定離開?");
@@ -169,7 +184,41 @@ inline const QString XmlUnexpected = QStringLiteral("unexpected <%1>");
 inline const QString PowerOffFailed =
     QStringLiteral("無法關機, 電腦沒有關閉!!\r\n定時關機已經停止。\r\n\r\n原因: %1");
 inline const QString PowerOffCanPowerOff = QStringLiteral("系統回報 CanPowerOff = %1");
-inline const QString PowerActionFailed = QStringLiteral("無法執行: %1");
+inline const QString PowerActionFailed = QStringLiteral("無法執行您選擇的動作。\r\n%1");
+// Why the system would not power off: one sentence leads, the system's own
+// words follow as detail
+inline const QString PowerNeedsPassword = QStringLiteral("關機需要輸入密碼。");
+inline const QString PowerNotAllowed = QStringLiteral("系統不允許這個使用者關機。");
+inline const QString PowerNotSupported = QStringLiteral("這台電腦不能由程式關機。");
+inline const QString PowerNoLoginManager =
+    QStringLiteral("無法連絡系統的登入管理員 (systemd-logind)。");
+inline const QString PowerRefusedBySystem = QStringLiteral("系統拒絕關機。");
+inline const QString PowerBlockedBy = QStringLiteral("下列程式正在阻止關機:");
+inline const QString PowerBlocker = QStringLiteral("「%1」: %2");
+inline const QString PowerDetail = QStringLiteral("詳細資料: %1");
+// Said at 開始 when the system would not simply power off at the target
+inline const QString PowerCheckChallenge =
+    QStringLiteral("注意: 這個使用者關機需要輸入密碼。\r\n到了預定時間會出現要求密碼的視窗; "
+                   "沒有人輸入密碼, 電腦就不會關機。");
+inline const QString PowerCheckNo =
+    QStringLiteral("注意: 系統不允許這個使用者關機, 到了預定時間電腦不會關機。");
+inline const QString PowerCheckNa =
+    QStringLiteral("注意: 這台電腦不能由程式關機, 到了預定時間電腦不會關機。");
+inline const QString PowerCheckUnknown =
+    QStringLiteral("注意: 無法向系統詢問能不能關機, 到了預定時間電腦可能不會關機。");
+inline const QString PowerCheckRuns = QStringLiteral("定時關機仍然開始執行。");
+
+// The last minute before a power-off
+inline const QString CountdownCaption = QStringLiteral("即將關機");
+inline const QString CountdownSeconds = QStringLiteral("將於 %1 秒後關機");
+inline const QString CountdownWaiting = QStringLiteral("關機正在等待");
+inline const QString CountdownPast = QStringLiteral("預定的關機時間已過");
+inline const QString CountdownSlept = QStringLiteral("預定的關機時間在電腦睡眠時已過");
+inline const QString& CountdownCancel = MenuCancelShutdown;
+inline const QString& CountdownPostpone = MenuPostpone;
+inline const QString& CountdownPowerNow = MenuShutDownNow;
+// The date and time of the power-off below the count
+inline const QString CountdownAtFormat = QStringLiteral("yyyy/MM/dd HH:mm:ss");
 
 // Our own shut-down dialog, used where the desktop offers none
 inline const QString ShutDownTitle = QStringLiteral("關閉電腦");

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 enum class PowerAction { PowerOff, Reboot, LogOut };
 
 struct PowerResult {
     bool ok = false;
     QString error; // the system's own error text when !ok
+    // The error's D-Bus name, when the system gave one.
+    QString errorName;
 };
 
 // Whether the system would let this user power off.
@@ -17,6 +21,20 @@ struct PowerPermission {
     bool asked = false;
     QString answer; // "yes", "no", "challenge" or "na"
     QString error;
+    QString errorName;
+};
+
+// A lock some program holds on power-off, sleep or idling: what it stops
+// (a colon-separated list such as "shutdown:sleep"), who holds it and why,
+// "block" or "delay", and the holder's user and process.
+struct Inhibitor {
+    QString what;
+    QString who;
+    QString why;
+    QString mode;
+    quint32 uid = 0;
+    quint32 pid = 0;
+    bool operator==(const Inhibitor&) const = default;
 };
 
 // Switching the machine off, rebooting and logging out, through the system's
@@ -29,4 +47,12 @@ public:
     // interactive=false: never ask for a password; a refusal comes back.
     virtual void request(PowerAction action, bool interactive,
                          std::function<void(const PowerResult&)> done) = 0;
+    // The locks held now; nothing when the system could not be asked.
+    virtual void
+    listInhibitors(std::function<void(const std::optional<QList<Inhibitor>>&)> done) = 0;
+    // Told with false when the machine has woken from sleep (and with true
+    // just before it sleeps).
+    virtual void setSleepHandler(std::function<void(bool sleeping)> handler) = 0;
+    // Told when the system says its locks may have changed.
+    virtual void setInhibitorsChangedHandler(std::function<void()> handler) = 0;
 };

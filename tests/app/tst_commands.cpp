@@ -233,7 +233,8 @@ void TestCommands::skippedTimes() {
     r.clock.set(at);
     const RemoteControl::Answer a = r.run(*parsed.command);
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QVERIFY(a.text.startsWith(parsed.command->note + u'\n' + Texts::StatusRunning));
+    QVERIFY(a.text.startsWith(parsed.command->note + u'\n' + r.desk.tip + u'\n' +
+                              Texts::StatusRunning));
     QVERIFY(a.text.contains(Texts::StatusTarget.arg(target)));
 }
 
@@ -338,7 +339,7 @@ void TestCommands::armWhileStopped() {
              QStringList{"target 2026-12-13 07:30:00"} + ticks + QStringList{"press"});
     QVERIFY(r.desk.running);
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, QStringList({Texts::StatusRunning, Texts::StatusMode.arg(mode),
+    QCOMPARE(a.text, QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
                                   Texts::StatusTarget.arg("2026-12-13 07:30:00"),
                                   Texts::StatusLeft.arg("19:30:00")})
                          .join(u'\n'));
@@ -374,14 +375,14 @@ void TestCommands::cancel() {
     // Nothing runs: nothing to press.
     RemoteControl::Answer a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
     QVERIFY(r.desk.steps.isEmpty());
 
     r.desk.running = true;
     r.desk.shutdown = true;
     a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
     QCOMPARE(r.desk.steps, QStringList{"press"});
     QVERIFY(!r.desk.running);
 
@@ -407,7 +408,7 @@ void TestCommands::stoppingIsSafeWhileABoxWaits() {
     r.desk.shutdown = true;
     a = r.run(Command{Command::Kind::Status, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QVERIFY(a.text.startsWith(Texts::StatusRunning));
+    QVERIFY(a.text.split(u'\n').contains(Texts::StatusRunning));
     // Moving the power-off away and stopping it are always safe.
     Command later{Command::Kind::Postpone, {}};
     later.minutes = 10;
@@ -416,7 +417,7 @@ void TestCommands::stoppingIsSafeWhileABoxWaits() {
     QCOMPARE(r.desk.steps, QStringList{"postpone 10"});
     a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
     QCOMPARE(r.desk.steps, QStringList({"postpone 10", "press"}));
     QVERIFY(!r.desk.running);
 }
@@ -470,13 +471,16 @@ void TestCommands::status() {
     r.desk.shutdown = shutdown;
     r.desk.alarm = alarm;
     r.desk.target = target;
+    // The tray icon's tip first, as the icon shows it.
+    r.desk.tip = QStringLiteral("定時關機程式 關機 12/12 23:55 剩 11:56");
     QCOMPARE(r.control.status(),
-             QStringList({Texts::StatusRunning, Texts::StatusMode.arg(mode),
+             QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
                           Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
                           Texts::StatusLeft.arg(left)})
                  .join(u'\n'));
     r.desk.running = false;
-    QCOMPARE(r.control.status(), Texts::StatusStopped);
+    r.desk.tip = QStringLiteral("定時關機程式 播放 wake.mp3");
+    QCOMPARE(r.control.status(), r.desk.tip + u'\n' + Texts::StatusStopped);
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

@@ -126,7 +126,7 @@ void TestInstance::commandsReachTheRunningCopy() {
     exit = ask(later.instance, Command{Command::Kind::Cancel, {}});
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
-    QCOMPARE(exit->output, Texts::StatusStopped + u'\n');
+    QCOMPARE(exit->output, first.desk.tip + u'\n' + Texts::StatusStopped + u'\n');
     QVERIFY(!first.desk.running);
 }
 

@@ -49,7 +49,7 @@ private Q_SLOTS:
     void unreadablePlaylistAtShutdownTarget();
     void warning_data();
     void warning();
-    void warningThenPowerOffInOneTick();
+    void pastTargetGetsTheCountNotTheWarning();
     void warningOncePerRun();
     void postponeMovesTheTargetAndWarnsAgain();
     void warningNeedsItsBox();
@@ -125,39 +125,44 @@ void TestSchedule::startStopReadsThePlaylist() {
 
 void TestSchedule::shutdownTick_data() {
     QTest::addColumn<QTime>("now");
-    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("targetDays"); // the target's date from today
     QTest::addColumn<bool>("fires");
-    QTest::newRow("a second early") << QTime(23, 55, 54, 999) << kToday << false;
-    QTest::newRow("at the target second") << QTime(23, 55, 55, 2) << kToday << true;
-    QTest::newRow("exactly at the target") << QTime(23, 55, 55, 0) << kToday << true;
-    QTest::newRow("target long past") << QTime(8, 0, 0) << kToday.addDays(1) << true;
-    QTest::newRow("a day early") << QTime(23, 55, 56) << kToday.addDays(-1) << false;
+    QTest::newRow("a second early") << QTime(23, 55, 54, 999) << 0 << false;
+    QTest::newRow("at the target second") << QTime(23, 55, 55, 2) << 0 << true;
+    QTest::newRow("exactly at the target") << QTime(23, 55, 55, 0) << 0 << true;
+    QTest::newRow("target moved a day back") << QTime(23, 55, 56) << -1 << true;
+    QTest::newRow("target moved a day on") << QTime(23, 55, 56) << 1 << false;
 }
 
 void TestSchedule::shutdownTick() {
     QFETCH(QTime, now);
-    QFETCH(QDate, day);
+    QFETCH(int, targetDays);
     QFETCH(bool, fires);
-    ScheduleRig r(QTime(23, 50, 0));
+    ScheduleRig r(QTime(23, 55, 30));
     r.controls.shutdown = true;
     r.startStop();
     QVERIFY(r.running());
+    r.deliver();
+    // The start asked whether the system would power off.
+    QCOMPARE(r.fake.power.canPowerOffCalls, 1);
     r.dates.set(u'/');
 
-    r.at(now, day);
+    r.controls.date = kToday.addDays(targetDays);
+    r.at(now);
     r.tick();
     QCOMPARE(r.dates.value(), QChar(u'-'));
+    r.deliver();
     if (!fires) {
         QVERIFY(r.running());
         QVERIFY(r.fake.power.requests.isEmpty());
-        QCOMPARE(r.fake.power.canPowerOffCalls, 0);
+        QCOMPARE(r.fake.power.canPowerOffCalls, 1);
         return;
     }
     // The tick stopped the schedule, asked whether it may, then asked for a
     // forced power-off, once.
     QVERIFY(!r.running());
     QVERIFY(!r.controls.captionRunning);
-    QCOMPARE(r.fake.power.canPowerOffCalls, 1);
+    QCOMPARE(r.fake.power.canPowerOffCalls, 2);
     QCOMPARE(r.fake.power.requests.size(), 1);
     QCOMPARE(r.fake.power.requests[0].action, PowerAction::PowerOff);
     QCOMPARE(r.fake.power.requests[0].interactive, false);
@@ -174,11 +179,13 @@ void TestSchedule::tickReadsControlsAfresh() {
     // Moving the target while running takes effect at the next tick.
     r.controls.setTarget(10, 0, 5);
     r.tick();
+    r.deliver();
     QCOMPARE(r.fake.power.requests.size(), 1);
     // A moved date does too.
     r.startStop();
     r.controls.date = kToday.addDays(1);
     r.tick();
+    r.deliver();
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
@@ -199,7 +206,8 @@ void TestSchedule::unreadablePlaylistAtTargetStillPowersOffOnce() {
     r.startStop();
     QVERIFY(r.running());
     QVERIFY(QFile::remove(r.playlistPath()));
-    r.fake.power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no")};
+    r.fake.power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no"),
+                           QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")};
 
     r.tickAt(QTime(23, 56, 0));
     // The refused press says so once; the schedule ends and the power-off
@@ -212,55 +220,87 @@ void TestSchedule::unreadablePlaylistAtTargetStillPowersOffOnce() {
 }
 
 void TestSchedule::powerOffRefusalIsReported_data() {
+    QTest::addColumn<QString>("errorName");
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("permissionFirst");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QStringList>("mentions");
-    const QString denied =
-        QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: Permission denied");
-    const QString unknown =
-        QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable");
+    const QString deniedName = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
+    const QString denied = deniedName + QStringLiteral(": Permission denied");
+    const QString unknownName = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
+    const QString unknown = unknownName + QStringLiteral(": The name is not activatable");
+    const QString passwordName =
+        QStringLiteral("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired");
     // logind answers the two calls in either order; the report is the same.
     for (const bool first : {true, false}) {
         const char* order = first ? ", permission first" : ", refusal first";
-        QTest::addRow("refused%s", order) << denied << true << "no" << first
-                                          << QStringList{"Permission denied", "CanPowerOff = no"};
+        QTest::addRow("refused%s", order)
+            << deniedName << denied << true << "no" << first << false << Texts::PowerNotAllowed
+            << QStringList{"Permission denied", "CanPowerOff = no"};
         QTest::addRow("no logind%s", order)
-            << unknown << false << "" << first << QStringList{"ServiceUnknown"};
+            << unknownName << unknown << false << "" << first << false << Texts::PowerNoLoginManager
+            << QStringList{"ServiceUnknown"};
         QTest::addRow("allowed but failed%s", order)
-            << "org.freedesktop.login1.Error: busy" << true << "yes" << first
-            << QStringList{"busy", "CanPowerOff = yes"};
+            << "org.freedesktop.login1.Error"
+            << "org.freedesktop.login1.Error: busy" << true << "yes" << first << false
+            << Texts::PowerRefusedBySystem << QStringList{"busy", "CanPowerOff = yes"};
+        QTest::addRow("needs a password%s", order)
+            << passwordName << passwordName + ": Interactive authentication required." << true
+            << "challenge" << first << false << Texts::PowerNeedsPassword
+            << QStringList{passwordName, "CanPowerOff = challenge"};
+        // A lock taken between the look before the request and the request.
+        QTest::addRow("a lock named%s", order)
+            << deniedName << denied << true << "no" << first << true << Texts::PowerNotAllowed
+            << QStringList{"下列程式正在阻止關機:\r\n「燒錄」: 正在燒錄光碟", "Permission denied"};
     }
 }
 
 void TestSchedule::powerOffRefusalIsReported() {
+    QFETCH(QString, errorName);
     QFETCH(QString, error);
     QFETCH(bool, asked);
     QFETCH(QString, answer);
     QFETCH(bool, permissionFirst);
+    QFETCH(bool, locked);
+    QFETCH(QString, reason);
     QFETCH(QStringList, mentions);
     ScheduleRig r(QTime(23, 55, 0));
-    r.fake.power.holdAnswers = true;
-    r.fake.power.result = {false, error};
-    r.fake.power.permission = {asked, answer, asked ? QString() : error};
+    r.fake.power.result = {false, error, errorName};
+    r.fake.power.permission = {asked, answer, asked ? QString() : error,
+                               asked ? QString() : errorName};
     r.controls.shutdown = true;
     r.startStop();
+    r.deliver();
+    r.fake.dialogs.clear();
+    r.fake.power.holdAnswers = true;
     r.tickAt(QTime(23, 56, 0));
+    if (locked)
+        r.fake.power.inhibitors = {{"shutdown", "燒錄", "正在燒錄光碟", "block", 1000, 77}};
     QVERIFY(!r.running());
     QVERIFY(r.fake.dialogs.notices().isEmpty());
     if (permissionFirst) {
         r.fake.power.answerCanPowerOff();
+        r.deliver();
         QVERIFY(r.fake.dialogs.notices().isEmpty());
         r.fake.power.answerRequests();
     } else {
         r.fake.power.answerRequests();
+        r.deliver();
         QVERIFY(r.fake.dialogs.notices().isEmpty());
         r.fake.power.answerCanPowerOff();
     }
+    r.deliver();
     const QStringList notices = r.fake.dialogs.notices();
     QCOMPARE(notices.size(), 1);
-    QVERIFY(notices[0].startsWith(QStringLiteral("無法關機")));
+    // Chinese first: what happened, and why in one sentence; the system's
+    // own words after.
+    const QString lead =
+        QStringLiteral("無法關機, 電腦沒有關閉!!\r\n定時關機已經停止。\r\n\r\n原因: ");
+    QVERIFY2(notices[0].startsWith(lead + reason), qPrintable(notices[0]));
+    QVERIFY(notices[0].indexOf(error) > notices[0].indexOf(reason));
     for (const QString& part : mentions)
         QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
     if (!asked)
@@ -574,7 +614,8 @@ void TestSchedule::unreadablePlaylistAtShutdownTarget() {
     QCOMPARE(r.fake.dialogs.errors().size(), 1);
     QVERIFY(r.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file")));
     QVERIFY(!r.running());
-    QCOMPARE(r.fake.power.canPowerOffCalls, 1);
+    // Once at the start, once at the target.
+    QCOMPARE(r.fake.power.canPowerOffCalls, 2);
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
@@ -627,16 +668,17 @@ void TestSchedule::warning() {
     QCOMPARE(r.popupViews.made.size(), 1);
 }
 
-void TestSchedule::warningThenPowerOffInOneTick() {
+void TestSchedule::pastTargetGetsTheCountNotTheWarning() {
+    // A target already past at the start no longer gives the warning and the
+    // power-off in its first tick: the last minute's count stands for both.
     ScheduleRig r(QTime(23, 58, 0));
-    int requestsWhenShown = -1;
-    r.popupViews.onCreate = [&] { requestsWhenShown = int(r.fake.power.requests.size()); };
     armWarning(r);
     r.tickAt(QTime(23, 58, 1));
-    QCOMPARE(r.fake.beep.beeps, 3);
-    QCOMPARE(requestsWhenShown, 0);
-    QCOMPARE(r.fake.power.requests.size(), 1);
-    QVERIFY(!r.running());
+    QCOMPARE(r.fake.beep.beeps, 0);
+    QVERIFY(r.popupViews.made.isEmpty());
+    QVERIFY(r.fake.power.requests.isEmpty());
+    QVERIFY(r.running());
+    QCOMPARE(r.schedule.countdown()->seconds, 59);
 }
 
 void TestSchedule::warningOncePerRun() {

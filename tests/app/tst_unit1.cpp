@@ -2,6 +2,7 @@
 #include "Keyboard.h"
 #include "MainWindow.h"
 #include "app/RemoteControl.h"
+#include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
@@ -10,6 +11,7 @@
 #include "popup/TSlidePopUp.h"
 #include "popup/ui/SlidePopUp.h"
 #include "tray/AnimTray.h"
+#include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
@@ -54,6 +56,12 @@ private Q_SLOTS:
     void shutDownNowPicture();
     void shutDownNowOpensOnlyTheDialog();
     void exitEndsAtOnce();
+    void countdownWindow();
+    void countdownButtons_data();
+    void countdownButtons();
+    void trayWhileAShutdownRuns();
+    void trayStopsTheMusic();
+    void sessionEndAfterTheProgramsOwnChoice();
 };
 
 void TestUnit1::defaults() {
@@ -142,7 +150,12 @@ void TestUnit1::tabOrder() {
 void TestUnit1::popupMenu() {
     Main m;
     TForm1& f = *m.form;
-    const QList<QAction*> actions = f.PopupMenu1->actions();
+    // What a shutdown or the music adds stays out of sight while nothing
+    // is in play.
+    QList<QAction*> actions;
+    for (QAction* action : f.PopupMenu1->actions())
+        if (action->isVisible())
+            actions << action;
     QCOMPARE(actions.size(), 7);
     const QStringList names = {"N2", "N1", "N8", "N3", "N5", "N6", "N4"};
     const QStringList captions = {"顯示", "隱藏", "動畫", "", "立即關機", "", "離開"};
@@ -294,7 +307,9 @@ void TestUnit1::commandsWorkTheControls() {
     QVERIFY(!f.WarningShown);
     QVERIFY(m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
-    QCOMPARE(a.text, QStringList({Texts::StatusRunning, Texts::StatusMode.arg("定時關機"),
+    // The tip first, as the tray icon shows it.
+    QCOMPARE(a.text, QStringList({QStringLiteral("定時關機程式 關機 12/13 07:05 剩 19:05"),
+                                  Texts::StatusRunning, Texts::StatusMode.arg("定時關機"),
                                   Texts::StatusTarget.arg("2026-12-13 07:05:00"),
                                   Texts::StatusLeft.arg("19:05:00")})
                          .join(u'\n'));
@@ -403,8 +418,11 @@ void TestUnit1::handlersReachTheRules() {
     QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
     QVERIFY(m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
+    m.at(QTime(23, 55, 54));
+    Q_EMIT f.Timer1->timeout();
     m.at(QTime(23, 55, 55));
     Q_EMIT f.Timer1->timeout();
+    m.deliver();
     QVERIFY(!m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
     QCOMPARE(m.fake.power.requests.size(), 1);
@@ -533,6 +551,7 @@ void TestUnit1::trayShowsAndHides() {
     QVERIFY(f.Timer2->isEnabled());
     m.at(QTime(23, 55, 55));
     Q_EMIT f.Timer1->timeout();
+    m.deliver();
     QCOMPARE(m.fake.power.requests.size(), 1);
 
     // A double click on the icon brings the window back; so does "顯示".
@@ -690,6 +709,207 @@ void TestUnit1::exitEndsAtOnce() {
     QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Stopped);
     QVERIFY(m.fake.dialogs.shown.isEmpty());
     QVERIFY(!m.fake.tray.shown);
+}
+
+namespace {
+// Shutdown mode with the warning box ticked, started at 23:54:50 unless it
+// runs already; ticks one a second from the clock's second to `last`.
+void runToTheLastMinute(Main& m, QTime last) {
+    TForm1& f = *m.form;
+    if (!m.running()) {
+        f.TimeCkBox->setChecked(true);
+        f.CheckBox3->setChecked(true);
+        f.ImgBtn2->click();
+    }
+    const QTime now = m.fake.clock.now().time();
+    for (QTime t = QTime(now.hour(), now.minute(), now.second()).addSecs(1); t <= last;
+         t = t.addSecs(1)) {
+        m.at(t.addMSecs(3));
+        Q_EMIT f.Timer1->timeout();
+        m.deliver();
+    }
+}
+} // namespace
+
+void TestUnit1::countdownWindow() {
+    Main m(QTime(23, 54, 50));
+    TForm1& f = *m.form;
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    runToTheLastMinute(m, QTime(23, 54, 54));
+    TCountdownForm& c = *f.CountdownForm1();
+    QVERIFY(!c.isVisible());
+
+    runToTheLastMinute(m, QTime(23, 54, 55));
+    QVERIFY(c.isVisible());
+    QCOMPARE(c.windowTitle(), QStringLiteral("即將關機"));
+    QCOMPARE(c.CountLabel->text(), QStringLiteral("將於 60 秒後關機"));
+    QCOMPARE(c.AtLabel->text(), QStringLiteral("2026/12/12 23:55:55"));
+    QVERIFY(c.ReasonLabel->text().isEmpty());
+    QCOMPARE(c.CancelBtn->text(), QStringLiteral("取消關機"));
+    QCOMPARE(c.PostponeBtn->text(), QStringLiteral("延後 10 分鐘"));
+    QCOMPARE(c.PowerNowBtn->text(), QStringLiteral("立即關機"));
+    // On top, nothing to close it by, shown without taking the focus: what
+    // the user types still goes where it went.
+    QVERIFY(c.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(c.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(c.SkinForm1->buttons(), SkinForm::Buttons());
+    QCOMPARE(c.SkinForm1->caption(), QStringLiteral("即將關機"));
+    QVERIFY(c.testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(QApplication::activeWindow(), &elsewhere);
+    QTest::keyClicks(&elsewhere, QStringLiteral("ok "));
+    QTest::keyClick(&elsewhere, Qt::Key_Return);
+    QCOMPARE(elsewhere.text(), QStringLiteral("ok "));
+    QVERIFY(m.running());
+
+    runToTheLastMinute(m, QTime(23, 55, 0));
+    QCOMPARE(c.CountLabel->text(), QStringLiteral("將於 55 秒後關機"));
+    // Given the focus, the keyboard reaches every button, the one that
+    // changes least first.
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    QCOMPARE(QApplication::focusWidget(), c.PostponeBtn);
+    QTest::keyClick(c.PostponeBtn, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.PowerNowBtn);
+    QTest::keyClick(c.PowerNowBtn, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.CancelBtn);
+    // Escape postpones.
+    QTest::keyClick(c.CancelBtn, Qt::Key_Escape);
+    QVERIFY(!c.isVisible());
+    QVERIFY(m.running());
+    QCOMPARE(f.DateTimePicker1->date(), Main::today().addDays(1));
+    QCOMPARE(f.Edit1->text() + f.Edit2->text() + f.Edit3->text(), QStringLiteral("0555"));
+    QVERIFY(m.fake.power.requests.isEmpty());
+}
+
+void TestUnit1::countdownButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("取消關機") << "CancelBtn";
+    QTest::newRow("延後 10 分鐘") << "PostponeBtn";
+    QTest::newRow("立即關機") << "PowerNowBtn";
+}
+
+void TestUnit1::countdownButtons() {
+    QFETCH(QString, button);
+    Main m(QTime(23, 54, 50));
+    TForm1& f = *m.form;
+    runToTheLastMinute(m, QTime(23, 55, 30));
+    TCountdownForm& c = *f.CountdownForm1();
+    QVERIFY(c.isVisible());
+    QTest::mouseClick(c.findChild<QPushButton*>(button), Qt::LeftButton);
+    m.deliver();
+    QVERIFY(!c.isVisible());
+    QCOMPARE(m.running(), button == u"PostponeBtn");
+    QCOMPARE(f.ImgBtn2->text(), m.running() ? QStringLiteral("停止") : QStringLiteral("開始"));
+    QCOMPARE(m.fake.power.requests.size(), button == u"PowerNowBtn" ? 1 : 0);
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+}
+
+void TestUnit1::trayWhileAShutdownRuns() {
+    Main m;
+    TForm1& f = *m.form;
+    auto shown = [&] {
+        QStringList names;
+        for (QAction* action : f.PopupMenu1->actions())
+            if (action->isVisible())
+                names << action->objectName();
+        return names;
+    };
+    const QStringList five = {"N2", "N1", "N8", "N3", "N5", "N6", "N4"};
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2->click();
+    QCOMPARE(shown(), QStringList({"N2", "N1", "N8", "N3", "N5", "N6", "PostponeMenuItem",
+                                   "CancelMenuItem", "N7", "N4"}));
+    QCOMPARE(f.PostponeMenuItem->text(), QStringLiteral("延後 10 分鐘"));
+    QCOMPARE(f.CancelMenuItem->text(), QStringLiteral("取消關機"));
+    // The tip tells the time left.
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式 關機 12/12 23:55 剩 11:56"));
+
+    f.PostponeMenuItem->trigger();
+    QCOMPARE(f.Edit1->text() + f.Edit2->text() + f.Edit3->text(), QStringLiteral("0555"));
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式 關機 12/13 00:05 剩 12:06"));
+    QVERIFY(m.running());
+    f.CancelMenuItem->trigger();
+    QVERIFY(!m.running());
+    QCOMPARE(shown(), five);
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式"));
+
+    // An alarm adds nothing to the menu.
+    f.MusicCkbox->setChecked(true);
+    f.ImgBtn2->click();
+    QVERIFY(m.running());
+    QCOMPARE(shown(), five);
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式 鬧鐘 12/13 00:05 剩 12:06"));
+    QVERIFY(m.fake.dialogs.shown.isEmpty());
+}
+
+void TestUnit1::trayStopsTheMusic() {
+    Main m;
+    TForm1& f = *m.form;
+    m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("wake.mp3"))};
+    f.ImgBtn1Click();
+    f.mp1Click();
+    Q_EMIT f.Timer2->timeout();
+    QVERIFY(f.StopMusicMenuItem->isVisible());
+    QVERIFY(f.N7->isVisible());
+    QVERIFY(!f.CancelMenuItem->isVisible());
+    QCOMPARE(f.StopMusicMenuItem->text(), QStringLiteral("停止音樂"));
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式 播放 wake.mp3"));
+    f.StopMusicMenuItem->trigger();
+    QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Stopped);
+    Q_EMIT f.Timer2->timeout();
+    QVERIFY(!f.StopMusicMenuItem->isVisible());
+    QVERIFY(!f.N7->isVisible());
+    QCOMPARE(m.fake.tray.current.tip, QStringLiteral("定時關機程式"));
+}
+
+void TestUnit1::sessionEndAfterTheProgramsOwnChoice() {
+    Main m;
+    TForm1& f = *m.form;
+    auto asks = [&] {
+        const qsizetype before = m.fake.dialogs.shown.size();
+        m.fake.dialogs.answers = {true};
+        bool canClose = true;
+        f.SessionEndQuery(canClose);
+        return m.fake.dialogs.shown.size() > before;
+    };
+    QVERIFY(asks());
+    // 關機 chosen in the program's own dialog, after its close query: the
+    // session's end is not asked about again.
+    f.N5->trigger();
+    m.fake.dialogs.answers = {true};
+    QVERIFY(m.fake.shutdownPrompt.lastMayEndSession());
+    QVERIFY(!asks());
+    // The system refused it: a later end asks again.
+    m.fake.shutdownPrompt.lastRefused();
+    QVERIFY(asks());
+    // Cancelled in the close query: asked again too.
+    m.fake.dialogs.answers = {false};
+    QVERIFY(!m.fake.shutdownPrompt.lastMayEndSession());
+    QVERIFY(asks());
+
+    // The schedule's own power-off: not asked, unless it failed.
+    f.UpDown1->setPosition(12);
+    f.UpDown2->setPosition(0);
+    f.UpDown3->setPosition(1);
+    f.TimeCkBox->setChecked(true);
+    f.ImgBtn2->click();
+    m.deliver();
+    m.fake.power.holdAnswers = true;
+    m.fake.power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no"),
+                           QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")};
+    m.at(QTime(12, 0, 1));
+    Q_EMIT f.Timer1->timeout();
+    m.deliver();
+    QCOMPARE(m.fake.power.requests.size(), 1);
+    QVERIFY(!asks());
+    m.fake.power.answerRequests();
+    m.fake.power.answerCanPowerOff();
+    m.deliver();
+    QVERIFY(m.fake.dialogs.notices().last().startsWith(QStringLiteral("無法關機")));
+    QVERIFY(asks());
 }
 
 QTEST_MAIN(TestUnit1)

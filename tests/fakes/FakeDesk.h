@@ -46,6 +46,7 @@ struct FakeDesk : CommandDesk {
         running = !running;
     }
     void bringToFront() override { steps << QStringLiteral("front"); }
+    QString statusTip() const override { return tip; }
 
     bool running = false;
     bool shutdown = false;
@@ -55,5 +56,6 @@ struct FakeDesk : CommandDesk {
     bool refuse = false;
     bool boxOpen = false;
     QDateTime target{QDate(2026, 12, 12), QTime(23, 55, 55)};
+    QString tip = QStringLiteral("定時關機程式");
     QStringList steps;
 };

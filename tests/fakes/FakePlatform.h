@@ -31,9 +31,11 @@ struct FakePlatform {
     FakeAlarmTone alarmTone;
     FakeModalLoop modal;
 
-    Platform platform() {
-        return Platform{clock,  dialogs, power, shutdownPrompt, media,     AppDir(dir.path()),
-                        screen, beep,    shell, tray,           alarmTone, modal};
+    Platform platform() { return platform(power); }
+    // The same over another login manager, such as logind on a private bus.
+    Platform platform(Power& logind) {
+        return Platform{clock,  dialogs, logind, shutdownPrompt, media,     AppDir(dir.path()),
+                        screen, beep,    shell,  tray,           alarmTone, modal};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
 };

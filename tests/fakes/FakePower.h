@@ -8,7 +8,8 @@
 
 // Records power requests and answers them with the scripted results, later,
 // from the event loop, as the login manager does. With `holdAnswers` the
-// answers wait until the test releases them, in the order it chooses.
+// answers wait until the test releases them, in the order it chooses; the
+// list of locks is held apart, by `holdInhibitors`.
 class FakePower : public Power {
 public:
     struct Request {
@@ -28,15 +29,47 @@ public:
         answerSoon();
     }
 
+    void listInhibitors(std::function<void(const std::optional<QList<Inhibitor>>&)> done) override {
+        ++listCalls;
+        m_inhibitorAnswers << [this, done = std::move(done)] {
+            if (inhibitorsUnknown)
+                done(std::nullopt);
+            else
+                done(inhibitors);
+        };
+        if (!holdInhibitors)
+            QMetaObject::invokeMethod(
+                &m_context, [this] { answerInhibitors(); }, Qt::QueuedConnection);
+    }
+    void setSleepHandler(std::function<void(bool)> handler) override {
+        sleepHandler = std::move(handler);
+    }
+    void setInhibitorsChangedHandler(std::function<void()> handler) override {
+        inhibitorsChanged = std::move(handler);
+    }
+
     // Release the held answers.
     void answerCanPowerOff() { answer(m_permissionAnswers); }
     void answerRequests() { answer(m_requestAnswers); }
+    void answerInhibitors() { answer(m_inhibitorAnswers); }
+    // The machine sleeps or wakes, as logind tells it.
+    void sleep(bool sleeping) {
+        if (sleepHandler)
+            sleepHandler(sleeping);
+    }
 
-    PowerPermission permission{true, QStringLiteral("yes"), {}};
-    PowerResult result{true, {}};
+    PowerPermission permission{true, QStringLiteral("yes"), {}, {}};
+    PowerResult result{true, {}, {}};
     bool holdAnswers = false;
     int canPowerOffCalls = 0;
     QList<Request> requests;
+    // The locks held, and whether the list cannot be had.
+    QList<Inhibitor> inhibitors;
+    bool inhibitorsUnknown = false;
+    bool holdInhibitors = false;
+    int listCalls = 0;
+    std::function<void(bool)> sleepHandler;
+    std::function<void()> inhibitorsChanged;
 
 private:
     using Answers = QList<std::function<void()>>;
@@ -61,4 +94,5 @@ private:
     QObject m_context;
     Answers m_permissionAnswers;
     Answers m_requestAnswers;
+    Answers m_inhibitorAnswers;
 };

@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "platform/linux/LogindPower.h"
 
+#include <QDBusUnixFileDescriptor>
 #include <QtTest>
 
 namespace {
@@ -24,6 +25,10 @@ private Q_SLOTS:
     void refusalCarriesLogindsError();
     void noLogindOnTheBus();
     void noBusAtAll();
+    void listsTheLocks();
+    void toldOfSleepAndWake();
+    void toldWhenBlockLocksChange();
+    void signalsOfAnotherSenderAreIgnored();
 
 private:
     PowerResult requestAndWait(LogindPower& power, PowerAction action, bool interactive);
@@ -54,9 +59,9 @@ PowerResult TestLogind::requestAndWait(LogindPower& power, PowerAction action, b
     power.request(action, interactive, [&](const PowerResult& r) { result = r; });
     // The answer comes from the event loop, never inside the call.
     if (result)
-        return {false, QStringLiteral("answered synchronously")};
+        return {false, QStringLiteral("answered synchronously"), {}};
     if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000))
-        return {false, QStringLiteral("no answer")};
+        return {false, QStringLiteral("no answer"), {}};
     return *result;
 }
 
@@ -139,6 +144,101 @@ void TestLogind::noBusAtAll() {
     const PowerResult r = requestAndWait(power, PowerAction::PowerOff, false);
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
+}
+
+void TestLogind::listsTheLocks() {
+    LogindPower power(m_bus->connection());
+    auto list = [&] {
+        std::optional<std::optional<QList<Inhibitor>>> locks;
+        power.listInhibitors([&](const std::optional<QList<Inhibitor>>& l) { locks = l; });
+        if (!QTest::qWaitFor([&] { return locks.has_value(); }, 10000))
+            qFatal("no answer from the mock logind");
+        return *locks;
+    };
+    QCOMPARE(list(), std::optional<QList<Inhibitor>>(QList<Inhibitor>()));
+    {
+        // A package manager's lock, held while its descriptor is open.
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(kLogin, kPath, kManager, QStringLiteral("Inhibit"));
+        call.setArguments({QStringLiteral("shutdown:sleep"), QStringLiteral("套件更新"),
+                           QStringLiteral("正在安裝更新"), QStringLiteral("block")});
+        const QDBusMessage reply = m_bus->connection().call(call, QDBus::Block, 10000);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const auto fd = reply.arguments().value(0).value<QDBusUnixFileDescriptor>();
+        QVERIFY(fd.isValid());
+        const std::optional<QList<Inhibitor>> locks = list();
+        QVERIFY(locks);
+        QCOMPARE(locks->size(), 1);
+        QCOMPARE(locks->at(0),
+                 (Inhibitor{"shutdown:sleep", "套件更新", "正在安裝更新", "block", 1000, 123456}));
+    }
+    // Released with the descriptor.
+    QTRY_VERIFY_WITH_TIMEOUT(list() && list()->isEmpty(), 10000);
+
+    PrivateBus empty(PrivateBus::Type::System);
+    QVERIFY(empty.isUp());
+    LogindPower none(empty.connection());
+    std::optional<std::optional<QList<Inhibitor>>> locks;
+    none.listInhibitors([&](const std::optional<QList<Inhibitor>>& l) { locks = l; });
+    QTRY_VERIFY_WITH_TIMEOUT(locks.has_value(), 10000);
+    QVERIFY(!locks->has_value());
+}
+
+void TestLogind::toldOfSleepAndWake() {
+    LogindPower power(m_bus->connection());
+    QList<bool> told;
+    power.setSleepHandler([&](bool sleeping) { told << sleeping; });
+    for (const bool sleeping : {true, false})
+        QCOMPARE(mockControl(m_bus->connection(), kLogin, kPath, QStringLiteral("EmitSignal"),
+                             {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"),
+                              QVariantList{sleeping}})
+                     .type(),
+                 QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(told, (QList<bool>{true, false}), 10000);
+}
+
+void TestLogind::toldWhenBlockLocksChange() {
+    LogindPower power(m_bus->connection());
+    int told = 0;
+    power.setInhibitorsChangedHandler([&] { ++told; });
+    auto update = [&](const QString& property, const QVariant& value) {
+        return mockControl(m_bus->connection(), kLogin, kPath, QStringLiteral("UpdateProperties"),
+                           {kManager, QVariantMap{{property, value}}})
+            .type();
+    };
+    mockControl(
+        m_bus->connection(), kLogin, kPath, QStringLiteral("AddProperty"),
+        {kManager, QStringLiteral("BlockInhibited"), QVariant::fromValue(QDBusVariant(QString()))});
+    // Another property changing says nothing of the locks.
+    QCOMPARE(update(QStringLiteral("IdleHint"), true), QDBusMessage::ReplyMessage);
+    QCOMPARE(update(QStringLiteral("BlockInhibited"), QStringLiteral("shutdown:sleep")),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(told, 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(told, 1);
+}
+
+void TestLogind::signalsOfAnotherSenderAreIgnored() {
+    // Any client may send a signal with logind's path and interface; only
+    // logind's own count.
+    LogindPower power(m_bus->connection());
+    QList<bool> told;
+    power.setSleepHandler([&](bool sleeping) { told << sleeping; });
+    const QDBusConnection other =
+        QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("impostor"));
+    QVERIFY(other.isConnected());
+    QDBusMessage fake =
+        QDBusMessage::createSignal(kPath, kManager, QStringLiteral("PrepareForSleep"));
+    fake << false;
+    QVERIFY(other.send(fake));
+    // logind's own comes through, and only it.
+    mockControl(
+        m_bus->connection(), kLogin, kPath, QStringLiteral("EmitSignal"),
+        {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), QVariantList{true}});
+    QTRY_COMPARE_WITH_TIMEOUT(told, QList<bool>{true}, 10000);
+    QTest::qWait(200);
+    QCOMPARE(told, QList<bool>{true});
+    QDBusConnection::disconnectFromBus(QStringLiteral("impostor"));
 }
 
 QTEST_GUILESS_MAIN(TestLogind)

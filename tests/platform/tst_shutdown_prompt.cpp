@@ -128,14 +128,18 @@ void TestShutdownPrompt::ownDialogWhenTheDesktopFails() {
     const QDBusConnection dead = QDBusConnection::connectToBus(
         QStringLiteral("unix:path=/nonexistent/ts-no-bus"), QStringLiteral("dead"));
     FakePower power;
-    power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no")};
+    power.result = {false, QStringLiteral("org.freedesktop.DBus.Error.AccessDenied: no"),
+                    QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")};
     FakeDialogs dialogs;
     dialogs.shutdownChoices = {PowerAction::Reboot};
     DesktopShutdownPrompt prompt(dead, power, dialogs);
     prompt.show(0, [] { return true; });
     QCOMPARE(power.requests.size(), 1);
-    QTRY_COMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(QStringLiteral(
-                                        "org.freedesktop.DBus.Error.AccessDenied: no"))});
+    // A Chinese sentence first, logind's own words after.
+    QTRY_COMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(
+                                        Texts::PowerNotAllowed + QStringLiteral("\r\n\r\n") +
+                                        Texts::PowerDetail.arg(QStringLiteral(
+                                            "org.freedesktop.DBus.Error.AccessDenied: no")))});
 }
 
 QTEST_GUILESS_MAIN(TestShutdownPrompt)

@@ -2,6 +2,7 @@
 #include "app/ui/Unit1.h"
 
 #include "app/UnsavedWork.h"
+#include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
@@ -84,9 +85,12 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
             // go down with it.
             if (canClose)
                 m_unsaved.savePending();
+            m_sessionEndAgreed = canClose;
             return canClose;
         },
         this);
+    ShutDownDialog1->OnRefused = [this] { m_sessionEndAgreed = false; };
+    m_schedule->setCountdownView(this);
 
     SlidePopUp1->setViewFactory(m_popupWindows.get());
 
@@ -97,7 +101,9 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
     Edit1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    m_schedule->setCountdownView(nullptr);
+}
 
 void TForm1::setUpControls() {
     SkinForm1->setCaption(Texts::MainCaption);
@@ -161,6 +167,17 @@ void TForm1::buildMenu() {
     N3 = separator(QStringLiteral("N3"));
     N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, MenuPicture::PowerSymbol);
     N6 = separator(QStringLiteral("N6"));
+    auto extra = [this](const QString& name, const QString& caption) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        action->setVisible(false);
+        return action;
+    };
+    PostponeMenuItem = extra(QStringLiteral("PostponeMenuItem"), Texts::MenuPostpone);
+    CancelMenuItem = extra(QStringLiteral("CancelMenuItem"), Texts::MenuCancelShutdown);
+    StopMusicMenuItem = extra(QStringLiteral("StopMusicMenuItem"), Texts::MenuStopMusic);
+    N7 = separator(QStringLiteral("N7"));
+    N7->setVisible(false);
     N4 = item(QStringLiteral("N4"), Texts::MenuExit, MenuPicture::Computer);
 
     connect(GroupBox1, &QWidget::customContextMenuRequested, this,
@@ -200,6 +217,29 @@ void TForm1::FormCreate() {
 void TForm1::FormCloseQuery(bool& CanClose) {
     if (!m_platform.dialogs.systemBox(Texts::CloseQuery, Texts::CloseQueryTitle))
         CanClose = false;
+}
+
+TCountdownForm* TForm1::CountdownForm1() {
+    // Made when first needed: a window the start-up does not show costs it
+    // nothing.
+    if (!m_countdownForm)
+        m_countdownForm = std::make_unique<TCountdownForm>(*m_schedule, m_platform.dialogs);
+    return m_countdownForm.get();
+}
+
+void TForm1::showFace(const CountdownFace& face) {
+    CountdownForm1()->showFace(face);
+}
+
+void TForm1::closeFace() {
+    if (m_countdownForm)
+        m_countdownForm->closeFace();
+}
+
+void TForm1::SessionEndQuery(bool& CanClose) {
+    if (m_sessionEndAgreed || m_schedule->poweringOff())
+        return;
+    FormCloseQuery(CanClose);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -24,6 +24,7 @@ class UnsavedWork;
 class PopupWindows;
 class SecondTimer;
 class TAnimTrayIcon;
+class TCountdownForm;
 class TMediaPlayer;
 class TShutDownDialog;
 class TSlidePopUp;
@@ -74,7 +75,8 @@ class TForm1 : public QWidget,
                public Ui::TForm1,
                private ScheduleControls,
                private AlarmControls,
-               private CommandDesk {
+               private CommandDesk,
+               private CountdownView {
     Q_OBJECT
 public:
     // `notebook` holds the notes and the reminder lists the reminder tick
@@ -115,6 +117,11 @@ public:
     QAction* N3;
     QAction* N5;
     QAction* N6;
+    // Shown only while a shutdown runs, and while music plays.
+    QAction* PostponeMenuItem;
+    QAction* CancelMenuItem;
+    QAction* StopMusicMenuItem;
+    QAction* N7;
     QAction* N4;
     TShutDownDialog* ShutDownDialog1;
     TAnimTrayIcon* AnimTrayIcon1;
@@ -125,6 +132,10 @@ public:
     // Handlers.
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
+    // The desktop asks before the session ends. A power-off or log-out the
+    // program asked for itself, or the user chose in its own shut-down
+    // dialog after its close query, is not asked about again.
+    void SessionEndQuery(bool& CanClose);
     void Edit1KeyPress(QChar& Key);
     void Edit2KeyPress(QChar& Key);
     void Edit3KeyPress(QChar& Key);
@@ -163,6 +174,13 @@ public:
     void N5Click();
     void N4Click();
     void AnimTrayIcon1DblClick();
+    void PostponeMenuItemClick();
+    void CancelMenuItemClick();
+    void StopMusicMenuItemClick();
+    // The tip and the items that come and go with what is in play.
+    void refreshTray();
+    // The last minute's window.
+    TCountdownForm* CountdownForm1();
 
 Q_SIGNALS:
     // "建立音樂播放清單...": the playlist editor opens on these entries, the
@@ -205,8 +223,16 @@ private:
     bool postpone(int minutes) override;
     void pressStartStop() override;
     void bringToFront() override;
+    QString statusTip() const override;
+    // The last minute's window, as the schedule shows it.
+    void showFace(const CountdownFace& face) override;
+    void closeFace() override;
 
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
     std::unique_ptr<RemoteControl> m_remote;
+    std::unique_ptr<TCountdownForm> m_countdownForm;
+    // The user agreed, in the program's own shut-down dialog, to end the
+    // session.
+    bool m_sessionEndAgreed = false;
 };

@@ -60,3 +60,7 @@ void TForm1::pressStartStop() {
 void TForm1::bringToFront() {
     showInFront();
 }
+
+QString TForm1::statusTip() const {
+    return m_schedule->statusTip();
+}

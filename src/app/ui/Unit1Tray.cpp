@@ -6,6 +6,7 @@
 #include "app/ushldlg.h"
 #include "core/Texts.h"
 #include "platform/ErrorReport.h"
+#include "platform/SecondTimer.h"
 #include "tray/AnimTray.h"
 
 #include <QAction>
@@ -75,6 +76,19 @@ void TForm1::setUpTray() {
         N8->setIcon(checked ? ImageList2.checkedIcon(MenuPicture::MonitorTree)
                             : ImageList2.icon(MenuPicture::MonitorTree));
     });
+    connect(PostponeMenuItem, &QAction::triggered, this,
+            guarded(dialogs, this, &TForm1::PostponeMenuItemClick));
+    connect(CancelMenuItem, &QAction::triggered, this,
+            guarded(dialogs, this, &TForm1::CancelMenuItemClick));
+    connect(StopMusicMenuItem, &QAction::triggered, this,
+            guarded(dialogs, this, &TForm1::StopMusicMenuItemClick));
+    // The tip and the items follow the schedule and the music at once, and
+    // the clock within a second; the tip's text changes once a minute, and
+    // once a second only in the last minute.
+    connect(m_schedule.get(), &ShutdownSchedule::changed, this, &TForm1::refreshTray);
+    connect(m_alarm.get(), &AlarmSequence::playingChanged, this, &TForm1::refreshTray);
+    connect(Timer2, &SecondTimer::timeout, this, &TForm1::refreshTray);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::refreshTray);
     // A checkable item ticks itself before it runs; the handler keeps the
     // mark in its own hands.
     connect(N8, &QAction::triggered, this,
@@ -119,6 +133,28 @@ void TForm1::N8Click() {
 
 void TForm1::N5Click() {
     ShutDownDialog1->Execute();
+}
+
+void TForm1::PostponeMenuItemClick() {
+    m_schedule->postpone(10);
+}
+
+void TForm1::CancelMenuItemClick() {
+    m_schedule->cancelShutdown();
+}
+
+void TForm1::StopMusicMenuItemClick() {
+    mp3Click();
+}
+
+void TForm1::refreshTray() {
+    AnimTrayIcon1->setHint(m_schedule->statusTip());
+    const bool shutdownRuns = m_schedule->isRunning() && shutdownMode();
+    const bool music = m_alarm->isPlaying();
+    PostponeMenuItem->setVisible(shutdownRuns);
+    CancelMenuItem->setVisible(shutdownRuns);
+    StopMusicMenuItem->setVisible(music);
+    N7->setVisible(shutdownRuns || music);
 }
 
 void TForm1::N4Click() {

@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
 #include "platform/Power.h"
+#include "platform/PowerRefusal.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -48,9 +49,10 @@ DesktopShutdownPrompt::DesktopShutdownPrompt(const QDBusConnection& sessionBus, 
                                              Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_bus(sessionBus), m_power(power), m_dialogs(dialogs) {}
 
-void DesktopShutdownPrompt::show(int defaultChoice, const std::function<bool()>& mayEndSession) {
-    auto own = [this, defaultChoice, mayEndSession] {
-        showOwnDialog(defaultChoice, mayEndSession);
+void DesktopShutdownPrompt::show(int defaultChoice, const std::function<bool()>& mayEndSession,
+                                 const std::function<void()>& refused) {
+    auto own = [this, defaultChoice, mayEndSession, refused] {
+        showOwnDialog(defaultChoice, mayEndSession, refused);
     };
     if (!showDesktopDialog(defaultChoice, own))
         own();
@@ -83,14 +85,20 @@ bool DesktopShutdownPrompt::showDesktopDialog(int defaultChoice,
 }
 
 void DesktopShutdownPrompt::showOwnDialog(int defaultChoice,
-                                          const std::function<bool()>& mayEndSession) {
+                                          const std::function<bool()>& mayEndSession,
+                                          const std::function<void()>& refused) {
     const std::optional<PowerAction> action = m_dialogs.shutdownChoice(defaultChoice);
     // Like the desktop's dialog, ask the running program before ending its
     // session: its close query can refuse.
     if (!action || (mayEndSession && !mayEndSession()))
         return;
-    m_power.request(*action, true, [this](const PowerResult& r) {
-        if (!r.ok)
-            m_dialogs.notice(Texts::PowerActionFailed.arg(r.error));
+    m_power.request(*action, true, [this, refused](const PowerResult& r) {
+        if (r.ok)
+            return;
+        if (refused)
+            refused();
+        m_dialogs.notice(Texts::PowerActionFailed.arg(PowerRefusal::reason(r.errorName, QString()) +
+                                                      QStringLiteral("\r\n\r\n") +
+                                                      Texts::PowerDetail.arg(r.error)));
     });
 }

@@ -18,11 +18,13 @@ public:
     DesktopShutdownPrompt(const QDBusConnection& sessionBus, Power& power, Dialogs& dialogs,
                           QObject* parent = nullptr);
 
-    void show(int defaultChoice, const std::function<bool()>& mayEndSession) override;
+    void show(int defaultChoice, const std::function<bool()>& mayEndSession,
+              const std::function<void()>& refused = {}) override;
 
 private:
     bool showDesktopDialog(int defaultChoice, const std::function<void()>& onFailure);
-    void showOwnDialog(int defaultChoice, const std::function<bool()>& mayEndSession);
+    void showOwnDialog(int defaultChoice, const std::function<bool()>& mayEndSession,
+                       const std::function<void()>& refused);
 
     QDBusConnection m_bus;
     Power& m_power;

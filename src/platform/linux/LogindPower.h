@@ -5,6 +5,8 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QStringList>
+#include <QVariantMap>
 
 // Power through systemd-logind on the system bus. This is the program's only
 // way to switch the machine off.
@@ -16,10 +18,20 @@ public:
     void canPowerOff(std::function<void(const PowerPermission&)> done) override;
     void request(PowerAction action, bool interactive,
                  std::function<void(const PowerResult&)> done) override;
+    void listInhibitors(std::function<void(const std::optional<QList<Inhibitor>>&)> done) override;
+    void setSleepHandler(std::function<void(bool sleeping)> handler) override;
+    void setInhibitorsChangedHandler(std::function<void()> handler) override;
+
+private Q_SLOTS:
+    void prepareForSleep(bool sleeping);
+    void propertiesChanged(const QString& interface, const QVariantMap& changed,
+                           const QStringList& invalidated);
 
 private:
-    void call(const QString& method, const QVariantList& args, bool interactive,
-              std::function<void(const PowerResult&, const QVariant&)> done);
+    void call(const QString& method, const QVariantList& args, bool interactive, int timeoutMs,
+              std::function<void(const PowerResult&, const QDBusMessage&)> done);
 
     QDBusConnection m_bus;
+    std::function<void(bool)> m_sleepHandler;
+    std::function<void()> m_inhibitorsChanged;
 };
