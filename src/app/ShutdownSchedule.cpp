@@ -338,7 +338,7 @@ void ShutdownSchedule::powerOffNow() {
 void ShutdownSchedule::resumed() {
     m_resumed = true;
     if (isRunning())
-        tick();
+        Q_EMIT tickWanted();
 }
 
 DateTimeValue ShutdownSchedule::targetValue() const {

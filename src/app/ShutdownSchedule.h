@@ -109,6 +109,9 @@ Q_SIGNALS:
     // A run started or stopped, a tick came, or what the run waits for
     // changed.
     void changed();
+    // The machine woke while a run was on: tick now, as Timer1 does, rather
+    // than up to a second later.
+    void tickWanted();
 
 private:
     // Why a press would not start or stop the schedule: a notice, or a

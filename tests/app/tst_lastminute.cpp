@@ -471,7 +471,9 @@ void TestLastMinute::waitsForLogindsBlockLock() {
     FakeControls controls;
     controls.shutdown = true;
     AlarmSequence alarm(platform, controls);
-    ShutdownSchedule schedule(platform, controls, alarm);
+    UnsavedWork unsaved(fake.clock, fake.dialogs, fake.file(Texts::UnsavedLogName));
+    ShutdownSchedule schedule(platform, controls, alarm, unsaved);
+    DateSeparator dates;
     auto powerOffs = [&] {
         int n = 0;
         for (const MockCall& call : mockCalls(bus.connection(), login, path))
@@ -480,7 +482,7 @@ void TestLastMinute::waitsForLogindsBlockLock() {
     };
     auto tickAt = [&](QTime t) {
         fake.clock.set(QDateTime(kToday, t));
-        ErrorReport::run(fake.dialogs, [&] { schedule.tick(); });
+        ErrorReport::run(fake.dialogs, [&] { schedule.tick(dates); });
     };
 
     QDBusMessage inhibit = QDBusMessage::createMethodCall(

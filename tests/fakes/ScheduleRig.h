@@ -19,6 +19,7 @@ struct ScheduleRig : AlarmRig {
     explicit ScheduleRig(QTime now = QTime(12, 0, 0)) : AlarmRig(now) {
         unsaved.add(pending);
         QObject::connect(schedule.Timer1, &SecondTimer::timeout, [this] { tick(); });
+        QObject::connect(&schedule, &ShutdownSchedule::tickWanted, [this] { tick(); });
         schedule.SlidePopUp1->setViewFactory(&popupViews);
     }
 

@@ -194,6 +194,8 @@ void TForm1::wireEvents() {
             guarded(dialogs, this, &TForm1::MusicCkboxClick));
     connect(ImgBtn2, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn2Click));
     connect(Timer1, &SecondTimer::timeout, this, guarded(dialogs, this, &TForm1::Timer1Timer));
+    connect(m_schedule.get(), &ShutdownSchedule::tickWanted, this,
+            guarded(dialogs, this, &TForm1::Timer1Timer));
     connect(Timer2, &SecondTimer::timeout, this, guarded(dialogs, this, &TForm1::Timer2Timer));
     connect(NoteCbk, &QCheckBox::toggled, this, guarded(dialogs, this, &TForm1::NoteCbkClick));
     connect(ImgBtn4, &QPushButton::clicked, this, guarded(dialogs, this, &TForm1::ImgBtn4Click));
