@@ -850,13 +850,18 @@ void TestSchedule::unsavedWorkThatCannotBeSaved() {
     r.pending.onSave = [] { throw AppError(QStringLiteral("disk full")); };
     r.controls.shutdown = true;
     r.startStop();
+    qsizetype requestsWhenTold = -1;
+    r.fake.dialogs.whileOpen = [&](const FakeDialogs::Shown&) {
+        requestsWhenTold = r.fake.power.requests.size();
+    };
     r.at(QTime(23, 55, 55));
     r.tick();
+    QVERIFY(r.fake.dialogs.shown.isEmpty());
+    r.deliver();
     // The power-off is asked for all the same; the failure is told after,
     // never holding it up.
     QCOMPARE(r.fake.power.requests.size(), 1);
-    QVERIFY(r.fake.dialogs.shown.isEmpty());
-    r.deliver();
+    QCOMPARE(requestsWhenTold, 1);
     QCOMPARE(r.fake.dialogs.notices(),
              QStringList{Texts::UnsavedNotSaved.arg(QStringLiteral("disk full"))});
     QVERIFY(!QFileInfo::exists(r.fake.file(Texts::UnsavedLogName)));
