@@ -2,8 +2,8 @@
 #include "ErrorOf.h"
 #include "FileFixtures.h"
 #include "core/AppError.h"
-#include "core/Texts.h"
 #include "core/FileName.h"
+#include "core/Texts.h"
 #include "music/PlaylistFile.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorOf.h"
 #include "FakePlatform.h"
-#include "ModalActs.h"
 #include "Keyboard.h"
+#include "ModalActs.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
 #include "app/ushldlg.h"
