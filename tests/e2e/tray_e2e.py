@@ -73,12 +73,22 @@ def start_app(tmp):
     wait_for(lambda: visible(MAIN_TITLE), 20, "the main window")
 
 
+# Longer than Qt's double-click interval (400 ms unless a desktop sets it).
+DOUBLE_CLICK_GAP = 1.0
+last_open = -DOUBLE_CLICK_GAP
+
+
 def open_menu(click):
     """Opens the program's menu with `click` and waits until it is drawn: a
     menu takes the keyboard as it is first drawn, and keys sent before go to
     the window that has the focus."""
-    global shown_menu
+    global shown_menu, last_open
+    # Two presses at one spot within the double-click interval make a double
+    # click, which opens no menu:
+    # the next menu is asked for only once that interval has passed.
+    time.sleep(max(0.0, last_open + DOUBLE_CLICK_GAP - time.monotonic()))
     before = set(app_windows())
+    last_open = time.monotonic()
     click()
     wait_for(lambda: set(app_windows()) - before, 10, "the menu")
     shown_menu = sorted(set(app_windows()) - before)[0]
