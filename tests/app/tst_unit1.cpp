@@ -639,17 +639,15 @@ void TestUnit1::animationCheckMark() {
     const QImage plain = f.ImageList2.icon(MenuPicture::MonitorTree).pixmap(24, 24).toImage();
     auto picture = [&f] { return f.N8->icon().pixmap(24, 24).toImage(); };
     QCOMPARE(picture(), plain);
-    // Ticked, the picture carries a check mark as the menu opens next: green
-    // in its lower right corner, where the plain picture has none.
+    // Ticked, the picture carries a check mark: green in its lower right
+    // corner, where the plain picture has none.
     f.N8->trigger();
     QVERIFY(f.N8->isChecked());
-    Q_EMIT f.PopupMenu1->aboutToShow();
     const QColor mark = picture().pixelColor(19, 19);
     QVERIFY2(mark.green() > 2 * mark.red() && mark.green() > 2 * mark.blue(),
              qPrintable(mark.name()));
     QVERIFY(picture().pixelColor(3, 3) == plain.pixelColor(3, 3));
     f.N8->trigger();
-    Q_EMIT f.PopupMenu1->aboutToShow();
     QCOMPARE(picture(), plain);
 }
 

@@ -71,12 +71,10 @@ void TForm1::setUpTray() {
     connect(N5, &QAction::triggered, this, guarded(dialogs, this, &TForm1::N5Click));
     connect(N4, &QAction::triggered, this, guarded(dialogs, this, &TForm1::N4Click));
     // Ticked, the item's picture carries the check mark: the menu would show
-    // it only as a faint frame round the picture. Drawn as the menu opens:
-    // changed while the menu runs the item, the picture left the tray icon
-    // deaf to the next right click.
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-        N8->setIcon(N8->isChecked() ? ImageList2.checkedIcon(MenuPicture::MonitorTree)
-                                    : ImageList2.icon(MenuPicture::MonitorTree));
+    // it only as a faint frame round the picture.
+    connect(N8, &QAction::toggled, this, [this](bool checked) {
+        N8->setIcon(checked ? ImageList2.checkedIcon(MenuPicture::MonitorTree)
+                            : ImageList2.icon(MenuPicture::MonitorTree));
     });
     connect(PostponeMenuItem, &QAction::triggered, this,
             guarded(dialogs, this, &TForm1::PostponeMenuItemClick));
