@@ -1,6 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program against a bare Qt program (the floor), started side by side.
+"""The program against the fair floor, started side by side.
+
+The floor (bench/floor/floor.cpp) is what any Traditional Chinese Qt Widgets
+tray program pays: the main window's size and kinds of controls, Chinese texts
+in regular and bold, a tray icon, two one-second ticks. The bare floor, an
+empty window, runs beside it for reference. Ratios are to the fair floor.
 
 Starts its own X server (1024x768), session bus and openbox as the window
 manager (tests/e2e/harness.py). Each program is started --runs times,
@@ -13,7 +18,9 @@ to a minute. Then, for each program that is not the floor, --music-runs alarms:
 the program starts under libfaketime fifteen seconds before its default target
 with the music alarm ticked, repeat unticked and a ten-second tone as its
 default sound, which plays once into a private PulseAudio null sink; RSS at
-rest, while the tone plays, and five seconds after it ended.
+rest, while the tone plays, and five seconds after it ended. Last, memory at
+rest by mapping (/proc/PID/smaps grouped: heap, anonymous, each library, the
+fonts, ...), medians over the starts, the program beside the floor.
 
   app_bench.py BUILD_DIR [--runs N] [--wakeup-runs N] [--wakeup-seconds S]
                [--music-runs N] [--program LABEL=PATH ...]
@@ -35,10 +42,14 @@ import harness  # noqa: E402
 
 APP_TITLE = "定時關機"
 FLOOR_TITLE = "floor"
+BARE_TITLE = "bare floor"
 TONE_SECONDS = 10
 SETTLE_SECONDS = 5
 
 SESSION = harness.Session(None, "bench-app")
+
+# The program's goals as ratios to the fair floor.
+GOALS = {"start": "≤ 1.15", "rss": "≤ 1.15", "pss": "≤ 1.2", "threads": "= 1", "cpu": "≤ 1.2"}
 
 
 def mib(kib):
@@ -53,6 +64,45 @@ def smaps(pid):
             if len(parts) >= 2 and parts[0] in ("Rss:", "Pss:"):
                 values[parts[0][:-1]] = int(parts[1])
     return values["Rss"], values["Pss"]
+
+
+def mapping_group(path):
+    """The group a mapping's memory is counted in."""
+    if not path:
+        return "anonymous"
+    if path in ("[heap]", "[stack]"):
+        return path
+    if path.startswith("["):
+        return "[kernel]"
+    name = os.path.basename(path.replace(" (deleted)", ""))
+    if path.startswith("/usr/share/fonts") or name.endswith((".ttf", ".ttc", ".otf", ".pcf.gz")):
+        return "fonts"
+    if path.startswith("/memfd:") or path.startswith("/dev/shm") or "SYSV" in path:
+        return "shared memory"
+    if name.endswith(".so") or ".so." in name:
+        return name.split(".so")[0] + ".so"
+    if "fontconfig" in path:
+        return "fontconfig cache"
+    return name
+
+
+def mappings(pid):
+    """RSS and PSS (KiB) by mapping group."""
+    groups = {}
+    group = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            parts = line.split()
+            if not parts:
+                continue
+            if "-" in parts[0] and not parts[0].endswith(":"):
+                group = mapping_group(line.split(None, 5)[5].strip() if len(parts) >= 6 else "")
+                groups.setdefault(group, {"rss": 0, "pss": 0})
+            elif parts[0] == "Rss:":
+                groups[group]["rss"] += int(parts[1])
+            elif parts[0] == "Pss:":
+                groups[group]["pss"] += int(parts[1])
+    return groups
 
 
 def libraries(pid):
@@ -133,7 +183,7 @@ def measure_start(mapwatch, title, program, wakeup_seconds):
     time.sleep(SETTLE_SECONDS)
     rss, pss = smaps(pid)
     row = {"start": ms, "rss": mib(rss), "pss": mib(pss), "libs": libraries(pid),
-           "threads": threads(pid)}
+           "threads": threads(pid), "mappings": mappings(pid)}
     if wakeup_seconds:
         subprocess.run(["xdotool", "windowminimize", "--sync", wid], check=False, timeout=10)
         time.sleep(1)
@@ -199,6 +249,7 @@ def main():
         label, path = spec.split("=", 1)
         programs.append((label, os.path.abspath(path), APP_TITLE))
     programs.append(("floor", os.path.join(build, "bench", "app", "floor"), FLOOR_TITLE))
+    programs.append(("bare floor", os.path.join(build, "bench", "app", "bare-floor"), BARE_TITLE))
 
     tmp = SESSION.dir
     SESSION.start_x("1024x768x24")
@@ -241,7 +292,8 @@ def main():
     ]
     labels = [label for label, _, _ in programs]
     others = [label for label in labels if label != "floor"]
-    header = ["measure"] + labels + [f"{label} / floor" for label in others]
+    mine = [label for label in others if label != "bare floor"]
+    header = ["measure"] + labels + [f"{label} / floor" for label in others] + ["goal"]
     print(f"\nMedians of {args.runs} interleaved starts each ({args.wakeup_runs} minimised for "
           f"{args.wakeup_seconds:g} s), {args.music_runs} alarms each.\n")
     print("| " + " | ".join(header) + " |")
@@ -253,7 +305,46 @@ def main():
         for label in others:
             value = values[label]
             cells.append(f"{value / floor:.2f}" if value is not None and floor else "–")
+        cells.append(GOALS.get(key, ""))
         print("| " + " | ".join(cells) + " |")
+    print_mappings(rows, mine + ["floor"])
+
+
+def print_mappings(rows, labels):
+    """Median RSS and PSS by mapping group, largest difference to the floor
+    first; groups under 0.1 MiB everywhere are left out."""
+    medians = {}
+    for label in labels:
+        samples = [r["mappings"] for r in rows[label] if "mappings" in r]
+        names = set().union(*samples) if samples else set()
+        medians[label] = {
+            name: {key: statistics.median(s.get(name, {}).get(key, 0) for s in samples)
+                   for key in ("rss", "pss")} for name in names}
+    names = set().union(*medians.values())
+
+    def size(label, name, key):
+        return mib(medians[label].get(name, {}).get(key, 0))
+
+    first = labels[0]
+    names = sorted(names, key=lambda n: size("floor", n, "rss") - size(first, n, "rss"))
+    header = ["mapping"] + [f"{label} {key}" for label in labels for key in ("RSS", "PSS")] + \
+             [f"{first} − floor RSS"]
+    print("\nMemory at rest by mapping (MiB, medians of the starts).\n")
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    totals = {(label, key): 0.0 for label in labels for key in ("rss", "pss")}
+    for name in names:
+        values = [size(label, name, key) for label in labels for key in ("rss", "pss")]
+        for label in labels:
+            for key in ("rss", "pss"):
+                totals[(label, key)] += size(label, name, key)
+        if max(values) < 0.1:
+            continue
+        diff = size(first, name, "rss") - size("floor", name, "rss")
+        print("| " + " | ".join([name] + [f"{v:.2f}" for v in values] + [f"{diff:+.2f}"]) + " |")
+    cells = ["all"] + [f"{totals[(label, key)]:.2f}" for label in labels for key in ("rss", "pss")]
+    cells.append(f"{totals[(first, 'rss')] - totals[('floor', 'rss')]:+.2f}")
+    print("| " + " | ".join(cells) + " |")
 
 
 if __name__ == "__main__":
