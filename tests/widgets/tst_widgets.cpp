@@ -24,6 +24,9 @@ private Q_SLOTS:
     void upDownRange();
     void statusBarPanelsFollowItsLayout();
     void imgBtnPictureBeforeItsList();
+    void imageListPictures_data();
+    void imageListPictures();
+    void windowIconSizes();
     void skinFormSettings();
     void emojiInNotesShowInColour();
 };
@@ -92,7 +95,7 @@ void TestWidgets::statusBarPanelsFollowItsLayout() {
 }
 
 void TestWidgets::imgBtnPictureBeforeItsList() {
-    const ImageList images(QSize(16, 16), {QString(), QStringLiteral(":/icons/notes/save.svg")});
+    const ImageList images(QSize(16, 16), {QString(), QStringLiteral("notes/save")});
     ImgBtn button;
     QVERIFY(button.setProperty("imageIndex", 1));
     QVERIFY(button.setProperty("face", QColor(244, 244, 251)));
@@ -101,6 +104,76 @@ void TestWidgets::imgBtnPictureBeforeItsList() {
     button.setImages(&images);
     QCOMPARE(button.icon().pixmap(16).toImage(), images.icon(1).pixmap(16).toImage());
     QCOMPARE(button.iconSize(), QSize(16, 16));
+}
+
+namespace {
+int opaquePixels(const QPixmap& picture) {
+    const QImage image = picture.toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) != 0;
+    return count;
+}
+} // namespace
+
+// The pictures are drawn while the program is built, at the sizes the forms
+// show them; a name not drawn at a list's size leaves its place blank.
+void TestWidgets::imageListPictures_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("transport button") << 16 << "list1/00" << true;
+    QTest::newRow("menu picture") << 24 << "list2/04" << true;
+    QTest::newRow("playlist editor") << 16 << "mlist/15" << true;
+    QTest::newRow("notebook button") << 20 << "notes/edit" << true;
+    QTest::newRow("entry dialog save") << 16 << "notes/save" << true;
+    QTest::newRow("not drawn at that size") << 24 << "notes/save" << false;
+    QTest::newRow("no such drawing") << 16 << "list1/99" << false;
+    QTest::newRow("no name") << 16 << "" << false;
+}
+
+void TestWidgets::imageListPictures() {
+    QFETCH(int, size);
+    QFETCH(QString, name);
+    QFETCH(bool, drawn);
+    const ImageList images(QSize(size, size), {name, QStringLiteral("list1/01")});
+    QCOMPARE(images.count(), 2);
+    const QPixmap picture = images.icon(0).pixmap(size);
+    QCOMPARE(picture.size(), QSize(size, size));
+    QCOMPARE(opaquePixels(picture) > 0, drawn);
+    // Drawn with smoothed edges: some pixels only partly cover.
+    if (drawn) {
+        const QImage image = picture.toImage();
+        bool partial = false;
+        for (int y = 0; y < size && !partial; ++y)
+            for (int x = 0; x < size && !partial; ++x)
+                partial = qAlpha(image.pixel(x, y)) > 0 && qAlpha(image.pixel(x, y)) < 255;
+        QVERIFY(partial);
+    }
+    QVERIFY(images.icon(2).isNull());
+}
+
+// X11 takes a window icon at the sizes offered; the frames' control box shows
+// it at 14. Each is a picture drawn at its own size, not one scaled to it.
+void TestWidgets::windowIconSizes() {
+    const QIcon icon = ImageList::windowIcon();
+    QCOMPARE(icon.availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+    for (int size : {14, 16, 32, 64, 128}) {
+        const QPixmap picture = icon.pixmap(size);
+        QCOMPARE(picture.size(), QSize(size, size));
+        QVERIFY(opaquePixels(picture) > size * size / 4);
+    }
+    const QImage at14 = icon.pixmap(14).toImage();
+    const QImage scaled = icon.pixmap(16).scaled(14, 14, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation).toImage();
+    QVERIFY(at14.convertToFormat(QImage::Format_ARGB32) !=
+            scaled.convertToFormat(QImage::Format_ARGB32));
+    // A size between them comes from the next larger picture.
+    QCOMPARE(icon.pixmap(24).size(), QSize(24, 24));
+    // Greyed as the style greys any icon.
+    QVERIFY(icon.pixmap(16, QIcon::Disabled).toImage() != icon.pixmap(16).toImage());
 }
 
 void TestWidgets::skinFormSettings() {

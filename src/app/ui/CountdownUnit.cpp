@@ -5,10 +5,10 @@
 #include "core/Texts.h"
 #include "platform/ErrorReport.h"
 #include "widgets/Fonts.h"
+#include "widgets/ImageList.h"
 #include "widgets/SkinForm.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -20,7 +20,7 @@ TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWi
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     // Shown while the user types elsewhere: the typing stays there.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setWindowIcon(ImageList::windowIcon());
     setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 13));
     setupUi(this);
     SkinForm1->setButtons({});

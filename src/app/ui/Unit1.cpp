@@ -33,7 +33,7 @@ namespace {
 QStringList resources(const QString& folder, int count) {
     QStringList paths;
     for (int i = 0; i < count; ++i)
-        paths << QStringLiteral(":/icons/%1/%2.svg").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
+        paths << QStringLiteral("%1/%2").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
     return paths;
 }
 
@@ -64,7 +64,7 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
       SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)),
       m_remote(std::make_unique<RemoteControl>(static_cast<CommandDesk&>(*this), platform.clock)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setWindowIcon(ImageList::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The window's font first, so that every control takes it.

@@ -33,7 +33,7 @@ enum Picture { Save = 0, Load = 2, Leave = 4, Cross = 6, Eraser = 8, Plus = 12, 
 QStringList pictures() {
     QStringList paths;
     for (int i = 0; i < 16; ++i)
-        paths << QStringLiteral(":/icons/mlist/%1.svg").arg(i, 2, 10, QLatin1Char('0'));
+        paths << QStringLiteral("mlist/%1").arg(i, 2, 10, QLatin1Char('0'));
     // Two red crosses, as the list has always held.
     paths[10] = paths[Cross];
     paths[11] = paths[Cross + 1];

@@ -3,6 +3,7 @@
 
 #include "core/Texts.h"
 #include "widgets/Fonts.h"
+#include "widgets/ImageList.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,7 +15,7 @@ const QColor kFace(231, 231, 231);
 
 TNoteShForm::TNoteShForm(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    setWindowIcon(ImageList::windowIcon());
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, kFace);

@@ -23,11 +23,11 @@ enum Picture { Save = 0, Leave = 4, Add = 12, Delete = 14, Edit = 16 };
 
 QStringList pictures() {
     QStringList paths(Edit + 1);
-    paths[Save] = QStringLiteral(":/icons/notes/save.svg");
-    paths[Leave] = QStringLiteral(":/icons/notes/leave.svg");
-    paths[Add] = QStringLiteral(":/icons/notes/add.svg");
-    paths[Delete] = QStringLiteral(":/icons/notes/delete.svg");
-    paths[Edit] = QStringLiteral(":/icons/notes/edit.svg");
+    paths[Save] = QStringLiteral("notes/save");
+    paths[Leave] = QStringLiteral("notes/leave");
+    paths[Add] = QStringLiteral("notes/add");
+    paths[Delete] = QStringLiteral("notes/delete");
+    paths[Edit] = QStringLiteral("notes/edit");
     return paths;
 }
 } // namespace

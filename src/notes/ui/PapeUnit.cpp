@@ -38,7 +38,7 @@ public:
 } // namespace
 
 TPageForm::TPageForm(const Platform& platform, Notebook& notebook, QWidget* parent)
-    : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral(":/icons/notes/save.svg")}),
+    : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral("notes/save")}),
       m_platform(platform), m_notebook(notebook) {
     // The window's font and colours first, so that every control takes them.
     setUpNoteWindow(*this, Texts::PageCaption);
