@@ -3,6 +3,8 @@
 
 #include "app/ui/Unit1.h"
 #include "core/Texts.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
 #include "music/ui/LoadDirUnit.h"
 #include "music/ui/MListUnit.h"
 #include "notes/ui/NoteShow.h"
@@ -20,42 +22,70 @@ AppWindows::AppWindows(const Platform& platform, Others others)
 }
 
 void AppWindows::createOthers() {
-    if (m_mlistForm)
+    if (m_started)
         return;
-    // Each dialog sits over the window that opens it.
-    m_mlistForm = std::make_unique<TMListForm>(m_platform, m_form1.get());
-    m_noteForm = std::make_unique<TNoteForm>(m_platform, m_notebook,
-                                             static_cast<NoteWindows&>(*this), m_form1.get());
-    m_pageForm = std::make_unique<TPageForm>(m_platform, m_notebook, m_noteForm.get());
-    m_noteShForm = std::make_unique<TNoteShForm>();
-    QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_mlistForm.get(),
-                     &TMListForm::edit);
-    m_unsaved.add(*m_mlistForm);
+    m_started = true;
+    // A failure here is reported and start-up goes on.
+    ErrorReport::run(m_platform.dialogs, [this] {
+        if (!m_notebook.open())
+            m_platform.dialogs.notice(Texts::NoteFileMissing + m_notebook.path());
+        m_notebook.fillReminders();
+    });
+    QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_form1.get(),
+                     [this](const QStringList& entries) { mlistForm().edit(entries); });
     m_unsaved.tellWhatWasSaved();
 }
 
+// Each dialog sits over the window that opens it.
+TMListForm& AppWindows::mlistForm() {
+    if (!m_mlistForm) {
+        m_mlistForm = std::make_unique<TMListForm>(m_platform, m_form1.get());
+        m_unsaved.add(*m_mlistForm);
+    }
+    return *m_mlistForm;
+}
+
+TNoteForm& AppWindows::noteForm() {
+    if (!m_noteForm)
+        m_noteForm = std::make_unique<TNoteForm>(m_platform, m_notebook,
+                                                 static_cast<NoteWindows&>(*this), m_form1.get());
+    return *m_noteForm;
+}
+
+TPageForm& AppWindows::pageForm() {
+    if (!m_pageForm)
+        m_pageForm = std::make_unique<TPageForm>(m_platform, m_notebook, &noteForm());
+    return *m_pageForm;
+}
+
+TNoteShForm& AppWindows::noteShForm() {
+    if (!m_noteShForm)
+        m_noteShForm = std::make_unique<TNoteShForm>();
+    return *m_noteShForm;
+}
+
 TLoadDirForm& AppWindows::loadDirForm() {
-    return m_mlistForm->loadDirForm();
+    return mlistForm().loadDirForm();
 }
 
 AppWindows::~AppWindows() = default;
 
 void AppWindows::showNotebook() {
-    if (m_noteForm)
-        m_noteForm->showModal();
+    if (m_started)
+        noteForm().showModal();
 }
 
 void AppWindows::editNew(QDate date) {
-    if (m_pageForm)
-        m_pageForm->editNew(date);
+    if (m_started)
+        pageForm().editNew(date);
 }
 
 void AppWindows::editCurrent() {
-    if (m_pageForm)
-        m_pageForm->editCurrent();
+    if (m_started)
+        pageForm().editCurrent();
 }
 
 void AppWindows::showReminder(const QString& due, const QString& title, const QString& content) {
-    if (m_noteShForm)
-        m_noteShForm->showNote(due, title, content);
+    if (m_started)
+        noteShForm().showNote(due, title, content);
 }

@@ -15,31 +15,33 @@ class TNoteForm;
 class TNoteShForm;
 class TPageForm;
 
-// The program's windows, each created once, in this order, for the whole run,
-// and what they share: the notebook, and the unsaved work saved before the
-// program itself ends the session. The order matters: the notebook window
-// reads the notebook and fills the reminder lists in its creation handler.
-// The windows reach the notes' windows through this object.
+// The program's windows, and what they share: the notebook, and the unsaved
+// work saved before the program itself ends the session. The main window is
+// made first; each other window is made the first time it is needed and kept
+// for the whole run, so that a start pays only for what it shows. The windows
+// reach the notes' windows through this object.
 class AppWindows : private NoteWindows {
 public:
-    // `Later`: only the main window now, the others at createOthers(); the
-    // program shows its main window first, so the windows it does not show
-    // cost nothing before the main window is on screen.
+    // `Later`: only the main window now, the rest at createOthers(); the
+    // program shows its main window first, so the rest costs nothing before
+    // the main window is on screen.
     enum class Others { Now, Later };
     explicit AppWindows(const Platform& platform, Others others = Others::Now);
     ~AppWindows() override;
 
-    // Makes the other windows, then tells what an earlier run saved before
-    // it ended.
+    // Opens the notebook and fills the reminder lists, lets the main window's
+    // playlist button open the editor, then tells what an earlier run saved
+    // before it ended. Until then the notes' windows do not open.
     void createOthers();
 
     Notebook& notebook() { return m_notebook; }
     TForm1& form1() { return *m_form1; }
-    TMListForm& mlistForm() { return *m_mlistForm; }
-    TNoteForm& noteForm() { return *m_noteForm; }
-    TPageForm& pageForm() { return *m_pageForm; }
+    // Each made at its first use.
+    TMListForm& mlistForm();
+    TNoteForm& noteForm();
+    TPageForm& pageForm();
     TLoadDirForm& loadDirForm();
-    TNoteShForm& noteShForm() { return *m_noteShForm; }
+    TNoteShForm& noteShForm();
 
 private:
     void showNotebook() override;
@@ -48,6 +50,7 @@ private:
     void showReminder(const QString& due, const QString& title, const QString& content) override;
 
     const Platform m_platform;
+    bool m_started = false;
     Notebook m_notebook;
     UnsavedWork m_unsaved;
     std::unique_ptr<TForm1> m_form1;

@@ -172,6 +172,7 @@ class TestNotesForms : public QObject {
 private Q_SLOTS:
     void startupFillsTheLists();
     void mainWindowFirst();
+    void windowsMadeAtFirstUse();
     void startupWithoutNotebook();
     void startupWithUnreadableNotebook();
     void windowsAndControls();
@@ -253,6 +254,60 @@ void TestNotesForms::mainWindowFirst() {
     f.Timer2Timer();
     QVERIFY(p.sh().isVisible());
     QCOMPARE(p.sh().Label2->text(), QStringLiteral("十點"));
+}
+
+namespace {
+template <typename Window> qsizetype made() {
+    qsizetype count = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        count += qobject_cast<Window*>(w) != nullptr;
+    return count;
+}
+} // namespace
+
+// A start makes only the main window; the notebook is read all the same, and
+// each other window is made once, when it is first needed.
+void TestNotesForms::windowsMadeAtFirstUse() {
+    Program p;
+    p.writeNotes({{today(12, 0, 1), QStringLiteral("午餐"), QStringLiteral("b")}});
+    p.start();
+    QCOMPARE(p.f().NoteTitleList, QStringList{QStringLiteral("午餐")});
+    QCOMPARE(made<TNoteForm>(), 0);
+    QCOMPARE(made<TPageForm>(), 0);
+    QCOMPARE(made<TNoteShForm>(), 0);
+    QCOMPARE(made<TMListForm>(), 0);
+
+    // The reminder makes its window; the notebook's stay unmade.
+    p.arm();
+    p.at(today(12, 0, 1));
+    p.f().Timer2Timer();
+    QCOMPARE(made<TNoteShForm>(), 1);
+    QVERIFY(p.sh().isVisible());
+    QCOMPARE(made<TNoteForm>(), 0);
+
+    // The notebook, then the entry dialog over it; opened again, the same
+    // windows.
+    p.acts << [&](QDialog& window) {
+        QCOMPARE(made<TPageForm>(), 0);
+        QCOMPARE(&window, static_cast<QDialog*>(&p.nb()));
+        p.nb().NoteAddClick();
+    };
+    p.f().ImgBtn4Click();
+    QCOMPARE(p.modalRuns, 2);
+    QCOMPARE(made<TNoteForm>(), 1);
+    QCOMPARE(made<TPageForm>(), 1);
+    QCOMPARE(p.page().parentWidget(), static_cast<QWidget*>(&p.nb()));
+    p.f().ImgBtn4Click();
+    QCOMPARE(p.modalRuns, 3);
+    QCOMPARE(made<TNoteForm>(), 1);
+
+    // The playlist button makes the editor, over the main window.
+    QCOMPARE(made<TMListForm>(), 0);
+    p.f().ImgBtn3Click();
+    QCOMPARE(p.modalRuns, 4);
+    QCOMPARE(made<TMListForm>(), 1);
+    QCOMPARE(p.windows->mlistForm().parentWidget(), static_cast<QWidget*>(&p.f()));
+    QVERIFY(p.fake.dialogs.errors().isEmpty());
 }
 
 void TestNotesForms::startupWithoutNotebook() {

@@ -42,8 +42,6 @@ TNoteForm::TNoteForm(const Platform& platform, Notebook& notebook, NoteWindows& 
     setUpControls();
     buildMenu();
     wireEvents();
-    // A failure here is reported and start-up goes on.
-    ErrorReport::run(m_platform.dialogs, [this] { FormCreate(); });
 }
 
 TNoteForm::~TNoteForm() = default;
@@ -105,16 +103,6 @@ void TNoteForm::wireEvents() {
 void TNoteForm::contextMenuEvent(QContextMenuEvent* event) {
     // Anywhere in the window, the grid included.
     PopupMenu1->popup(event->globalPos());
-}
-
-void TNoteForm::FormCreate() {
-    if (!m_notebook.open())
-        m_platform.dialogs.notice(Texts::NoteFileMissing + m_notebook.path());
-    readdatestr();
-}
-
-void TNoteForm::readdatestr() {
-    m_notebook.fillReminders();
 }
 
 void TNoteForm::NoteAddClick() {

@@ -29,8 +29,6 @@ public:
     QMenu* PopupMenu1;
     const ImageList ImageList1;
 
-    void FormCreate();
-    void readdatestr();
     void NoteAddClick();
     void NoteEditClick();
     void NoteDeleteClick();
