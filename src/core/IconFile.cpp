@@ -93,4 +93,51 @@ QList<Image> images(const QByteArray& bytes) {
     return result;
 }
 
+Pixels palettePixels(const QByteArray& bytes, int index) {
+    Pixels out;
+    if (!isValid(bytes) || index < 0 || index >= u16(bytes, 4))
+        return out;
+    const qsizetype entry = kDirHeader + kDirEntry * index;
+    const QByteArray p = QByteArray::fromRawData(bytes.constData() + u32(bytes, entry + 12),
+                                                 u32(bytes, entry + 8));
+    if (p.startsWith(kPngSignature))
+        return out;
+    const int bits = u16(p, 14);
+    if (bits != 1 && bits != 4 && bits != 8)
+        return out;
+    // isValid() has seen every row of the colours and of the mask inside.
+    const int width = i32(p, 4);
+    const int height = i32(p, 8) / 2;
+    const quint32 used = u32(p, 32);
+    const qsizetype colours = used != 0 ? used : 1u << bits;
+    const qsizetype palette = u32(p, 0);
+    const qsizetype colourRows = palette + colours * 4;
+    const qsizetype colourRow = (qsizetype(width) * bits + 31) / 32 * 4;
+    const qsizetype maskRows = colourRows + colourRow * height;
+    const qsizetype maskRow = (qsizetype(width) + 31) / 32 * 4;
+    const auto* data = reinterpret_cast<const uchar*>(p.constData());
+    out.width = width;
+    out.height = height;
+    out.argb.resize(qsizetype(width) * height);
+    for (int y = 0; y < height; ++y) {
+        // Stored from the bottom row up.
+        const uchar* colour = data + colourRows + colourRow * (height - 1 - y);
+        const uchar* mask = data + maskRows + maskRow * (height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bits;
+            const int at = (colour[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+            quint32 argb = 0;
+            if (!(mask[x / 8] & (0x80 >> (x % 8)))) {
+                argb = 0xff000000u;
+                if (at < colours) {
+                    const uchar* quad = data + palette + at * 4; // blue, green, red, unused
+                    argb |= quint32(quad[2]) << 16 | quint32(quad[1]) << 8 | quad[0];
+                }
+            }
+            out.argb[qsizetype(y) * width + x] = argb;
+        }
+    }
+    return out;
+}
+
 } // namespace IconFile

@@ -20,4 +20,16 @@ bool isValid(const QByteArray& bytes);
 // The pictures of a valid icon file, in its own order.
 QList<Image> images(const QByteArray& bytes);
 
+// The pixels of picture `index` of a valid icon file when it is a palette
+// bitmap (1, 4 or 8 bits a pixel): ARGB values, the top row first, opaque in
+// the palette's colour, 0 where the AND mask is set (an index past the
+// palette is black). Empty for any other picture, which only an image reader
+// reads.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    QList<quint32> argb;
+};
+Pixels palettePixels(const QByteArray& bytes, int index);
+
 } // namespace IconFile

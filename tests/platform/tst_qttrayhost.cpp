@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtTrayHost.h"
 
+#include "core/IconFile.h"
+
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QMenu>
 #include <QtTest>
 
@@ -12,6 +16,8 @@ class TestQtTrayHost : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pictureOfAnIconFile();
+    void palettePicturesAsQtReadsThem_data();
+    void palettePicturesAsQtReadsThem();
     void reportsBecomeMouseMessages_data();
     void reportsBecomeMouseMessages();
     void withoutNotificationArea();
@@ -27,6 +33,73 @@ void TestQtTrayHost::pictureOfAnIconFile() {
     QCOMPARE(small.size(), QSize(16, 16));
     QCOMPARE(qAlpha(small.pixel(0, 15)), 0); // the mask's clear corner
     QVERIFY(QtTrayHost::iconOf(QByteArray("no icon")).isNull());
+}
+
+namespace {
+QByteArray le32(quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 4);
+}
+QByteArray le16(quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 2);
+}
+
+// A 3 × 2 two-colour icon: rows padded to four bytes, stored bottom up, the
+// lower right pixel clear.
+QByteArray monochromeIcon() {
+    QByteArray bmp = le32(40) + le32(3) + le32(4) + le16(1) + le16(1) + le32(0) + le32(16) +
+                     le32(0) + le32(0) + le32(0) + le32(0);
+    bmp += QByteArray::fromHex("ff000000") + QByteArray::fromHex("0000ff00"); // blue, red
+    bmp += QByteArray::fromHex("a0000000") + QByteArray::fromHex("40000000");
+    bmp += QByteArray::fromHex("20000000") + QByteArray::fromHex("00000000");
+    return le16(0) + le16(1) + le16(1) + QByteArray::fromHex("03020200") + le16(1) + le16(1) +
+           le32(quint32(bmp.size())) + le32(22) + bmp;
+}
+} // namespace
+
+// The tray's palette pictures are read without Qt's image reader, pixel for
+// pixel as it reads them.
+void TestQtTrayHost::palettePicturesAsQtReadsThem_data() {
+    QTest::addColumn<QByteArray>("file");
+    for (const char* name : {"app", "frame0", "frame1", "frame2", "frame3"}) {
+        QFile file(QStringLiteral(TS_RESOURCES_DIR "/tray/%1.ico").arg(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", name);
+        QTest::newRow(name) << file.readAll();
+    }
+    QTest::newRow("two colours, odd width") << monochromeIcon();
+}
+
+void TestQtTrayHost::palettePicturesAsQtReadsThem() {
+    QFETCH(QByteArray, file);
+    const QList<IconFile::Image> images = IconFile::images(file);
+    QVERIFY(!images.isEmpty());
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "ico");
+    for (int i = 0; i < images.size(); ++i) {
+        const IconFile::Pixels pixels = IconFile::palettePixels(file, i);
+        QCOMPARE(pixels.width, images[i].width);
+        QCOMPARE(pixels.height, images[i].height);
+        QImage mine(pixels.width, pixels.height, QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                mine.setPixel(x, y, pixels.argb[y * pixels.width + x]);
+        QVERIFY(reader.jumpToImage(i));
+        const QImage qt = reader.read();
+        QVERIFY(!qt.isNull());
+        QCOMPARE(mine.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 qt.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    // The icon the tray shows holds those pixels.
+    const QIcon icon = QtTrayHost::iconOf(file);
+    const QSize size(images.last().width, images.last().height);
+    QVERIFY(reader.jumpToImage(int(images.size()) - 1));
+    QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestQtTrayHost::reportsBecomeMouseMessages_data() {

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMenu>
+#include <cstring>
+#include <optional>
 
 namespace {
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -83,10 +85,10 @@ void QtTrayHost::setMenu(QMenu* menu) {
 QIcon QtTrayHost::iconOf(const QByteArray& iconFile) {
     QIcon icon;
     const QList<IconFile::Image> images = IconFile::images(iconFile);
+    // Palette pictures are read here: an image reader would load every image
+    // format plugin until it came to the icon reader.
     QBuffer buffer;
-    buffer.setData(iconFile);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
+    std::optional<QImageReader> reader;
     for (int i = 0; i < images.size(); ++i) {
         bool best = true;
         for (int j = 0; j < images.size(); ++j) {
@@ -96,9 +98,25 @@ QIcon QtTrayHost::iconOf(const QByteArray& iconFile) {
                              (images[j].bitCount == images[i].bitCount && j > i)))
                 best = false;
         }
-        if (!best || !reader.jumpToImage(i))
+        if (!best)
             continue;
-        const QImage image = reader.read();
+        QImage image;
+        const IconFile::Pixels pixels = IconFile::palettePixels(iconFile, i);
+        if (!pixels.argb.isEmpty()) {
+            image = QImage(pixels.width, pixels.height, QImage::Format_ARGB32);
+            for (int y = 0; y < pixels.height; ++y)
+                std::memcpy(image.scanLine(y), pixels.argb.constData() + y * pixels.width,
+                            sizeof(quint32) * pixels.width);
+        } else {
+            if (!reader) {
+                buffer.setData(iconFile);
+                buffer.open(QIODevice::ReadOnly);
+                reader.emplace(&buffer, "ico");
+            }
+            if (!reader->jumpToImage(i))
+                continue;
+            image = reader->read();
+        }
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }
