@@ -69,11 +69,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What the program loads at run time or reaches over a bus, which the linker
-# cannot see: the audio stack when music plays, the fonts its Chinese texts
-# need, the session bus that keeps one copy per user; the bell, colour
+# cannot see: the audio stack when music plays, SQLite while the notebook is
+# read or saved, the fonts its Chinese texts need, the session bus that keeps one copy per user; the bell, colour
 # emoji, Qt's own texts in Chinese and the login manager that powers off.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libmpv2, fonts-noto-cjk | fonts-arphic-uming, default-dbus-session-bus | dbus-session-bus")
+    "libmpv2, libsqlite3-0, fonts-noto-cjk | fonts-arphic-uming, default-dbus-session-bus | dbus-session-bus")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "default-logind | logind, libcanberra0, libcanberra-pulse, sound-theme-freedesktop, fonts-noto-color-emoji, qt6-translations-l10n")
 include(CPack)

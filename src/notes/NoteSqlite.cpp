@@ -15,8 +15,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <memory>
 #include <sqlite3.h>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,8 +34,116 @@ struct Failure {
     QString reason;
 };
 
+// libsqlite3, loaded while a read or a save runs and let go after it: the
+// program reads note.dat at start and then only when the notebook is opened
+// or saved, and the library's pages would otherwise stay mapped all along.
+class SqliteLibrary {
+public:
+    static constexpr const char* kName = "libsqlite3.so.0";
+
+    // Loads the library, or fails with the loader's reason.
+    SqliteLibrary() : m_handle(dlopen(kName, RTLD_LAZY | RTLD_LOCAL)) {
+        if (!m_handle)
+            throw Failure{QString::fromLocal8Bit(dlerror())};
+        const std::pair<void**, const char*> functions[] = {
+        {reinterpret_cast<void**>(&bind_blob), "sqlite3_bind_blob"},
+        {reinterpret_cast<void**>(&bind_double), "sqlite3_bind_double"},
+        {reinterpret_cast<void**>(&bind_int64), "sqlite3_bind_int64"},
+        {reinterpret_cast<void**>(&bind_null), "sqlite3_bind_null"},
+        {reinterpret_cast<void**>(&bind_text), "sqlite3_bind_text"},
+        {reinterpret_cast<void**>(&bind_text16), "sqlite3_bind_text16"},
+        {reinterpret_cast<void**>(&busy_timeout), "sqlite3_busy_timeout"},
+        {reinterpret_cast<void**>(&close), "sqlite3_close"},
+        {reinterpret_cast<void**>(&close_v2), "sqlite3_close_v2"},
+        {reinterpret_cast<void**>(&column_blob), "sqlite3_column_blob"},
+        {reinterpret_cast<void**>(&column_bytes), "sqlite3_column_bytes"},
+        {reinterpret_cast<void**>(&column_bytes16), "sqlite3_column_bytes16"},
+        {reinterpret_cast<void**>(&column_count), "sqlite3_column_count"},
+        {reinterpret_cast<void**>(&column_decltype16), "sqlite3_column_decltype16"},
+        {reinterpret_cast<void**>(&column_double), "sqlite3_column_double"},
+        {reinterpret_cast<void**>(&column_int), "sqlite3_column_int"},
+        {reinterpret_cast<void**>(&column_int64), "sqlite3_column_int64"},
+        {reinterpret_cast<void**>(&column_name16), "sqlite3_column_name16"},
+        {reinterpret_cast<void**>(&column_text16), "sqlite3_column_text16"},
+        {reinterpret_cast<void**>(&column_type), "sqlite3_column_type"},
+        {reinterpret_cast<void**>(&errmsg), "sqlite3_errmsg"},
+        {reinterpret_cast<void**>(&exec), "sqlite3_exec"},
+        {reinterpret_cast<void**>(&finalize), "sqlite3_finalize"},
+        {reinterpret_cast<void**>(&open_v2), "sqlite3_open_v2"},
+        {reinterpret_cast<void**>(&prepare16_v2), "sqlite3_prepare16_v2"},
+        {reinterpret_cast<void**>(&reset), "sqlite3_reset"},
+        {reinterpret_cast<void**>(&step), "sqlite3_step"}
+        };
+        for (const auto& [function, name] : functions) {
+            *function = dlsym(m_handle, name);
+            if (!*function) {
+                const Failure failure{QString::fromLocal8Bit(dlerror())};
+                dlclose(m_handle);
+                throw failure;
+            }
+        }
+    }
+    ~SqliteLibrary() { dlclose(m_handle); }
+    SqliteLibrary(const SqliteLibrary&) = delete;
+    SqliteLibrary& operator=(const SqliteLibrary&) = delete;
+
+    decltype(&::sqlite3_bind_blob) bind_blob = nullptr;
+    decltype(&::sqlite3_bind_double) bind_double = nullptr;
+    decltype(&::sqlite3_bind_int64) bind_int64 = nullptr;
+    decltype(&::sqlite3_bind_null) bind_null = nullptr;
+    decltype(&::sqlite3_bind_text) bind_text = nullptr;
+    decltype(&::sqlite3_bind_text16) bind_text16 = nullptr;
+    decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&::sqlite3_close) close = nullptr;
+    decltype(&::sqlite3_close_v2) close_v2 = nullptr;
+    decltype(&::sqlite3_column_blob) column_blob = nullptr;
+    decltype(&::sqlite3_column_bytes) column_bytes = nullptr;
+    decltype(&::sqlite3_column_bytes16) column_bytes16 = nullptr;
+    decltype(&::sqlite3_column_count) column_count = nullptr;
+    decltype(&::sqlite3_column_decltype16) column_decltype16 = nullptr;
+    decltype(&::sqlite3_column_double) column_double = nullptr;
+    decltype(&::sqlite3_column_int) column_int = nullptr;
+    decltype(&::sqlite3_column_int64) column_int64 = nullptr;
+    decltype(&::sqlite3_column_name16) column_name16 = nullptr;
+    decltype(&::sqlite3_column_text16) column_text16 = nullptr;
+    decltype(&::sqlite3_column_type) column_type = nullptr;
+    decltype(&::sqlite3_errmsg) errmsg = nullptr;
+    decltype(&::sqlite3_exec) exec = nullptr;
+    decltype(&::sqlite3_finalize) finalize = nullptr;
+    decltype(&::sqlite3_open_v2) open_v2 = nullptr;
+    decltype(&::sqlite3_prepare16_v2) prepare16_v2 = nullptr;
+    decltype(&::sqlite3_reset) reset = nullptr;
+    decltype(&::sqlite3_step) step = nullptr;
+
+private:
+    void* m_handle;
+};
+
+// The library while a read or a save runs; nullptr between them.
+const SqliteLibrary* sqlite = nullptr;
+
+// Holds the library for as long as it lives; the outermost one loads it.
+class UsingSqlite {
+public:
+    UsingSqlite() {
+        if (!sqlite) {
+            m_library = std::make_unique<const SqliteLibrary>();
+            sqlite = m_library.get();
+        }
+    }
+    ~UsingSqlite() {
+        if (m_library)
+            sqlite = nullptr;
+    }
+    UsingSqlite(const UsingSqlite&) = delete;
+    UsingSqlite& operator=(const UsingSqlite&) = delete;
+
+private:
+    std::unique_ptr<const SqliteLibrary> m_library;
+};
+
 Failure errorOf(sqlite3* db) {
-    return {QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")};
+    return {QString::fromUtf8(db ? sqlite->errmsg(db) : "out of memory")};
 }
 
 Failure systemError(int error = errno) {
@@ -47,26 +158,26 @@ QByteArray nativePath(const QString& path) {
 class Database {
 public:
     Database(const QString& path, int flags) {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+        if (sqlite->open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
             const Failure error = errorOf(m_db);
-            sqlite3_close(m_db);
+            sqlite->close(m_db);
             throw error;
         }
         // Another copy of the program may be saving the same file.
-        sqlite3_busy_timeout(m_db, 2000);
+        sqlite->busy_timeout(m_db, 2000);
     }
-    ~Database() { sqlite3_close_v2(m_db); }
+    ~Database() { sqlite->close_v2(m_db); }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     sqlite3* handle() const { return m_db; }
     void exec(const char* sql) {
-        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite->exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();
     }
     // Closes now, so that a failure to finish the file is seen.
     void close() {
-        if (sqlite3_close(m_db) != SQLITE_OK)
+        if (sqlite->close(m_db) != SQLITE_OK)
             fail();
         m_db = nullptr;
     }
@@ -79,17 +190,17 @@ private:
 class Statement {
 public:
     Statement(const Database& db, const QString& sql) : m_db(db) {
-        if (sqlite3_prepare16_v2(db.handle(), sql.utf16(), -1, &m_stmt, nullptr) != SQLITE_OK)
+        if (sqlite->prepare16_v2(db.handle(), sql.utf16(), -1, &m_stmt, nullptr) != SQLITE_OK)
             db.fail();
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement() { sqlite->finalize(m_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     sqlite3_stmt* handle() const { return m_stmt; }
     // True while there is a row to read.
     bool step() {
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = sqlite->step(m_stmt);
         if (rc == SQLITE_ROW)
             return true;
         if (rc != SQLITE_DONE)
@@ -119,21 +230,21 @@ NoteColumnType typeOf(const QString& declared) {
 }
 
 QVariant cell(sqlite3_stmt* stmt, int i, NoteColumnType type) {
-    switch (sqlite3_column_type(stmt, i)) {
+    switch (sqlite->column_type(stmt, i)) {
     case SQLITE_INTEGER:
         // A DATETIME column stores a whole day count as an integer.
         if (type == NoteColumnType::DateTime)
-            return sqlite3_column_double(stmt, i);
-        return static_cast<qint64>(sqlite3_column_int64(stmt, i));
+            return sqlite->column_double(stmt, i);
+        return static_cast<qint64>(sqlite->column_int64(stmt, i));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, i);
+        return sqlite->column_double(stmt, i);
     case SQLITE_TEXT: {
-        const void* data = sqlite3_column_text16(stmt, i);
-        return text16(data, sqlite3_column_bytes16(stmt, i));
+        const void* data = sqlite->column_text16(stmt, i);
+        return text16(data, sqlite->column_bytes16(stmt, i));
     }
     case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return QByteArray(data, sqlite3_column_bytes(stmt, i));
+        const auto* data = static_cast<const char*>(sqlite->column_blob(stmt, i));
+        return QByteArray(data, sqlite->column_bytes(stmt, i));
     }
     default:
         return {};
@@ -147,10 +258,10 @@ NoteRows readRows(const QString& path) {
     Statement select(db, QString::fromUtf16(kSelect));
     sqlite3_stmt* stmt = select.handle();
     NoteRows rows;
-    const int count = sqlite3_column_count(stmt);
+    const int count = sqlite->column_count(stmt);
     for (int i = 0; i < count; ++i) {
-        const auto* name = sqlite3_column_name16(stmt, i);
-        const auto* declared = sqlite3_column_decltype16(stmt, i);
+        const auto* name = sqlite->column_name16(stmt, i);
+        const auto* declared = sqlite->column_decltype16(stmt, i);
         const QString declaredType =
             declared ? QString::fromUtf16(static_cast<const char16_t*>(declared)) : QString();
         const NoteColumnType type = typeOf(declaredType);
@@ -208,13 +319,13 @@ OldFile settle(const QString& path) {
     old.exists = true;
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite->open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        rc = sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        sqlite->busy_timeout(db, 2000);
+        rc = sqlite->exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     }
     const Failure failure = errorOf(db);
-    sqlite3_close_v2(db);
+    sqlite->close_v2(db);
     // Another program is writing it.
     if ((rc & 0xff) == SQLITE_BUSY)
         throw failure;
@@ -426,31 +537,31 @@ void bind(const Statement& insert, int i, const QVariant& value) {
     sqlite3_stmt* stmt = insert.handle();
     switch (value.typeId()) {
     case QMetaType::Double:
-        insert.check(sqlite3_bind_double(stmt, i, value.toDouble()));
+        insert.check(sqlite->bind_double(stmt, i, value.toDouble()));
         break;
     case QMetaType::LongLong:
-        insert.check(sqlite3_bind_int64(stmt, i, value.toLongLong()));
+        insert.check(sqlite->bind_int64(stmt, i, value.toLongLong()));
         break;
     case QMetaType::QString: {
         const QString& s = *static_cast<const QString*>(value.constData());
         const int bytes = static_cast<int>(s.size() * 2);
         if (NoteText::hasHalfCharacter(s)) {
             const QString whole = NoteText::wholeCharacters(s);
-            insert.check(sqlite3_bind_text16(stmt, i, whole.utf16(), bytes, SQLITE_TRANSIENT));
+            insert.check(sqlite->bind_text16(stmt, i, whole.utf16(), bytes, SQLITE_TRANSIENT));
         } else {
             // The value outlives the statement's step: SQLite needs no copy.
-            insert.check(sqlite3_bind_text16(stmt, i, s.utf16(), bytes, SQLITE_STATIC));
+            insert.check(sqlite->bind_text16(stmt, i, s.utf16(), bytes, SQLITE_STATIC));
         }
         break;
     }
     case QMetaType::QByteArray: {
         const QByteArray& b = *static_cast<const QByteArray*>(value.constData());
         insert.check(
-            sqlite3_bind_blob(stmt, i, b.constData(), static_cast<int>(b.size()), SQLITE_STATIC));
+            sqlite->bind_blob(stmt, i, b.constData(), static_cast<int>(b.size()), SQLITE_STATIC));
         break;
     }
     default:
-        insert.check(sqlite3_bind_null(stmt, i));
+        insert.check(sqlite->bind_null(stmt, i));
     }
 }
 
@@ -469,7 +580,7 @@ int numberedTexts(const Database& db, const NoteRows& rows, const QStringList& t
             continue;
         Statement count(db, QStringLiteral("SELECT count(*) FROM notes WHERE typeof(%1) = 'text'")
                                 .arg(quoted(rows.columns[c].name)));
-        if (!count.step() || sqlite3_column_int64(count.handle(), 0) != texts)
+        if (!count.step() || sqlite->column_int64(count.handle(), 0) != texts)
             return static_cast<int>(c);
     }
     return -1;
@@ -482,7 +593,7 @@ void step(const NoteSqlite::SaveHook& hook, NoteSqlite::SaveStep at) {
 
 int intOf(const Database& db, const char* sql) {
     Statement query(db, QString::fromLatin1(sql));
-    return query.step() ? sqlite3_column_int(query.handle(), 0) : 0;
+    return query.step() ? sqlite->column_int(query.handle(), 0) : 0;
 }
 
 // Copies the old notebook whole into the empty file at `into` when it holds
@@ -501,7 +612,7 @@ bool copyWhole(const QString& old, const QString& into) {
             return false;
         Statement vacuum(db, QStringLiteral("VACUUM INTO ?"));
         const QByteArray target = into.toUtf8();
-        vacuum.check(sqlite3_bind_text(vacuum.handle(), 1, target.constData(),
+        vacuum.check(sqlite->bind_text(vacuum.handle(), 1, target.constData(),
                                        static_cast<int>(target.size()), SQLITE_TRANSIENT));
         vacuum.step();
         return true;
@@ -518,8 +629,8 @@ QStringList notesObjects(const Database& db) {
                                       "AND sql IS NOT NULL ORDER BY rowid"));
     QStringList statements;
     while (list.step())
-        statements << text16(sqlite3_column_text16(list.handle(), 0),
-                             sqlite3_column_bytes16(list.handle(), 0));
+        statements << text16(sqlite->column_text16(list.handle(), 0),
+                             sqlite->column_bytes16(list.handle(), 0));
     return statements;
 }
 
@@ -552,7 +663,7 @@ int build(const QString& path, bool copied, const NoteRows& rows, const QStringL
             for (qsizetype c = 0; c < width; ++c)
                 bind(insert, static_cast<int>(c + 1), row[c]);
             insert.step();
-            insert.check(sqlite3_reset(insert.handle()));
+            insert.check(sqlite->reset(insert.handle()));
         }
     }
     for (const QString& statement : objects)
@@ -602,6 +713,7 @@ NoteRows read(const QString& path) {
     // SQLite would wait on a FIFO until something wrote to it.
     DataFile::checkReadable(path);
     try {
+        const UsingSqlite usingSqlite;
         return readRows(path);
     } catch (const Failure& e) {
         throw AppError(Texts::StoreFileUnreadable.arg(path, e.reason));
@@ -610,6 +722,7 @@ NoteRows read(const QString& path) {
 
 void write(const QString& path, const NoteRows& rows, const SaveHook& hook) {
     try {
+        const UsingSqlite usingSqlite;
         writeRows(path, rows, hook);
     } catch (const Failure& e) {
         throw AppError(Texts::StoreFileNotSaved.arg(path, e.reason));

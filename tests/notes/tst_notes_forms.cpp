@@ -173,6 +173,7 @@ private Q_SLOTS:
     void startupFillsTheLists();
     void mainWindowFirst();
     void windowsMadeAtFirstUse();
+    void sqliteOnlyWhileReadOrSaved();
     void startupWithoutNotebook();
     void startupWithUnreadableNotebook();
     void windowsAndControls();
@@ -308,6 +309,29 @@ void TestNotesForms::windowsMadeAtFirstUse() {
     QCOMPARE(made<TMListForm>(), 1);
     QCOMPARE(p.windows->mlistForm().parentWidget(), static_cast<QWidget*>(&p.f()));
     QVERIFY(p.fake.dialogs.errors().isEmpty());
+}
+
+namespace {
+bool sqliteMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("libsqlite3");
+}
+} // namespace
+
+// SQLite is loaded for a read or a save of note.dat and let go after it.
+void TestNotesForms::sqliteOnlyWhileReadOrSaved() {
+    Program p;
+    p.writeNotes(kThree);
+    p.start();
+    QCOMPARE(p.f().NoteTitleList.size(), 3);
+    QVERIFY(!sqliteMapped());
+    bool openAfter = true;
+    p.addNoteAndSave(openAfter);
+    QCOMPARE(p.f().NoteTitleList.size(), 4);
+    QVERIFY(p.fake.dialogs.errors().isEmpty());
+    QVERIFY(!sqliteMapped());
 }
 
 void TestNotesForms::startupWithoutNotebook() {
