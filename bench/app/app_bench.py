@@ -123,26 +123,36 @@ def threads(pid):
 
 
 def switches(pid):
-    """Context switches of each live thread, and the CPU time of the process
-    (ms, including threads that ended)."""
+    """Context switches and CPU time (ms) of each live thread. The CPU time is
+    the scheduler's own count where the kernel shows it (to the microsecond),
+    else the clock ticks of /proc/PID/task/TID/stat (10 ms apiece)."""
     counts = {}
+    cpu = {}
+    ticks = os.sysconf("SC_CLK_TCK")
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/status") as f:
                 counts[task] = sum(int(line.split()[1]) for line in f if line.startswith(
                     ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+            cpu[task] = None
+            if os.path.exists(f"/proc/{pid}/task/{task}/sched"):
+                with open(f"/proc/{pid}/task/{task}/sched") as f:
+                    for line in f:
+                        if line.startswith("se.sum_exec_runtime"):
+                            cpu[task] = float(line.split(":")[1])
+            if cpu[task] is None:
+                with open(f"/proc/{pid}/task/{task}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                cpu[task] = (int(fields[11]) + int(fields[12])) * 1000.0 / ticks
         except FileNotFoundError:
-            pass
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    ticks = os.sysconf("SC_CLK_TCK")
-    cpu_ms = (int(fields[11]) + int(fields[12])) * 1000.0 / ticks
-    return counts, cpu_ms
+            counts.pop(task, None)
+            cpu.pop(task, None)
+    return counts, cpu
 
 
 def switched(before, after):
-    """Switches between two samples; a thread that ended in between counts
-    for nothing, one that started counts from zero."""
+    """What was counted between two samples; a thread that ended in between
+    counts for nothing, one that started counts from zero."""
     return sum(count - before.get(task, 0) for task, count in after.items())
 
 
@@ -191,7 +201,7 @@ def measure_start(mapwatch, title, program, wakeup_seconds):
         time.sleep(wakeup_seconds)
         after, cpu_after = switches(pid)
         row["wakeups"] = switched(before, after) * 60.0 / wakeup_seconds
-        row["cpu"] = (cpu_after - cpu_before) * 60.0 / wakeup_seconds
+        row["cpu"] = switched(cpu_before, cpu_after) * 60.0 / wakeup_seconds
     stop(watcher, pid)
     return row
 
@@ -285,7 +295,7 @@ def main():
         ("shared libraries mapped", "libs", "{:.0f}"),
         ("threads 5 s after start", "threads", "{:.0f}"),
         ("wakeups/min, minimised", "wakeups", "{:.0f}"),
-        ("CPU ms/min, minimised", "cpu", "{:.1f}"),
+        ("CPU ms/min, minimised", "cpu", "{:.2f}"),
         ("RSS at rest before the alarm (MiB)", "music_rest", "{:.1f}"),
         ("RSS while the tone plays (MiB)", "music_playing", "{:.1f}"),
         ("RSS 5 s after the tone ended (MiB)", "music_after", "{:.1f}"),

@@ -22,9 +22,8 @@ namespace {
 // The program's face where it is installed, as the program asks for it.
 QFont chineseFace() {
     QFont font;
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")}) {
-        if (installed.contains(family)) {
+        if (QFontDatabase::hasFamily(family)) {
             font.setFamily(family);
             break;
         }
