@@ -76,7 +76,7 @@ void BenchNotes::fillReminderLists() {
     AppWindows windows(m_fake.platform());
     windows.form1().Timer2->setEnabled(false);
     QBENCHMARK {
-        windows.noteForm().readdatestr();
+        windows.notebook().fillReminders();
     }
     QCOMPARE(windows.form1().NoteDueList.size(), kNotes);
 }
