@@ -306,9 +306,14 @@ class Session:
     screenshots (ARTIFACTS/PREFIX-NAME.png; none without `artifacts`), its
     failure and its waits."""
 
-    def __init__(self, artifacts, prefix):
+    def __init__(self, artifacts, prefix, language="zh_TW"):
         self.artifacts = artifacts
         self.prefix = prefix
+        # The program follows the desktop's language; the tests read its
+        # windows and answers in its own, Traditional Chinese, whatever the
+        # machine speaks. None leaves the caller's language alone.
+        if language:
+            os.environ["LANGUAGE"] = language
         self.dir = tempfile.mkdtemp(prefix=f"ts-{prefix}-")
         self.display = None
         self.children = []  # (name, process, stderr file or None)
@@ -697,7 +702,7 @@ def main(argv):
             raise SystemExit(f"harness.py: unknown option {option}\n{main.__doc__}")
     if not argv[1:]:
         raise SystemExit(main.__doc__)
-    session = Session(None, "run")
+    session = Session(None, "run", language=None)
     with session:
         session.start_x(screen)
         session.start_session_bus()

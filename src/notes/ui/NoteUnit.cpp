@@ -109,7 +109,7 @@ void TNoteForm::contextMenuEvent(QContextMenuEvent* event) {
 
 void TNoteForm::FormCreate() {
     if (!m_notebook.open())
-        m_platform.dialogs.notice(Texts::NoteFileMissing + m_notebook.path());
+        m_platform.dialogs.notice(Texts::NoteFileMissing.arg(m_notebook.path()));
     readdatestr();
 }
 
