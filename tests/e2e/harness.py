@@ -116,10 +116,18 @@ def copy_program(program, directory, sound=None):
     return os.path.join(directory, os.path.basename(program))
 
 
+def tool_env(**extra):
+    """The environment, with `extra`, for a tool whose words a test reads: in
+    its own language, whatever language the program is given."""
+    env = {name: value for name, value in os.environ.items() if name != "LANGUAGE"}
+    env.update(extra)
+    return env
+
+
 def streams(server):
     """The streams playing into the server's sink."""
     out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
-                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
+                         env=tool_env(PULSE_SERVER=server), timeout=10)
     return [line for line in out.stdout.splitlines() if line.strip()]
 
 
@@ -676,12 +684,12 @@ class Session:
              "--log-target=stderr",
              "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
              "-L", "module-null-sink sink_name=null"],
-            name="pulseaudio", log=True, env=dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home))
+            name="pulseaudio", log=True, env=tool_env(HOME=home, XDG_RUNTIME_DIR=home))
         server = f"unix:{socket}"
 
         def ready():
             try:
-                return subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
+                return subprocess.run(["pactl", "info"], env=tool_env(PULSE_SERVER=server),
                                       capture_output=True, timeout=5).returncode == 0
             except subprocess.TimeoutExpired:
                 return False
