@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>再五分鐘, 就要關機囉^^&quot;</source>
-        <translation>再过五分钟, 就要关机啦^^&quot;</translation>
+        <translation>再五分钟, 就要关机啦^^&quot;</translation>
     </message>
     <message>
         <source>%1: 在指定的時間關機或播放鬧鐘音樂, 並提醒到期的便箋。

@@ -51,9 +51,9 @@ QLocale locale(Choice choice, const QLocale& system) {
     case Choice::Simplified:
         return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
     case Choice::English:
-        return system.language() == QLocale::English ? system
-                                                     : QLocale(QLocale::English,
-                                                               QLocale::UnitedStates);
+        return system.language() == QLocale::English
+                   ? system
+                   : QLocale(QLocale::English, QLocale::UnitedStates);
     case Choice::Traditional:
         break;
     }

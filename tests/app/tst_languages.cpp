@@ -73,19 +73,16 @@ void TestLanguages::choose() {
 
 void TestLanguages::windowsSpeakTheLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("texts"); // caption, three boxes, Start, tray's exit
+    QTest::addColumn<QStringList>("texts");  // caption, three boxes, Start, tray's exit
     QTest::addColumn<QString>("notRunning"); // a text composed of others
-    QTest::newRow("en") << "en"
-                        << QStringList{"Timed Shutdown", "Shutdown", "Music alarm",
-                                       "5-minute warning!!", "Start", "Exit"}
+    QTest::newRow("en") << "en" << QStringList{"Timed Shutdown",     "Shutdown", "Music alarm",
+                                               "5-minute warning!!", "Start",    "Exit"}
                         << "Timed Shutdown is not running";
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << QStringList{"定时关机", "定时关机", "音乐闹钟",
-                                          "关机前五分钟提示!!", "开始", "退出"}
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"定时关机",           "定时关机", "音乐闹钟",
+                                                     "关机前五分钟提示!!", "开始",     "退出"}
                            << "定时关机程序没有在运行";
-    QTest::newRow("zh_TW") << "zh_TW"
-                           << QStringList{"定時關機", "定時關機", "音樂鬧鐘",
-                                          "關機前五分鐘提示!!", "開始", "離開"}
+    QTest::newRow("zh_TW") << "zh_TW" << QStringList{"定時關機",           "定時關機", "音樂鬧鐘",
+                                                     "關機前五分鐘提示!!", "開始",     "離開"}
                            << "定時關機程式沒有在執行";
 }
 
@@ -181,8 +178,8 @@ void TestLanguages::textsFitTheirControls() {
     TNoteShForm reminder;
     TMListForm playlist(m.fake.platform());
     TLoadDirForm folders(m.fake.platform());
-    for (const QWidget* w : std::initializer_list<const QWidget*>{&notebook, &page, &reminder,
-                                                                  &playlist, &folders})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{&notebook, &page, &reminder, &playlist, &folders})
         QVERIFY2(overflowing(*w).isEmpty(),
                  qPrintable(w->objectName() + QStringLiteral(": ") + overflowing(*w).join(u"; ")));
 }
@@ -190,9 +187,12 @@ void TestLanguages::textsFitTheirControls() {
 void TestLanguages::storedColumnsNeverTranslated_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QString>("reader");
-    QTest::newRow("English writes, Traditional reads") << "en" << "zh_TW";
-    QTest::newRow("Traditional writes, English reads") << "zh_TW" << "en";
-    QTest::newRow("Simplified writes, English reads") << "zh_CN" << "en";
+    QTest::newRow("English writes, Traditional reads") << "en"
+                                                       << "zh_TW";
+    QTest::newRow("Traditional writes, English reads") << "zh_TW"
+                                                       << "en";
+    QTest::newRow("Simplified writes, English reads") << "zh_CN"
+                                                      << "en";
 }
 
 void TestLanguages::storedColumnsNeverTranslated() {
@@ -234,7 +234,8 @@ void TestLanguages::storedColumnsNeverTranslated() {
     // The grid heads the stored columns in the reader's language.
     DateSeparator dates;
     NoteTableModel model(notebook.store(), dates);
-    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), Texts::NoteTitleHeader);
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+             Texts::NoteTitleHeader);
     QCOMPARE(Texts::NoteTitleHeader == QStringLiteral("Title"), reader == u"en");
 }
 
