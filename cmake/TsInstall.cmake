@@ -34,7 +34,7 @@ install(FILES resources/icons/app.svg
 
 # What a Debian package carries beside the program.
 set(ts_compressed)
-foreach(page changelog timed-shutdown.1)
+foreach(page changelog timed-shutdown.1 timed-shutdown.zh_TW.1 timed-shutdown.zh_CN.1)
   set(out ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
   add_custom_command(
     OUTPUT ${out}
@@ -48,6 +48,11 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/timed-shutdown.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page in Chinese, where man finds it for a Chinese locale.
+foreach(lang zh_TW zh_CN)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/timed-shutdown.${lang}.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1 RENAME timed-shutdown.1.gz)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME timed-shutdown)
@@ -59,8 +64,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "chosen date and time, through the login manager, after a warning five\n"
     "minutes before. It plays alarm music at a chosen time (one file, a default\n"
     "sound, or a playlist in order or at random, once or repeating) and reminds\n"
-    "its user of dated notes. Its windows and messages are in Traditional\n"
-    "Chinese.")
+    "its user of dated notes. Its windows and messages follow the desktop's\n"
+    "language: English, Simplified Chinese or Traditional Chinese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -70,8 +75,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What the program loads at run time or reaches over a bus, which the linker
 # cannot see: the audio stack when music plays, SQLite while the notebook is
-# read or saved, the fonts its Chinese texts need, the session bus that keeps one copy per user; the bell, colour
-# emoji, Qt's own texts in Chinese and the login manager that powers off.
+# read or saved, the fonts its Chinese texts need, the session bus that keeps
+# one copy per user; the bell, colour emoji, Qt's own texts in the user's
+# language and the login manager that powers off.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libmpv2, libsqlite3-0, fonts-noto-cjk | fonts-arphic-uming, default-dbus-session-bus | dbus-session-bus")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -28,7 +28,7 @@ void AppWindows::createOthers() {
     // A failure here is reported and start-up goes on.
     ErrorReport::run(m_platform.dialogs, [this] {
         if (!m_notebook.open())
-            m_platform.dialogs.notice(Texts::NoteFileMissing + m_notebook.path());
+            m_platform.dialogs.notice(Texts::NoteFileMissing.arg(m_notebook.path()));
         m_notebook.fillReminders();
     });
     QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_form1.get(),

@@ -4,6 +4,7 @@
 #include "app/InstanceService.h"
 #include "app/StayAwake.h"
 #include "app/ui/Unit1.h"
+#include "core/Language.h"
 #include "core/Texts.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowSystem.h"
@@ -28,13 +29,11 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -54,17 +53,13 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// The name, the version, and Qt's own texts (its dialogs, calendars and the
-// command line's errors) in Traditional Chinese, whatever the desktop's
-// language.
-void identify(QTranslator& qtTexts) {
+// The name, the version, and the language of every text, Qt's own (its
+// dialogs, calendars and the command line's errors) included: the desktop's,
+// before anything is printed or shown.
+void identify() {
     QCoreApplication::setApplicationName(QStringLiteral("timed-shutdown"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TS_VERSION));
-    QLocale::setDefault(
-        QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    Language::use(Language::choose(QLocale::system().uiLanguages()));
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -106,8 +101,7 @@ CommandExit withNoCopy(const Command& command) {
 // windows on.
 int askWithoutWindows(int& argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QTranslator qtTexts;
-    identify(qtTexts);
+    identify();
     const CommandLine::Parsed parsed =
         CommandLine::parse(QCoreApplication::arguments(), SystemClock().now());
     if (!parsed.command)
@@ -126,8 +120,8 @@ void chooseWindowSystem() {
 }
 
 // The application's name, texts and look.
-void setUpApplication(QTranslator& qtTexts) {
-    identify(qtTexts);
+void setUpApplication() {
+    identify();
     QGuiApplication::setDesktopFileName(QStringLiteral(TS_APP_ID));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
@@ -274,8 +268,7 @@ int main(int argc, char* argv[]) {
 
     chooseWindowSystem();
     QApplication app(argc, argv);
-    QTranslator qtTexts;
-    setUpApplication(qtTexts);
+    setUpApplication();
 
     SystemClock clock;
     // Qt has taken its own options (-session, -display, ...) out by now.

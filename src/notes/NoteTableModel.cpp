@@ -2,6 +2,7 @@
 #include "notes/NoteTableModel.h"
 
 #include "core/DateText.h"
+#include "core/Texts.h"
 #include "notes/NoteStore.h"
 
 NoteTableModel::NoteTableModel(const NoteStore& store, const DateSeparator& dates, QObject* parent)
@@ -34,5 +35,14 @@ QVariant NoteTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return {};
-    return m_store.columns()[section].name;
+    // note.dat's own columns are headed in the user's language; a column
+    // some other program added keeps its stored name.
+    const QString& name = m_store.columns()[section].name;
+    if (name == Texts::NoteDueColumn)
+        return Texts::NoteDueHeader;
+    if (name == Texts::NoteTitleColumn)
+        return Texts::NoteTitleHeader;
+    if (name == Texts::NoteContentColumn)
+        return Texts::NoteContentHeader;
+    return name;
 }

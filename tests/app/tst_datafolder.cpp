@@ -190,7 +190,7 @@ void TestDataFolder::messagesNameTheRealPath() {
     const QString user = blocker.fileName() + QStringLiteral("/timed-shutdown/");
 
     p.start();
-    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoteFileMissing + user + "note.dat"});
+    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoteFileMissing.arg(user + "note.dat")});
     p.fake.dialogs.clear();
     p.f().ImgBtn3->click();
     QCOMPARE(p.fake.dialogs.errors(),

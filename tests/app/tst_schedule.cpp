@@ -504,7 +504,7 @@ void TestSchedule::alarmNeverEndsInSilence_data() {
         QTest::addRow("playlist emptied%s", tail) << true << "empty" << withDefault << noList;
         QTest::addRow("no entry left%s", tail) << true << "no entry" << withDefault << noList;
         QTest::addRow("playlist is a folder%s", tail)
-            << true << "folder" << withDefault << "Cannot open file";
+            << true << "folder" << withDefault << "無法開啟檔案";
         QTest::addRow("entry missing%s", tail) << true << "missing" << withDefault << "找不到檔案";
         QTest::addRow("entry not audio%s", tail)
             << true << "not audio" << withDefault << "unrecognized file format";
@@ -612,7 +612,7 @@ void TestSchedule::unreadablePlaylistAtShutdownTarget() {
     r.deliver();
     QVERIFY(ticksWhileOpen > 0);
     QCOMPARE(r.fake.dialogs.errors().size(), 1);
-    QVERIFY(r.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file")));
+    QVERIFY(r.fake.dialogs.errors()[0].startsWith(QStringLiteral("無法開啟檔案")));
     QVERIFY(!r.running());
     // Once at the start, once at the target.
     QCOMPARE(r.fake.power.canPowerOffCalls, 2);

@@ -396,7 +396,7 @@ void TestUnit1::handlersReachTheRules() {
     // The player's buttons, its file dialog and its completion notification;
     // a failure is reported.
     QTest::mouseClick(f.mp2, Qt::LeftButton);
-    QCOMPARE(m.fake.dialogs.errors(), QStringList{"No MCI device open."});
+    QCOMPARE(m.fake.dialogs.errors(), QStringList{"沒有開啟的播放裝置."});
     m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("a.mp3"))};
     QTest::mouseClick(f.ImgBtn1, Qt::LeftButton);
     // The name and the look follow the open's answer.
@@ -430,7 +430,7 @@ void TestUnit1::handlersReachTheRules() {
     f.ImgBtn2->click();
     f.Edit1->setText(QStringLiteral("x"));
     Q_EMIT f.Timer1->timeout();
-    QCOMPARE(m.fake.dialogs.errors().last(), QStringLiteral("'x' is not a valid integer value."));
+    QCOMPARE(m.fake.dialogs.errors().last(), QStringLiteral("「x」不是有效的整數."));
     QCOMPARE(m.fake.power.requests.size(), 1);
 }
 

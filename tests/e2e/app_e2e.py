@@ -174,7 +174,7 @@ def files_listed(importer):
 
 def stream_names(server):
     out = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
-                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
+                         env=harness.tool_env(PULSE_SERVER=server), timeout=10)
     return [line.split("=", 1)[1].strip().strip('"') for line in out.stdout.splitlines()
             if line.strip().startswith("media.name")]
 
@@ -466,7 +466,7 @@ def main():
     if SCENARIO == "warning":
         start_desktop()
         bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
-                                    env=dict(os.environ, PULSE_SERVER=pulse))
+                                    env=harness.tool_env(PULSE_SERVER=pulse))
 
     # Time to start, build a playlist and arm, however busy the machine;
     # then seven seconds before the default target 23:55:55, in real time

@@ -80,7 +80,7 @@ def main():
     address, _, mock = SESSION.start_system_bus_with_logind()
     pulse = SESSION.start_pulseaudio()
     bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
-                                env=dict(os.environ, PULSE_SERVER=pulse))
+                                env=harness.tool_env(PULSE_SERVER=pulse))
     bells = []
     threading.Thread(target=lambda: bells.extend(
         line for line in bell_events.stdout if "'new' on sink-input" in line), daemon=True).start()

@@ -116,10 +116,18 @@ def copy_program(program, directory, sound=None):
     return os.path.join(directory, os.path.basename(program))
 
 
+def tool_env(**extra):
+    """The environment, with `extra`, for a tool whose words a test reads: in
+    its own language, whatever language the program is given."""
+    env = {name: value for name, value in os.environ.items() if name != "LANGUAGE"}
+    env.update(extra)
+    return env
+
+
 def streams(server):
     """The streams playing into the server's sink."""
     out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
-                         env=dict(os.environ, PULSE_SERVER=server), timeout=10)
+                         env=tool_env(PULSE_SERVER=server), timeout=10)
     return [line for line in out.stdout.splitlines() if line.strip()]
 
 
@@ -306,9 +314,14 @@ class Session:
     screenshots (ARTIFACTS/PREFIX-NAME.png; none without `artifacts`), its
     failure and its waits."""
 
-    def __init__(self, artifacts, prefix):
+    def __init__(self, artifacts, prefix, language="zh_TW"):
         self.artifacts = artifacts
         self.prefix = prefix
+        # The program follows the desktop's language; the tests read its
+        # windows and answers in its own, Traditional Chinese, whatever the
+        # machine speaks. None leaves the caller's language alone.
+        if language:
+            os.environ["LANGUAGE"] = language
         self.dir = tempfile.mkdtemp(prefix=f"ts-{prefix}-")
         self.display = None
         self.children = []  # (name, process, stderr file or None)
@@ -671,12 +684,12 @@ class Session:
              "--log-target=stderr",
              "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
              "-L", "module-null-sink sink_name=null"],
-            name="pulseaudio", log=True, env=dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home))
+            name="pulseaudio", log=True, env=tool_env(HOME=home, XDG_RUNTIME_DIR=home))
         server = f"unix:{socket}"
 
         def ready():
             try:
-                return subprocess.run(["pactl", "info"], env=dict(os.environ, PULSE_SERVER=server),
+                return subprocess.run(["pactl", "info"], env=tool_env(PULSE_SERVER=server),
                                       capture_output=True, timeout=5).returncode == 0
             except subprocess.TimeoutExpired:
                 return False
@@ -697,7 +710,7 @@ def main(argv):
             raise SystemExit(f"harness.py: unknown option {option}\n{main.__doc__}")
     if not argv[1:]:
         raise SystemExit(main.__doc__)
-    session = Session(None, "run")
+    session = Session(None, "run", language=None)
     with session:
         session.start_x(screen)
         session.start_session_bus()

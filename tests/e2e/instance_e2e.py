@@ -130,6 +130,20 @@ def main():
             "不是有效的日期時間".encode("big5") not in bad.stderr:
         fail(f"a bad value on a Big5 terminal printed {bad.stderr!r}")
 
+    # The desktop's language reaches the command line, Qt's own words of
+    # --help included.
+    for language, not_running, usage in (("en", "Timed Shutdown is not running", "Usage:"),
+                                         ("zh_CN", "定时关机程序没有在运行", "用法：")):
+        spoken = dict(env, LANGUAGE=language)
+        status = subprocess.run([program, "--status"], env=spoken, capture_output=True, text=True,
+                                timeout=20)
+        helped = subprocess.run([program, "--help"], env=spoken, capture_output=True, text=True,
+                                timeout=20)
+        if status.returncode != 0 or status.stdout != not_running + "\n" or \
+                not helped.stdout.startswith(usage):
+            fail(f"under LANGUAGE={language} --status printed {status.stdout!r} and --help "
+                 f"began {helped.stdout[:40]!r}")
+
     # Another program holds the name and answers anything: it is never asked,
     # and nothing it could say reaches the terminal.
     squatter = SESSION.spawn(["/usr/bin/python3", "-m", "dbusmock", NAME, NAME_PATH, NAME],

@@ -368,7 +368,7 @@ void TestAlarm::listStartFailures() {
 void TestAlarm::failuresKeepTheLook() {
     AlarmRig r;
     r.run(&AlarmSequence::pauseOrResume);
-    QCOMPARE(r.fake.dialogs.errors(), QStringList{"No MCI device open."});
+    QCOMPARE(r.fake.dialogs.errors(), QStringList{"沒有開啟的播放裝置."});
     QCOMPARE(r.controls.look, kStart);
 
     // A file the device cannot open: the file and the device's text.

@@ -207,7 +207,7 @@ void TestMediaPlayer::openFailure() {
     // The close before the open had the request; the play that never ran
     // reports nothing.
     QCOMPARE(r.results, QStringList{"S"});
-    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("No MCI device open"));
+    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("沒有開啟的播放裝置"));
 }
 
 void TestMediaPlayer::failedPlayIsToldWithoutRequest() {
@@ -225,13 +225,13 @@ void TestMediaPlayer::failedPlayIsToldWithoutRequest() {
 
 void TestMediaPlayer::needsAnOpenDevice() {
     Rig r;
-    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("No MCI device open"));
-    QCOMPARE(errorOf([&] { r.player.Pause(); }), QStringLiteral("No MCI device open"));
+    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("沒有開啟的播放裝置"));
+    QCOMPARE(errorOf([&] { r.player.Pause(); }), QStringLiteral("沒有開啟的播放裝置"));
     QCOMPARE(errorOf([&] { r.player.Close(); }), QStringLiteral("<no error>"));
     QVERIFY(r.media.calls.isEmpty());
     // A refused command leaves the request for the next one.
     r.player.setNotify(true);
-    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("No MCI device open"));
+    QCOMPARE(errorOf([&] { r.player.Play(); }), QStringLiteral("沒有開啟的播放裝置"));
     r.player.Open();
     r.deliver();
     QCOMPARE(r.results, QStringList{"S"});

@@ -246,7 +246,7 @@ void TestMusicForms::openingAFileThatCannotBeRead() {
     QVERIFY(QDir(p.appDir()).mkdir(QStringLiteral("Mlist.txt")));
     p.openEditor();
     QVERIFY(p.opened.isEmpty());
-    QCOMPARE(p.fake.dialogs.errors(), QStringList{"Cannot open file " + p.list() + "."});
+    QCOMPARE(p.fake.dialogs.errors(), QStringList{"無法開啟檔案 " + p.list() + "."});
     QVERIFY(QFileInfo(p.list()).isDir());
 
     // A folder where the file would be created.
@@ -255,7 +255,7 @@ void TestMusicForms::openingAFileThatCannotBeRead() {
     q.start();
     q.openEditor();
     QVERIFY(q.opened.isEmpty());
-    QCOMPARE(q.fake.dialogs.errors(), QStringList{"Cannot create file " + q.list() + "."});
+    QCOMPARE(q.fake.dialogs.errors(), QStringList{"無法建立檔案 " + q.list() + "."});
 }
 
 void TestMusicForms::editAndSave() {
@@ -430,7 +430,7 @@ void TestMusicForms::failedSaveKeepsEditorAndFile() {
         itemsAfter = p.ed().items();
     };
     p.openEditor();
-    QCOMPARE(p.fake.dialogs.errors(), QStringList{"Cannot create file " + p.list() + "."});
+    QCOMPARE(p.fake.dialogs.errors(), QStringList{"無法建立檔案 " + p.list() + "."});
     QVERIFY(openAfter);
     QCOMPARE(itemsAfter, longList);
     QCOMPARE(readBytes(p.list()), before);

@@ -199,18 +199,18 @@ void TestPlaylistFile::unreadableFile() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Mlist.txt")));
     QStringList list{QStringLiteral("stale")};
     QCOMPARE(errorOf([&] { ReadPlayList(path(), list); }),
-             QStringLiteral("Cannot open file ") + path());
+             QStringLiteral("無法開啟檔案 ") + path());
     QVERIFY(list.isEmpty());
 }
 
 void TestPlaylistFile::uncreatableFile() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Mlist.txt")));
     QCOMPARE(errorOf([&] { PlaylistFile::write(path(), {QStringLiteral("/a")}); }),
-             QStringLiteral("Cannot create file ") + path());
+             QStringLiteral("無法建立檔案 ") + path());
     QVERIFY(QFileInfo(path()).isDir());
     const QString nowhere = m_dir->filePath(QStringLiteral("no/such/dir/Mlist.txt"));
     QCOMPARE(errorOf([&] { PlaylistFile::write(nowhere, {}); }),
-             QStringLiteral("Cannot create file ") + nowhere);
+             QStringLiteral("無法建立檔案 ") + nowhere);
 }
 
 void TestPlaylistFile::fullDiskKeepsTheOldFile() {
@@ -219,7 +219,7 @@ void TestPlaylistFile::fullDiskKeepsTheOldFile() {
     const QStringList entries(40, QStringLiteral("/home/me/Music/a long folder name/track.mp3"));
     QString error;
     onAFullDisk(200, [&] { error = errorOf([&] { PlaylistFile::write(path(), entries); }); });
-    QCOMPARE(error, QStringLiteral("Cannot create file ") + path());
+    QCOMPARE(error, QStringLiteral("無法建立檔案 ") + path());
     QCOMPARE(readBytes(path()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mlist.txt"});
 }

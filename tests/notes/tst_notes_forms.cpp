@@ -338,7 +338,7 @@ void TestNotesForms::startupWithoutNotebook() {
     Program p;
     p.start();
     // Reported, but the notebook is usable and empty.
-    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoteFileMissing + p.path()});
+    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoteFileMissing.arg(p.path())});
     QVERIFY(p.fake.dialogs.errors().isEmpty());
     QVERIFY(p.store().isOpen());
     QCOMPARE(p.store().columns(), NoteStore::noteColumns());
@@ -375,7 +375,7 @@ void TestNotesForms::startupWithUnreadableNotebook() {
     p.start();
     QVERIFY(p.fake.dialogs.notices().isEmpty());
     QCOMPARE(p.fake.dialogs.errors().size(), 1);
-    QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot open file '") + p.path()));
+    QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("無法開啟檔案「") + p.path()));
     QVERIFY(!p.store().isOpen());
     QVERIFY(p.f().NoteDueList.isEmpty());
 
@@ -764,7 +764,7 @@ void TestNotesForms::failedSaveKeepsWindowAndFile() {
     p.f().ImgBtn4Click();
     QVERIFY(openAfter);
     QCOMPARE(p.fake.dialogs.errors().size(), 1);
-    QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("Cannot save file '") + p.path()));
+    QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("無法儲存檔案「") + p.path()));
     QCOMPARE(contents(p.path()), before);
     QCOMPARE(p.titles(), QStringList({"聖誕夜", "聖誕節", "  繳費  ", "新"}));
     QCOMPARE(p.f().NoteTitleList, QStringList({"聖誕夜", "聖誕節", "  繳費  "}));
@@ -974,7 +974,7 @@ void TestNotesForms::brokenReminderListsAreReported() {
     p.arm();
     // Through the timer's own wiring, as the event loop runs it.
     Q_EMIT p.f().Timer2->timeout();
-    QCOMPARE(p.fake.dialogs.errors(), QStringList{QStringLiteral("List index out of bounds (2)")});
+    QCOMPARE(p.fake.dialogs.errors(), QStringList{QStringLiteral("清單索引超出範圍 (2)")});
     QVERIFY(!p.sh().isVisible());
     // The check is off, so it is not reported again at every tick.
     QVERIFY(!p.f().NoteCbk->isChecked());

@@ -671,18 +671,18 @@ void TestNotesLogic::failedSaveLeavesFileWhole() {
     } else if (how == u"journal") {
         // SQLite could not read the new file either.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("note.dat-journal")));
-        QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"Cannot save file"));
+        QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"無法儲存檔案"));
         QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("note.dat-journal")));
     } else if (how == u"directory") {
         path = dir.filePath(QStringLiteral("folder"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"Cannot save file"));
+        QVERIFY(errorOf([&] { store.save(path); }).startsWith(u"無法儲存檔案"));
         QVERIFY(QFileInfo(path).isDir());
         path = dir.filePath(QStringLiteral("note.dat"));
         left.prepend(QStringLiteral("folder"));
     } else {
         const QString xml = dir.filePath(QStringLiteral("missing/note.xml"));
-        QVERIFY(errorOf([&] { store.save(xml); }).startsWith(u"Cannot save file"));
+        QVERIFY(errorOf([&] { store.save(xml); }).startsWith(u"無法儲存檔案"));
         QVERIFY(!QFileInfo::exists(xml));
     }
     QCOMPARE(contents(path), before);
@@ -779,7 +779,7 @@ void TestNotesLogic::diskFullMidSaveLeavesOldNotebook() {
         try {
             store.save(path);
         } catch (const AppError& e) {
-            _exit(e.message().startsWith(u"Cannot save file") ? 0 : 2);
+            _exit(e.message().startsWith(u"無法儲存檔案") ? 0 : 2);
         }
         _exit(1);
     }
@@ -1591,7 +1591,7 @@ void TestNotesLogic::failedReloadKeepsTheNotes() {
     QVERIFY(!notebook.saveEntry(entry, testNow()));
     spoil = true;
     QVERIFY(
-        errorOf([&] { notebook.save(); }).startsWith(QStringLiteral("Cannot open file '") + path));
+        errorOf([&] { notebook.save(); }).startsWith(QStringLiteral("無法開啟檔案「") + path));
     // The notes are still in memory, as saved, and the lists show them.
     const QStringList three = {"a", "b", "new"};
     QVERIFY(notebook.store().isOpen());

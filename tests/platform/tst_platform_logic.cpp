@@ -57,8 +57,8 @@ void TestPlatformLogic::errorReportRun() {
     ErrorReport::run(dialogs, [] {});
     QCOMPARE(dialogs.shown.size(), 3);
     QCOMPARE(dialogs.errors(), QStringList({QStringLiteral("No MCI device open."),
-                                            QStringLiteral("Unexpected error: boom."),
-                                            QStringLiteral("Unexpected error: ?.")}));
+                                            QStringLiteral("未預期的錯誤: boom."),
+                                            QStringLiteral("未預期的錯誤: ?.")}));
 }
 
 void TestPlatformLogic::secondTimerInterval_data() {

@@ -122,7 +122,7 @@ void TestQtDialogs::boxes_data() {
     QTest::newRow("notice") << "notice" << Texts::AppTitle << QStringList{"確定"}
                             << int(QMessageBox::NoIcon);
     QTest::newRow("question") << "question"
-                              << "Information" << QStringList{"Yes", "No"}
+                              << "資訊" << QStringList{"是", "否"}
                               << int(QMessageBox::Information);
     QTest::newRow("system box") << "system"
                                 << "關閉程式" << QStringList{"確定", "取消"}
@@ -184,7 +184,7 @@ void TestQtDialogs::boxesShowTheirTitleWhole_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("notice") << "notice" << Texts::AppTitle;
     QTest::newRow("question") << "question"
-                              << "Information";
+                              << "資訊";
     QTest::newRow("system box") << "system" << Texts::CloseQueryTitle;
     QTest::newRow("error report") << "error" << Texts::AppTitle;
 }
@@ -220,7 +220,7 @@ void TestQtDialogs::keyboard_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("notice") << "notice" << QStringList{"確定"};
-    QTest::newRow("question") << "question" << QStringList{"Yes", "No"};
+    QTest::newRow("question") << "question" << QStringList{"是", "否"};
     QTest::newRow("system box") << "system" << QStringList{"確定", "取消"};
     QTest::newRow("error report") << "error" << QStringList{"確定"};
     QTest::newRow("shut-down dialog") << "shutdown"

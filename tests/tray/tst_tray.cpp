@@ -238,12 +238,12 @@ void TestTray::listOperations() {
     list.remove(0);
     QCOMPARE(list.indexOf(held), 2);
 
-    QCOMPARE(errorOf([&] { list.icon(3); }), QStringLiteral("List index out of bounds (3)"));
-    QCOMPARE(errorOf([&] { list.icon(-1); }), QStringLiteral("List index out of bounds (-1)"));
-    QCOMPARE(errorOf([&] { list.setIcon(5, *a); }), QStringLiteral("List index out of bounds (5)"));
+    QCOMPARE(errorOf([&] { list.icon(3); }), QStringLiteral("清單索引超出範圍 (3)"));
+    QCOMPARE(errorOf([&] { list.icon(-1); }), QStringLiteral("清單索引超出範圍 (-1)"));
+    QCOMPARE(errorOf([&] { list.setIcon(5, *a); }), QStringLiteral("清單索引超出範圍 (5)"));
     QCOMPARE(errorOf([&] { list.insert(4, a.get()); }),
-             QStringLiteral("List index out of bounds (4)"));
-    QCOMPARE(errorOf([&] { list.remove(3); }), QStringLiteral("List index out of bounds (3)"));
+             QStringLiteral("清單索引超出範圍 (4)"));
+    QCOMPARE(errorOf([&] { list.remove(3); }), QStringLiteral("清單索引超出範圍 (3)"));
     QCOMPARE(list.count(), 3);
 
     TIconList copy;
@@ -258,10 +258,10 @@ void TestTray::listOperations() {
     QCOMPARE(list.addResource(resource(QStringLiteral("app.ico"))), 3);
     QCOMPARE(list.icon(3)->data(), readFile(resource(QStringLiteral("app.ico"))));
     QCOMPARE(errorOf([&] { list.addResource(QStringLiteral(":/no/such.ico")); }),
-             QStringLiteral("Resource :/no/such.ico not found"));
+             QStringLiteral("找不到資源 :/no/such.ico"));
     QCOMPARE(
         errorOf([&] { list.insertResource(0, resource(QStringLiteral("frames.iconlist"))); }),
-        QStringLiteral("Resource %1 not found").arg(resource(QStringLiteral("frames.iconlist"))));
+        QStringLiteral("找不到資源 %1").arg(resource(QStringLiteral("frames.iconlist"))));
     QCOMPARE(list.count(), 4);
 }
 
