@@ -9,15 +9,15 @@
 // An .argb file is the picture's pixels as they lie in memory: SIZE rows of
 // SIZE premultiplied 32-bit ARGB values in the build machine's byte order, the
 // very layout the program shows them from (widgets/ImageList).
+#include "SvgPicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <cstdio>
 #include <cstring>
 
@@ -32,15 +32,7 @@ QImage drawn(const QString& svg, int size, bool windowIcon) {
             .toImage()
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        qFatal("cannot read %s", qPrintable(svg));
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    return svgPicture(svg, size);
 }
 
 } // namespace

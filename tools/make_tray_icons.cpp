@@ -9,6 +9,7 @@
 //       the desktop
 // The output depends only on the drawings; the results are committed, this
 // tool only remakes them.
+#include "SvgPicture.h"
 #include "tray/IconList.h"
 
 #include <QBuffer>
@@ -17,9 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QtEndian>
 #include <climits>
 #include <cstdio>
@@ -27,15 +26,7 @@
 namespace {
 
 QImage render(const QString& svg, int size) {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        qFatal("cannot read %s", qPrintable(svg));
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return svgPicture(svg, size).convertToFormat(QImage::Format_ARGB32);
 }
 
 int distance(QRgb a, QRgb b) {

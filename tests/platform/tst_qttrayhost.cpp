@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtTrayHost.h"
 
+#include "LittleEndian.h"
 #include "core/IconFile.h"
 
 #include <QBuffer>
@@ -36,16 +37,6 @@ void TestQtTrayHost::pictureOfAnIconFile() {
 }
 
 namespace {
-QByteArray le32(quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 4);
-}
-QByteArray le16(quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 2);
-}
 
 // A 3 × 2 two-colour icon: rows padded to four bytes, stored bottom up, the
 // lower right pixel clear.

@@ -2,27 +2,16 @@
 #include "ErrorOf.h"
 #include "FakeDialogs.h"
 #include "FakeTray.h"
+#include "LittleEndian.h"
 #include "core/AppError.h"
 #include "tray/AnimTray.h"
 #include "tray/IconList.h"
 
 #include <QFile>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
-
-QByteArray le32(qint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 4);
-}
-QByteArray le16(quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 2);
-}
 
 // A 16 × 16, 16-colour icon file filled with palette entry `colour`.
 QByteArray iconFile(quint8 colour) {
