@@ -231,14 +231,14 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
-    const Platform platform{clock,   dialogs, power, shutdownPrompt, media,    appDir,
+    const Platform platform{clock,   dialogs, power, shutdownPrompt, media,     appDir,
                             screens, beep,    shell, tray,           alarmTone, modal};
 
     AppWindows windows(platform, AppWindows::Others::Later);
     TForm1& form1 = windows.form1();
     // A host that draws the icon's menu itself draws the window's.
     tray.setMenu(form1.PopupMenu1);
-    const StayAwake stayAwake(*form1.Timer1, idle, [&form1] { return form1.scheduleRun(); });
+    const StayAwake stayAwake(form1.schedule(), idle, [&form1] { return form1.scheduleRun(); });
     answerTheSession(app, form1);
     placeMainWindow(form1, command.hidden);
 

@@ -14,12 +14,13 @@ private Q_SLOTS:
     void releasedAtTheTarget_data();
     void releasedAtTheTarget();
     void aRefusedPressChangesNothing();
+    void reasonFollowsTheTarget();
 };
 
 namespace {
 struct Rig : ScheduleRig {
     FakeIdleInhibitor idle;
-    StayAwake stayAwake{*schedule.Timer1, idle, [this] {
+    StayAwake stayAwake{schedule, idle, [this] {
                             return StayAwake::Run{controls.shutdown, schedule.target()};
                         }};
 };
@@ -81,6 +82,24 @@ void TestStayAwake::aRefusedPressChangesNothing() {
     QVERIFY(r.running());
     QCOMPARE(r.idle.steps.size(), 1);
     QVERIFY(!r.idle.held.isEmpty());
+}
+
+void TestStayAwake::reasonFollowsTheTarget() {
+    Rig r;
+    r.controls.shutdown = true;
+    r.controls.setTarget(23, 30, 0);
+    r.startStop();
+    QVERIFY(r.schedule.postpone(10));
+    QCOMPARE(r.idle.held, QStringLiteral("定時關機 23:40:00"));
+    // Set again while it runs, as a command does: the next tick tells.
+    r.controls.setTarget(22, 0, 0);
+    r.tickAt(QTime(12, 0, 1));
+    r.tickAt(QTime(12, 0, 2));
+    QCOMPARE(r.idle.steps, QStringList({"hold 定時關機 23:30:00", "hold 定時關機 23:40:00",
+                                        "hold 定時關機 22:00:00"}));
+    r.startStop();
+    QCOMPARE(r.idle.steps.last(), QStringLiteral("release"));
+    QCOMPARE(r.idle.steps.size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestStayAwake)

@@ -164,6 +164,7 @@ public:
     // The schedule's mode and target, for the lock that keeps the desktop
     // awake while it runs.
     StayAwake::Run scheduleRun() const;
+    const ShutdownSchedule& schedule() const { return *m_schedule; }
 
     // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
@@ -224,6 +225,7 @@ private:
     void pressStartStop() override;
     void bringToFront() override;
     QString statusTip() const override;
+    StatusFacts statusFacts() const override;
     // The last minute's window, as the schedule shows it.
     void showFace(const CountdownFace& face) override;
     void closeFace() override;
