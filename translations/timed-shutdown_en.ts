@@ -745,6 +745,10 @@ Exit status: 0 success, 1 the program did not carry out the command, 2 a wrong v
         <translation>The value is too long (at most %1 characters)</translation>
     </message>
     <message>
+        <source>「%1」太遠了, 最晚只能到 %2</source>
+        <translation>“%1” is too far ahead; the latest possible is %2</translation>
+    </message>
+    <message>
         <source>「%1」已經過去了</source>
         <translation>“%1” has already passed</translation>
     </message>
@@ -851,6 +855,26 @@ Exit status: 0 success, 1 the program did not carry out the command, 2 a wrong v
         <source>立即關機</source>
         <comment>countdown button</comment>
         <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>下列變更無法儲存:</source>
+        <translation>These changes could not be saved:</translation>
+    </message>
+    <message>
+        <source>尚未關機</source>
+        <translation>Shutdown on hold</translation>
+    </message>
+    <message>
+        <source>仍要關機</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>無法儲存的變更</source>
+        <translation>changes that could not be saved</translation>
+    </message>
+    <message>
+        <source>等待: %1</source>
+        <translation>Waiting for: %1</translation>
     </message>
 </context>
 </TS>

@@ -745,6 +745,10 @@
         <translation>给的值太长 (最多 %1 个字符)</translation>
     </message>
     <message>
+        <source>「%1」太遠了, 最晚只能到 %2</source>
+        <translation>“%1”太远了，最晚只能到 %2</translation>
+    </message>
+    <message>
         <source>「%1」已經過去了</source>
         <translation>“%1”已经过去了</translation>
     </message>
@@ -851,6 +855,26 @@
         <source>立即關機</source>
         <comment>countdown button</comment>
         <translation>立即关机</translation>
+    </message>
+    <message>
+        <source>下列變更無法儲存:</source>
+        <translation>下列更改无法保存：</translation>
+    </message>
+    <message>
+        <source>尚未關機</source>
+        <translation>尚未关机</translation>
+    </message>
+    <message>
+        <source>仍要關機</source>
+        <translation>仍要关机</translation>
+    </message>
+    <message>
+        <source>無法儲存的變更</source>
+        <translation>无法保存的更改</translation>
+    </message>
+    <message>
+        <source>等待: %1</source>
+        <translation>等待：%1</translation>
     </message>
 </context>
 </TS>

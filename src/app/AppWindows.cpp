@@ -3,13 +3,13 @@
 
 #include "app/ui/Unit1.h"
 #include "core/Texts.h"
-#include "platform/Dialogs.h"
-#include "platform/ErrorReport.h"
 #include "music/ui/LoadDirUnit.h"
 #include "music/ui/MListUnit.h"
 #include "notes/ui/NoteShow.h"
 #include "notes/ui/NoteUnit.h"
 #include "notes/ui/PapeUnit.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
 
 AppWindows::AppWindows(const Platform& platform, Others others)
     : m_platform(platform), m_notebook(platform.appDir.file(Texts::NoteFileName)),

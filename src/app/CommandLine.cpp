@@ -29,6 +29,15 @@ QDateTime wholeSecond(const QDateTime& now) {
     return now.addMSecs(-now.time().msec());
 }
 
+// A target the date picker can show, or why it is not one.
+Target withinReach(Target target, const QString& text) {
+    const QDateTime last = DateTimeValue::lastMoment();
+    if (target.error.isEmpty() && target.at > last)
+        return Target{QDateTime(), Texts::CliTooFar.arg(text, last.toString(kTimeFormat)),
+                      QString()};
+    return target;
+}
+
 QString written(const QDate& date, const QTime& time) {
     return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
            time.toString(QStringLiteral("HH:mm:ss"));
@@ -78,7 +87,7 @@ Target readTarget(const QString& text, const QDateTime& now) {
             return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
         if (target.at < second)
             return Target{QDateTime(), Texts::CliPastTime.arg(text), QString()};
-        return target;
+        return withinReach(target, text);
     }
     if (const QRegularExpressionMatch m = timeOnly.match(trimmed); m.hasMatch()) {
         const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -90,7 +99,7 @@ Target readTarget(const QString& text, const QDateTime& now) {
             target = moment(second.date().addDays(1), time);
         if (!target.at.isValid())
             return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
-        return target;
+        return withinReach(target, text);
     }
     return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
 }
@@ -101,7 +110,7 @@ Target readSpan(const QString& text, const QDateTime& now) {
     const std::optional<qint64> seconds = spanSeconds(text);
     if (!seconds)
         return Target{QDateTime(), Texts::CliBadSpan.arg(text), QString()};
-    return Target{wholeSecond(now).addSecs(*seconds), QString(), QString()};
+    return withinReach(Target{wholeSecond(now).addSecs(*seconds), QString(), QString()}, text);
 }
 
 Minutes readPostpone(const QString& text) {

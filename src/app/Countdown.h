@@ -7,7 +7,7 @@
 // What the window of the last minute before a power-off shows.
 struct CountdownFace {
     // Seconds left until the power-off.
-    int seconds = 0;
+    qint64 seconds = 0;
     // When the machine goes off.
     QDateTime at;
     // Why the count runs although the target has passed: it was already past
@@ -15,6 +15,9 @@ struct CountdownFace {
     QString reason;
     // The programs the due power-off waits for, named; empty while counting.
     QString waitingFor;
+    // What could not be saved and why: the power-off waits for the user to
+    // choose between powering off anyway and cancelling.
+    QString unsaved;
     bool operator==(const CountdownFace&) const = default;
 };
 

@@ -54,6 +54,7 @@ QString InstanceService::Postpone(const QString& span) {
     }
     Command command{Command::Kind::Postpone, {}};
     command.minutes = minutes.minutes;
+    command.given = span;
     run(command);
     return {};
 }
@@ -99,7 +100,8 @@ void InstanceService::runNow(const Call& call) {
         if (answer.status == ExitStatus::Ok)
             bus.send(call.message.createReply(answer.text));
         else
-            bus.send(call.message.createErrorReply(kRefused, answer.text));
+            bus.send(call.message.createErrorReply(
+                answer.status == ExitStatus::BadValue ? kBadValue : kRefused, answer.text));
     });
 }
 

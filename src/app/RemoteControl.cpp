@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RemoteControl.h"
 
+#include "core/DateTimeValue.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,6 +44,14 @@ void RemoteControl::run(const Command& command, const Reply& reply) {
         press(false, QString(), reply);
         return;
     case Command::Kind::Postpone:
+        if (m_desk.scheduleRunning() &&
+            std::max(m_desk.shownTarget(), m_clock.now()).addSecs(qint64(command.minutes) * 60) >
+                DateTimeValue::lastMoment()) {
+            reply(Answer{ExitStatus::BadValue,
+                         Texts::CliTooFar.arg(command.given, DateTimeValue::lastMoment().toString(
+                                                                 CommandLine::kTimeFormat))});
+            return;
+        }
         if (m_desk.postpone(command.minutes))
             reply(Answer{ExitStatus::Ok, status()});
         else
@@ -100,11 +110,17 @@ QString RemoteControl::status() const {
     const QString mode = m_desk.shutdownMode() ? Texts::TimeCkBox
                          : m_desk.alarmMode()  ? Texts::MusicCkbox
                                                : Texts::StatusNoMode;
-    const QDateTime target = m_desk.shownTarget();
+    // When the schedule acts, as the tip counts toward it: a target that has
+    // passed gets its minute's end.
+    const StatusFacts facts = m_desk.statusFacts();
+    const QDateTime target = facts.at.isValid() ? facts.at : m_desk.shownTarget();
     // Whole seconds, rounded up: "0:00:00" only once the target has come.
     const qint64 ms = std::max<qint64>(0, m_clock.now().msecsTo(target));
-    return QStringList({m_desk.statusTip(), Texts::StatusRunning, Texts::StatusMode.arg(mode),
-                        Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
-                        Texts::StatusLeft.arg(duration((ms + 999) / 1000))})
-        .join(u'\n');
+    QStringList lines{m_desk.statusTip(), Texts::StatusRunning, Texts::StatusMode.arg(mode),
+                      Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
+                      Texts::StatusLeft.arg(duration((ms + 999) / 1000))};
+    for (qsizetype i = 0; i < facts.waitingFor.size(); ++i)
+        lines << Texts::StatusWaiting.arg(
+            Texts::PowerBlocker.arg(facts.waitingFor[i], facts.waitingWhy.value(i)));
+    return lines.join(u'\n');
 }

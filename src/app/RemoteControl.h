@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/StatusTip.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -34,8 +35,9 @@ public:
     // Presses "開始"/"停止".
     virtual void pressStartStop() = 0;
     virtual void bringToFront() = 0;
-    // What the tray icon's tip tells.
+    // What the tray icon's tip tells, and the facts it tells it from.
     virtual QString statusTip() const = 0;
+    virtual StatusFacts statusFacts() const = 0;
 };
 
 // Runs the commands of the command line on the main window, as a user would.

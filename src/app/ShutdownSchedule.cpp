@@ -33,8 +33,8 @@ constexpr int kBeepSeconds = 10;
 // A power-off that a lock blocks asks again this often.
 constexpr qint64 kRecheckMs = 10 * 1000;
 
-int secondsUntil(const QDateTime& now, const QDateTime& at) {
-    return int((std::max<qint64>(0, now.msecsTo(at)) + 999) / 1000);
+qint64 secondsUntil(const QDateTime& now, const QDateTime& at) {
+    return (std::max<qint64>(0, now.msecsTo(at)) + 999) / 1000;
 }
 
 quint32 ownPid() {
@@ -195,6 +195,9 @@ bool ShutdownSchedule::isDue(const DateTimeValue& target) const {
 }
 
 void ShutdownSchedule::shutdownTick(const DateTimeValue& target, bool woke) {
+    // Held over changes that could not be saved: only the user goes on.
+    if (!m_unsavedFailure.isEmpty())
+        return;
     auto now = [this] { return m_platform.clock.now(); };
     // A target moved into the future is a target again.
     if (m_late && target > DateTimeValue::fromQDateTime(now()))
@@ -228,12 +231,12 @@ void ShutdownSchedule::shutdownTick(const DateTimeValue& target, bool woke) {
 }
 
 void ShutdownSchedule::showCountdown(const QDateTime& at) {
-    const int seconds = secondsUntil(m_platform.clock.now(), at);
+    const qint64 seconds = secondsUntil(m_platform.clock.now(), at);
     if (!m_late && (!m_controls.warningEnabled() || seconds > kCountdownSeconds)) {
         closeCountdown();
         return;
     }
-    showFace(CountdownFace{seconds, at, m_late ? m_late->reason : QString(), QString()});
+    showFace(CountdownFace{seconds, at, m_late ? m_late->reason : QString(), QString(), QString()});
 }
 
 void ShutdownSchedule::showFace(const CountdownFace& face) {
@@ -255,6 +258,8 @@ void ShutdownSchedule::closeCountdown() {
 void ShutdownSchedule::endLastMinute() {
     m_late.reset();
     m_powerNow = false;
+    m_unsavedFailure.clear();
+    m_overUnsaved = false;
     endWait();
     closeCountdown();
 }
@@ -302,11 +307,21 @@ void ShutdownSchedule::locksListed(int run, const std::optional<QList<Inhibitor>
         Q_EMIT changed();
     }
     const QDateTime at = m_face ? m_face->at : m_platform.clock.now();
-    showFace(
-        CountdownFace{0, at, m_late ? m_late->reason : QString(), PowerRefusal::names(blockers)});
+    showFace(CountdownFace{0, at, m_late ? m_late->reason : QString(),
+                           PowerRefusal::names(blockers), QString()});
 }
 
 void ShutdownSchedule::shutDown() {
+    // Nothing the user has not saved goes down with the machine unless the
+    // user says so.
+    const UnsavedWork::Outcome saved = m_unsaved.savePending();
+    if (!saved.failed.isEmpty()) {
+        if (!m_overUnsaved) {
+            holdForUnsaved(saved.failed);
+            return;
+        }
+        qWarning("Powering off as the user chose, over changes that could not be saved");
+    }
     // The run ends first: whatever the playlist says, the machine goes off,
     // and a refused press is shown once, after the request.
     const std::optional<Refusal> refusal = pressAtTarget();
@@ -314,6 +329,16 @@ void ShutdownSchedule::shutDown() {
     powerOff();
     if (refusal)
         show(*refusal);
+}
+
+void ShutdownSchedule::holdForUnsaved(const QString& failed) {
+    qWarning("The power-off waits for the user: changes could not be saved");
+    m_powerNow = false;
+    endWait();
+    m_unsavedFailure = failed;
+    const QDateTime at = m_face ? m_face->at : m_platform.clock.now();
+    showFace(CountdownFace{0, at, Texts::CountdownUnsaved, QString(), failed});
+    Q_EMIT changed();
 }
 
 void ShutdownSchedule::cancelShutdown() {
@@ -330,6 +355,10 @@ void ShutdownSchedule::cancelShutdown() {
 void ShutdownSchedule::powerOffNow() {
     if (!isRunning() || !m_controls.shutdownMode())
         return;
+    if (!m_unsavedFailure.isEmpty()) {
+        m_unsavedFailure.clear();
+        m_overUnsaved = true;
+    }
     m_powerNow = true;
     m_nextCheck = QDateTime();
     powerOffWhenFree();
@@ -359,10 +388,16 @@ bool ShutdownSchedule::postpone(int minutes) {
     const QDateTime now = m_platform.clock.now();
     const QDateTime from = qMax(target(), now);
     const QDateTime moved = from.addSecs(qint64(minutes) * 60);
+    // The date picker cannot show it: the target stays where it is.
+    if (moved > DateTimeValue::lastMoment())
+        return false;
     m_controls.setTarget(moved);
     WarningShown = false;
     m_late.reset();
     m_powerNow = false;
+    // Saving is tried again at the new target.
+    m_unsavedFailure.clear();
+    m_overUnsaved = false;
     endWait();
     if (m_controls.shutdownMode())
         showCountdown(moved);
@@ -408,7 +443,7 @@ void ShutdownSchedule::checkPermission() {
 
 void ShutdownSchedule::adjustToken() {
     // The system's answer is kept to explain a refusal that may follow.
-    m_report = Report();
+    m_report.reset();
     QPointer<ShutdownSchedule> self(this);
     m_platform.power.canPowerOff([self](const PowerPermission& permission) {
         if (!self)
@@ -419,7 +454,6 @@ void ShutdownSchedule::adjustToken() {
 }
 
 void ShutdownSchedule::powerOff() {
-    m_unsaved.savePending();
     // A user who must type a password for a power-off may be there to type
     // it; otherwise no prompt waits on the screen.
     const bool interactive = m_startPermission && m_startPermission->asked &&
@@ -436,18 +470,19 @@ void ShutdownSchedule::powerOff() {
             if (!self)
                 return;
             self->m_report.locks = locks;
+            self->m_report.locksListed = true;
             self->reportPowerOffFailure();
         });
     });
 }
 
 void ShutdownSchedule::reportPowerOffFailure() {
-    if (!m_report.permission || !m_report.result || !m_report.locks)
+    if (!m_report.permission || !m_report.result || !m_report.locksListed)
         return;
     const PowerPermission permission = *m_report.permission;
     const PowerResult result = *m_report.result;
-    const std::optional<QList<Inhibitor>> locks = *m_report.locks;
-    m_report = Report();
+    const std::optional<QList<Inhibitor>> locks = m_report.locks;
+    m_report.reset();
     const QString lineBreak = QStringLiteral("\r\n");
     QString reason = PowerRefusal::reason(result.errorName, permission.answer);
     const QList<Inhibitor> blockers =
@@ -479,8 +514,14 @@ StatusFacts ShutdownSchedule::statusFacts() const {
         return facts;
     }
     facts.mode = shutdown ? StatusFacts::Mode::Shutdown : StatusFacts::Mode::Alarm;
-    for (const Inhibitor& lock : m_blockers)
+    for (const Inhibitor& lock : m_blockers) {
         facts.waitingFor << lock.who;
+        facts.waitingWhy << lock.why;
+    }
+    if (!m_unsavedFailure.isEmpty()) {
+        facts.waitingFor << Texts::TipUnsaved;
+        facts.waitingWhy << m_unsavedFailure;
+    }
     return facts;
 }
 

@@ -82,8 +82,8 @@ public:
     bool postpone(int minutes);
     // Asks the system whether it would power off, to explain a refusal.
     void adjustToken();
-    // The forced power-off, changes not yet saved saved first; a refusal is
-    // reported.
+    // The forced power-off; a refusal is reported. Changes not yet saved are
+    // saved by the caller first.
     void powerOff();
 
     // The countdown's window; without one the countdown only counts.
@@ -93,7 +93,8 @@ public:
     // "取消關機": "停止" pressed from code as a user would; the run ends even
     // when the press is refused, and the refusal is shown.
     void cancelShutdown();
-    // "立即關機" of the countdown: the target's power-off, now.
+    // "立即關機" of the countdown: the target's power-off, now. While the
+    // power-off is held over changes that could not be saved, "仍要關機".
     void powerOffNow();
     // The machine woke from sleep.
     void resumed();
@@ -130,7 +131,15 @@ private:
     struct Report {
         std::optional<PowerPermission> permission;
         std::optional<PowerResult> result;
-        std::optional<std::optional<QList<Inhibitor>>> locks;
+        bool locksListed = false;
+        // Empty when they could not be listed.
+        std::optional<QList<Inhibitor>> locks;
+        void reset() {
+            permission.reset();
+            result.reset();
+            locksListed = false;
+            locks.reset();
+        }
     };
 
     // The press itself; a refusal comes back instead of being shown.
@@ -162,8 +171,11 @@ private:
     // every 10 seconds and whenever the system says the locks changed.
     void powerOffWhenFree();
     void locksListed(int run, const std::optional<QList<Inhibitor>>& locks);
-    // The power-off at its moment: the run ends, and the system is asked.
+    // The power-off at its moment: changes not yet saved are saved, the run
+    // ends, and the system is asked. When a save fails the power-off is held
+    // until the user chooses.
     void shutDown();
+    void holdForUnsaved(const QString& failed);
     // At the start of a shutdown run: warns when the system will not simply
     // power off at the target.
     void checkPermission();
@@ -189,4 +201,8 @@ private:
     QList<Inhibitor> m_blockers;
     QDateTime m_nextCheck;
     bool m_poweringOff = false;
+    // What could not be saved, while the power-off waits for the user.
+    QString m_unsavedFailure;
+    // The user chose to power off over changes that could not be saved.
+    bool m_overUnsaved = false;
 };

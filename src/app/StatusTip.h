@@ -13,8 +13,10 @@ struct StatusFacts {
     Mode mode = Mode::None;
     // When the schedule acts.
     QDateTime at;
-    // The programs a due power-off waits for.
+    // What a due power-off waits for (the programs that hold a lock), and
+    // why, one each.
     QStringList waitingFor;
+    QStringList waitingWhy;
     // The name of the music file that plays.
     QString playing;
 };

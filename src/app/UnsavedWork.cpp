@@ -18,7 +18,7 @@ void UnsavedWork::add(PendingChanges& part) {
     m_parts << &part;
 }
 
-QString UnsavedWork::savePending() {
+UnsavedWork::Outcome UnsavedWork::savePending() {
     QStringList saved;
     QStringList failed;
     for (PendingChanges* part : std::as_const(m_parts)) {
@@ -45,12 +45,7 @@ QString UnsavedWork::savePending() {
             failed << e.message();
         }
     }
-    if (!failed.isEmpty()) {
-        const QString text = Texts::UnsavedNotSaved.arg(failed.join(QStringLiteral("\r\n")));
-        QMetaObject::invokeMethod(
-            this, [this, text] { m_dialogs.notice(text); }, Qt::QueuedConnection);
-    }
-    return saved.join(QStringLiteral("\r\n"));
+    return Outcome{saved.join(QStringLiteral("\r\n")), failed.join(QStringLiteral("\r\n"))};
 }
 
 void UnsavedWork::tellWhatWasSaved() {

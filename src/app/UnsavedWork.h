@@ -15,7 +15,7 @@ class Dialogs;
 // switches the machine off or ends the session itself. What was saved is
 // written to a log beside the user's files, and the next start tells the
 // user.
-class UnsavedWork : public QObject, public PendingChanges {
+class UnsavedWork : public QObject {
     Q_OBJECT
 public:
     // `log` is the file that carries the news to the next start.
@@ -23,11 +23,16 @@ public:
 
     void add(PendingChanges& part);
 
-    // Saves what every part holds pending and returns what was saved. Never
-    // fails: a part that cannot be saved is told of from the event loop, once
-    // the caller has gone on, so that no box holds up the power-off that
-    // follows.
-    QString savePending() override;
+    struct Outcome {
+        // What was saved, a line each.
+        QString saved;
+        // What could not be saved and why, a line each; empty when all was.
+        QString failed;
+    };
+    // Saves what every part holds pending. A failure is the caller's to tell:
+    // nothing may end the session over work that could not be saved unless
+    // the user says so.
+    Outcome savePending();
 
     // At start: tells what an earlier run saved before it ended, once.
     void tellWhatWasSaved();

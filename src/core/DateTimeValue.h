@@ -20,6 +20,10 @@ public:
     // moment after the gap, as cron and systemd's timers take it; Qt would
     // make it invalid.
     static QDateTime localMoment(const QDate& date, const QTime& time);
+    // The last date a target may have: the date picker's last day. Later
+    // moments are refused rather than clamped by the picker.
+    static QDate lastDate() { return QDate(9999, 12, 31); }
+    static QDateTime lastMoment() { return localMoment(lastDate(), QTime(23, 59, 59)); }
 
     QDateTime toQDateTime() const;
     QDate date() const;

@@ -314,6 +314,12 @@ inline QString CountdownPostpone =
 inline QString CountdownPowerNow =
     shown(CountdownPowerNow, QT_TRANSLATE_NOOP3("Texts", "立即關機", "countdown button"));
 // The date and time of the power-off below the count
+// A power-off held because changes could not be saved: the user chooses
+inline QString CountdownUnsaved =
+    shown(CountdownUnsaved, QT_TRANSLATE_NOOP("Texts", "下列變更無法儲存:"));
+inline QString CountdownHeld = shown(CountdownHeld, QT_TRANSLATE_NOOP("Texts", "尚未關機"));
+inline QString PowerOffAnyway = shown(PowerOffAnyway, QT_TRANSLATE_NOOP("Texts", "仍要關機"));
+inline QString TipUnsaved = shown(TipUnsaved, QT_TRANSLATE_NOOP("Texts", "無法儲存的變更"));
 inline const QString CountdownAtFormat = QStringLiteral("yyyy/MM/dd HH:mm:ss");
 
 // Our own shut-down dialog, used where the desktop offers none
@@ -447,6 +453,8 @@ inline QString CliBadPostpone =
 inline QString CliTooLong =
     shown(CliTooLong, QT_TRANSLATE_NOOP("Texts", "給的值太長 (最多 %1 個字元)"));
 inline QString CliPastTime = shown(CliPastTime, QT_TRANSLATE_NOOP("Texts", "「%1」已經過去了"));
+inline QString CliTooFar =
+    shown(CliTooFar, QT_TRANSLATE_NOOP("Texts", "「%1」太遠了, 最晚只能到 %2"));
 inline QString CliSkippedTime =
     shown(CliSkippedTime,
           QT_TRANSLATE_NOOP("Texts", "%1 在這一天因為調整夏令時間而不存在, 改在其後的第一刻 %2"));
@@ -501,5 +509,6 @@ inline QString StatusMode = shown(StatusMode, QT_TRANSLATE_NOOP("Texts", "模式
 inline QString StatusNoMode = shown(StatusNoMode, QT_TRANSLATE_NOOP("Texts", "沒有勾選"));
 inline QString StatusTarget = shown(StatusTarget, QT_TRANSLATE_NOOP("Texts", "目標: %1"));
 inline QString StatusLeft = shown(StatusLeft, QT_TRANSLATE_NOOP("Texts", "剩餘: %1"));
+inline QString StatusWaiting = shown(StatusWaiting, QT_TRANSLATE_NOOP("Texts", "等待: %1"));
 
 } // namespace Texts

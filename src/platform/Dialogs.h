@@ -20,6 +20,9 @@ public:
     virtual bool question(const QString& text) = 0;
     // Caller's text and title, OK and Cancel, no icon; true for OK.
     virtual bool systemBox(const QString& text, const QString& title) = 0;
+    // A warning with the caller's two answers; the second is the default and
+    // Escape's. True for the first.
+    virtual bool confirm(const QString& text, const QString& accept, const QString& reject) = 0;
     // The application's error report: stop icon, the application title, OK.
     virtual void errorReport(const QString& message) = 0;
     // A file-open dialog; filter in the "description|patterns" form. Returns

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void postpone();
     void status_data();
     void status();
+    void statusOfALateMinute();
 };
 
 void TestCommands::initTestCase() {
@@ -146,6 +147,14 @@ void TestCommands::parse_data() {
         row(qPrintable(QStringLiteral("bad postpone %1").arg(value)), {"--postpone", value}, -1, "",
             Texts::CliBadPostpone.arg(value));
 
+    // Beyond the date picker's last day: refused, never clamped or wrapped.
+    const QString last = QStringLiteral("9999-12-31 23:59:59");
+    row("far ahead", {"--shutdown-at", "2100-01-01 00:00:00"}, shutdown, "2100-01-01 00:00:00", "");
+    row("far ahead in a span", {"--shutdown-in", "999999h"}, shutdown, "2141-01-10 03:00:00", "",
+        span);
+    row("the last moment", {"--alarm-at", last}, alarm, last, "");
+    row("past the last day", {"--alarm-at", "10000-01-01 00:00:00"}, -1, "",
+        bad.arg("10000-01-01 00:00:00"));
     const QString tooLong(CommandLine::kMaxValue + 1, u'1');
     row("too long a time", {"--shutdown-at", tooLong}, -1, "",
         Texts::CliTooLong.arg(CommandLine::kMaxValue));
@@ -439,6 +448,17 @@ void TestCommands::postpone() {
     QCOMPARE(r.desk.steps, QStringList({"postpone 10", "postpone 10"}));
     QVERIFY(a.text.contains(Texts::StatusTarget.arg("2026-12-12 12:40:00")));
     QVERIFY(r.desk.running);
+
+    // Past the date picker's last day: refused as a bad value, the target
+    // left as it was.
+    r.desk.target = QDateTime(QDate(9999, 12, 31), QTime(23, 0, 0));
+    r.desk.steps.clear();
+    command.minutes = 60;
+    command.given = QStringLiteral("1h");
+    a = r.run(command);
+    QCOMPARE(a.status, int(ExitStatus::BadValue));
+    QCOMPARE(a.text, Texts::CliTooFar.arg("1h", "9999-12-31 23:59:59"));
+    QVERIFY(r.desk.steps.isEmpty());
 }
 
 void TestCommands::status_data() {
@@ -481,6 +501,27 @@ void TestCommands::status() {
     r.desk.running = false;
     r.desk.tip = QStringLiteral("定時關機程式 播放 wake.mp3");
     QCOMPARE(r.control.status(), r.desk.tip + u'\n' + Texts::StatusStopped);
+}
+
+void TestCommands::statusOfALateMinute() {
+    // The target passed (in sleep, or set in the past): the lines count
+    // toward the minute's end as the tip does, and name what the power-off
+    // waits for, and why.
+    Remote r;
+    r.desk.running = true;
+    r.desk.shutdown = true;
+    r.desk.target = QDateTime(QDate(2026, 12, 12), QTime(11, 0, 0));
+    r.desk.facts.mode = StatusFacts::Mode::Shutdown;
+    r.desk.facts.at = QDateTime(QDate(2026, 12, 12), QTime(12, 0, 45));
+    r.desk.facts.waitingFor = {QStringLiteral("套件更新")};
+    r.desk.facts.waitingWhy = {QStringLiteral("正在安裝更新")};
+    r.desk.tip = StatusTip::text(r.desk.facts, r.clock.now());
+    QCOMPARE(r.control.status(),
+             QStringList(
+                 {r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(Texts::TimeCkBox),
+                  Texts::StatusTarget.arg("2026-12-12 12:00:45"), Texts::StatusLeft.arg("0:00:45"),
+                  Texts::StatusWaiting.arg(Texts::PowerBlocker.arg("套件更新", "正在安裝更新"))})
+                 .join(u'\n'));
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

@@ -165,11 +165,24 @@ void TestLanguages::textsFitTheirControls() {
     TCountdownForm& c = *f.CountdownForm1();
     // The longest faces: counting, waiting for named programs, past at start.
     c.showFace(CountdownFace{60, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
-                             Texts::CountdownPast, QString()});
+                             Texts::CountdownPast, QString(), QString()});
     QVERIFY2(overflowing(c).isEmpty(), qPrintable(overflowing(c).join(u"; ")));
     c.showFace(CountdownFace{0, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
-                             Texts::CountdownSlept, QString()});
+                             Texts::CountdownSlept, QString(), QString()});
     QVERIFY2(overflowing(c).isEmpty(), qPrintable(overflowing(c).join(u"; ")));
+    // Held over changes that could not be saved: the window grows to say all.
+    const QString failed =
+        Texts::CannotCreateFile.arg(QStringLiteral("/home/someone/.local/share/timed-shutdown/"
+                                                   "note.dat (No space left on device)"));
+    c.showFace(CountdownFace{0, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
+                             Texts::CountdownUnsaved, QString(), failed + "\r\n" + failed});
+    QVERIFY2(overflowing(c).isEmpty(), qPrintable(overflowing(c).join(u"; ")));
+    QCOMPARE(c.PowerNowBtn->text(), Texts::PowerOffAnyway);
+    QVERIFY(c.height() > 190);
+    c.showFace(CountdownFace{5, QDateTime(MainWindow::today(), QTime(23, 55, 55)), QString(),
+                             QString(), QString()});
+    QCOMPARE(c.height(), 190);
+    QCOMPARE(c.PowerNowBtn->text(), Texts::CountdownPowerNow);
     c.closeFace();
 
     // The other windows, as they open.

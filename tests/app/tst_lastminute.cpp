@@ -72,6 +72,7 @@ class TestLastMinute : public QObject {
 private Q_SLOTS:
     void countsDownTheLastMinute();
     void silentWithoutTheWarningBox();
+    void farTargetsCountNothingYet();
     void countdownButtons_data();
     void countdownButtons();
     void closesWhenTheRunEnds_data();
@@ -103,7 +104,8 @@ void TestLastMinute::countsDownTheLastMinute() {
     QVERIFY(r.view.faces.isEmpty());
 
     r.ticks(QTime(23, 54, 55), QTime(23, 54, 55));
-    QCOMPARE(*r.schedule.countdown(), (CountdownFace{60, kTarget, QString(), QString()}));
+    QCOMPARE(*r.schedule.countdown(),
+             (CountdownFace{60, kTarget, QString(), QString(), QString()}));
     QVERIFY(r.view.open);
     r.ticks(QTime(23, 54, 56), QTime(23, 55, 44));
     QCOMPARE(r.secondsShown(), 11);
@@ -138,6 +140,21 @@ void TestLastMinute::silentWithoutTheWarningBox() {
     QCOMPARE(r.fake.power.requests.size(), 1);
     QVERIFY(r.view.faces.isEmpty());
     QVERIFY(r.fake.dialogs.shown.isEmpty());
+}
+
+void TestLastMinute::farTargetsCountNothingYet() {
+    // More than 68 years ahead: no count, no beep, however far.
+    for (const QDate date : {QDate(2100, 1, 1), QDate(9999, 12, 31)}) {
+        Rig r(QTime(23, 54, 0));
+        r.controls.date = date;
+        r.start();
+        r.ticks(QTime(23, 54, 1), QTime(23, 54, 5));
+        QVERIFY(r.running());
+        QVERIFY(r.view.faces.isEmpty());
+        QCOMPARE(r.fake.beep.beeps, 0);
+        QVERIFY(r.fake.power.requests.isEmpty());
+        QVERIFY(r.schedule.statusTip().contains(date.toString(QStringLiteral("MM/dd"))));
+    }
 }
 
 void TestLastMinute::countdownButtons_data() {
@@ -261,7 +278,7 @@ void TestLastMinute::pastTargetAtStart() {
     r.start();
     const QDateTime deadline(kToday, QTime(9, 1, 0));
     QCOMPARE(*r.schedule.countdown(),
-             (CountdownFace{60, deadline, Texts::CountdownPast, QString()}));
+             (CountdownFace{60, deadline, Texts::CountdownPast, QString(), QString()}));
     QVERIFY(r.view.open);
     r.ticks(QTime(9, 0, 1), QTime(9, 0, 59));
     QCOMPARE(r.secondsShown(), 1);
@@ -337,7 +354,7 @@ void TestLastMinute::targetMovedIntoThePast() {
         return;
     const QDateTime deadline = QDateTime(kToday, next.addSecs(60)).addMSecs(3);
     QCOMPARE(*r.schedule.countdown(),
-             (CountdownFace{60, deadline, Texts::CountdownPast, QString()}));
+             (CountdownFace{60, deadline, Texts::CountdownPast, QString(), QString()}));
     r.ticks(next.addSecs(1), next.addSecs(60));
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
@@ -388,7 +405,7 @@ void TestLastMinute::sleepThroughTheTarget() {
         return;
     }
     QCOMPARE(*r.schedule.countdown(), (CountdownFace{60, QDateTime(day, wake).addSecs(60),
-                                                     Texts::CountdownSlept, QString()}));
+                                                     Texts::CountdownSlept, QString(), QString()}));
     QVERIFY(r.view.open);
     QCOMPARE(r.fake.beep.beeps, beeps);
     r.ticks(wake.addSecs(1), wake.addSecs(59), day);

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void warningWithNoRoomIsNotRetried();
     void powerOffSavesUnsavedWorkFirst();
     void unsavedNotesOutliveThePowerOff();
+    void unsavedWorkThatCannotBeSaved_data();
     void unsavedWorkThatCannotBeSaved();
 };
 
@@ -845,26 +846,77 @@ void TestSchedule::unsavedNotesOutliveThePowerOff() {
     QCOMPARE(dialogs.shown.size(), 1);
 }
 
+void TestSchedule::unsavedWorkThatCannotBeSaved_data() {
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<QString>("choice");
+    for (const bool warning : {false, true}) {
+        for (const char* choice : {"anyway", "cancel", "postpone"})
+            QTest::addRow("%s%s", warning ? "counted, " : "", choice)
+                << warning << QString::fromLatin1(choice);
+    }
+}
+
 void TestSchedule::unsavedWorkThatCannotBeSaved() {
+    QFETCH(bool, warning);
+    QFETCH(QString, choice);
     ScheduleRig r(QTime(23, 55, 0));
-    r.pending.onSave = [] { throw AppError(QStringLiteral("disk full")); };
-    r.controls.shutdown = true;
-    r.startStop();
-    qsizetype requestsWhenTold = -1;
-    r.fake.dialogs.whileOpen = [&](const FakeDialogs::Shown&) {
-        requestsWhenTold = r.fake.power.requests.size();
+    bool full = true;
+    r.pending.onSave = [&] {
+        if (full)
+            throw AppError(QStringLiteral("disk full"));
     };
-    r.at(QTime(23, 55, 55));
-    r.tick();
+    r.controls.shutdown = true;
+    r.controls.warning = warning;
+    r.startStop();
+    for (int s = 1; s <= 55; ++s)
+        r.tickAt(QTime(23, 55, s));
+    // Nothing powers off by itself over work that could not be saved: the
+    // run waits, saying what and why, for the user's choice.
+    QVERIFY(r.fake.power.requests.isEmpty());
+    QVERIFY(r.running());
+    QVERIFY(r.schedule.countdown());
+    QCOMPARE(r.schedule.countdown()->unsaved, QStringLiteral("disk full"));
+    QCOMPARE(r.schedule.countdown()->reason, Texts::CountdownUnsaved);
+    QVERIFY(r.schedule.statusTip().contains(Texts::TipUnsaved));
+    const int saves = r.pending.saves;
+    r.fake.beep.beeps = 0;
+    // Waiting, it neither tries again every second nor beeps.
+    for (int s = 56; s <= 59; ++s)
+        r.tickAt(QTime(23, 55, s));
+    QCOMPARE(r.pending.saves, saves);
+    QCOMPARE(r.fake.beep.beeps, 0);
+    QVERIFY(r.fake.power.requests.isEmpty());
     QVERIFY(r.fake.dialogs.shown.isEmpty());
-    r.deliver();
-    // The power-off is asked for all the same; the failure is told after,
-    // never holding it up.
-    QCOMPARE(r.fake.power.requests.size(), 1);
-    QCOMPARE(requestsWhenTold, 1);
-    QCOMPARE(r.fake.dialogs.notices(),
-             QStringList{Texts::UnsavedNotSaved.arg(QStringLiteral("disk full"))});
+
+    if (choice == u"anyway") {
+        ErrorReport::run(r.fake.dialogs, [&] { r.schedule.powerOffNow(); });
+        r.deliver();
+        QCOMPARE(r.fake.power.requests.size(), 1);
+        QVERIFY(!r.running());
+    } else if (choice == u"cancel") {
+        ErrorReport::run(r.fake.dialogs, [&] { r.schedule.cancelShutdown(); });
+        QVERIFY(!r.running());
+        QVERIFY(!r.schedule.countdown());
+        r.tickAt(QTime(23, 56, 30));
+        QVERIFY(r.fake.power.requests.isEmpty());
+    } else {
+        // A later target tries again; saved then, the machine goes off.
+        QVERIFY(r.schedule.postpone(10));
+        QVERIFY(!r.schedule.countdown() || r.schedule.countdown()->unsaved.isEmpty());
+        full = false;
+        const QDateTime moved(QDate(2026, 12, 13), QTime(0, 5, 59));
+        QCOMPARE(r.schedule.target(), moved);
+        // Ticks no more than a minute apart, each second in the last ones.
+        QDateTime t(QDate(2026, 12, 12), QTime(23, 56, 29));
+        for (; t < moved; t = t.addSecs(t.secsTo(moved) > 40 ? 30 : 1)) {
+            r.tickAt(t.time(), t.date());
+            QVERIFY(r.fake.power.requests.isEmpty());
+        }
+        r.tickAt(t.time(), t.date());
+        QCOMPARE(r.fake.power.requests.size(), 1);
+    }
     QVERIFY(!QFileInfo::exists(r.fake.file(Texts::UnsavedLogName)));
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

@@ -4,6 +4,7 @@
 #include "app/RemoteControl.h"
 #include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
+#include "core/AppError.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
 #include "platform/SecondTimer.h"
@@ -480,6 +481,20 @@ void TestUnit1::shutDownDialogAsksCloseQuery() {
     m.fake.dialogs.answers = {true};
     QVERIFY(m.fake.shutdownPrompt.lastMayEndSession());
     QCOMPARE(m.pending.saves, 1);
+
+    // What cannot be saved is said, and the session ends only if the user
+    // says so; the default keeps it.
+    m.pending.onSave = [] { throw AppError(QStringLiteral("disk full")); };
+    for (const bool anyway : {false, true}) {
+        m.fake.dialogs.clear();
+        m.fake.dialogs.answers = {true, anyway};
+        QCOMPARE(m.fake.shutdownPrompt.lastMayEndSession(), anyway);
+        QCOMPARE(m.fake.dialogs.shown.size(), 2);
+        const FakeDialogs::Shown& asked = m.fake.dialogs.shown[1];
+        QCOMPARE(asked.kind, FakeDialogs::Kind::Confirm);
+        QCOMPARE(asked.text, Texts::UnsavedNotSaved.arg(QStringLiteral("disk full")));
+        QCOMPARE(asked.title, Texts::PowerOffAnyway + u'|' + Texts::CountdownCancel);
+    }
 }
 
 void TestUnit1::warningPopupFromTheWindow() {

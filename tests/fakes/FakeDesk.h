@@ -47,6 +47,7 @@ struct FakeDesk : CommandDesk {
     }
     void bringToFront() override { steps << QStringLiteral("front"); }
     QString statusTip() const override { return tip; }
+    StatusFacts statusFacts() const override { return facts; }
 
     bool running = false;
     bool shutdown = false;
@@ -57,5 +58,6 @@ struct FakeDesk : CommandDesk {
     bool boxOpen = false;
     QDateTime target{QDate(2026, 12, 12), QTime(23, 55, 55)};
     QString tip = QStringLiteral("定時關機程式");
+    StatusFacts facts;
     QStringList steps;
 };

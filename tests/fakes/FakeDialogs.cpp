@@ -24,6 +24,10 @@ bool FakeDialogs::systemBox(const QString& text, const QString& title) {
     return answer({Kind::SystemBox, text, title});
 }
 
+bool FakeDialogs::confirm(const QString& text, const QString& accept, const QString& reject) {
+    return answer({Kind::Confirm, text, accept + u'|' + reject});
+}
+
 void FakeDialogs::errorReport(const QString& message) {
     record({Kind::ErrorReport, message, {}});
 }

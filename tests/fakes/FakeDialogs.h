@@ -13,7 +13,7 @@
 // Yes/OK; unscripted file dialogs are cancelled.
 class FakeDialogs : public Dialogs {
 public:
-    enum class Kind { Notice, Question, SystemBox, ErrorReport, OpenFile, ShutdownChoice };
+    enum class Kind { Notice, Question, SystemBox, Confirm, ErrorReport, OpenFile, ShutdownChoice };
     struct Shown {
         Kind kind;
         QString text;
@@ -23,12 +23,14 @@ public:
     void notice(const QString& text) override;
     bool question(const QString& text) override;
     bool systemBox(const QString& text, const QString& title) override;
+    // The two answers are kept as the title, "accept|reject".
+    bool confirm(const QString& text, const QString& accept, const QString& reject) override;
     void errorReport(const QString& message) override;
     QString openFile(const QString& filter, OpenFileNames names) override;
     std::optional<PowerAction> shutdownChoice(int defaultChoice) override;
 
     QList<Shown> shown;
-    QList<bool> answers;                // for question() and systemBox(), in order
+    QList<bool> answers;                // for question(), systemBox() and confirm(), in order
     QStringList chosenFiles;            // for openFile(), in order
     QList<OpenFileNames> openFileNames; // what each openFile() was asked to take
     // For shutdownChoice(), in order; unscripted ones are cancelled.

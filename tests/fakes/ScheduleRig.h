@@ -31,8 +31,8 @@ struct ScheduleRig : AlarmRig {
     void tick() {
         ErrorReport::run(fake.dialogs, [this] { schedule.tick(dates); });
     }
-    void tickAt(QTime t) {
-        at(t);
+    void tickAt(QTime t, QDate d = QDate(2026, 12, 12)) {
+        at(t, d);
         tick();
         deliver();
     }

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_schedule(schedule), m_dialogs(dialogs) {
@@ -36,6 +37,9 @@ TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWi
     PowerNowBtn->setText(Texts::CountdownPowerNow);
     for (QPushButton* button : {CancelBtn, PostponeBtn, PowerNowBtn})
         button->setAutoDefault(false);
+    m_size = size();
+    m_atHeight = AtLabel->height();
+    m_buttonsY = CancelBtn->y();
 
     using ErrorReport::guarded;
     connect(CancelBtn, &QPushButton::clicked, this,
@@ -48,13 +52,18 @@ TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWi
 
 void TCountdownForm::showFace(const CountdownFace& face) {
     ReasonLabel->setText(face.reason);
-    if (face.waitingFor.isEmpty()) {
+    if (!face.unsaved.isEmpty()) {
+        CountLabel->setText(Texts::CountdownHeld);
+        AtLabel->setText(face.unsaved);
+    } else if (face.waitingFor.isEmpty()) {
         CountLabel->setText(Texts::CountdownSeconds.arg(face.seconds));
         AtLabel->setText(face.at.toString(Texts::CountdownAtFormat));
     } else {
         CountLabel->setText(Texts::CountdownWaiting);
         AtLabel->setText(face.waitingFor);
     }
+    PowerNowBtn->setText(face.unsaved.isEmpty() ? Texts::CountdownPowerNow : Texts::PowerOffAnyway);
+    fitAtLabel();
     // Waiting for a program's lock: powering off now cannot help, and is
     // never forced.
     PowerNowBtn->setEnabled(face.waitingFor.isEmpty());
@@ -66,6 +75,16 @@ void TCountdownForm::showFace(const CountdownFace& face) {
     // focus: the one that changes least.
     PostponeBtn->setFocus();
     show();
+}
+
+void TCountdownForm::fitAtLabel() {
+    // What could not be saved may need more lines than a date: the window
+    // grows to show all of it, the buttons below it.
+    const int grow = std::max(0, AtLabel->heightForWidth(AtLabel->width()) - m_atHeight);
+    AtLabel->resize(AtLabel->width(), m_atHeight + grow);
+    for (QPushButton* button : {CancelBtn, PostponeBtn, PowerNowBtn})
+        button->move(button->x(), m_buttonsY + grow);
+    setFixedSize(m_size.width(), m_size.height() + grow);
 }
 
 void TCountdownForm::closeFace() {

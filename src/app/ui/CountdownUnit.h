@@ -33,6 +33,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitAtLabel();
+
     ShutdownSchedule& m_schedule;
     Dialogs& m_dialogs;
+    // The designed size and places, which a long text below the count grows.
+    QSize m_size;
+    int m_atHeight = 0;
+    int m_buttonsY = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/UnsavedWork.h"
 #include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
+#include "core/DateTimeValue.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
 #include "notes/Notebook.h"
@@ -82,9 +83,13 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
             bool canClose = true;
             FormCloseQuery(canClose);
             // The session ends with this program in it: nothing unsaved may
-            // go down with it.
-            if (canClose)
-                m_unsaved.savePending();
+            // go down with it unless the user says so.
+            if (canClose) {
+                if (const QString failed = m_unsaved.savePending().failed; !failed.isEmpty())
+                    canClose =
+                        m_platform.dialogs.confirm(Texts::UnsavedNotSaved.arg(failed),
+                                                   Texts::PowerOffAnyway, Texts::CountdownCancel);
+            }
             m_sessionEndAgreed = canClose;
             return canClose;
         },
@@ -211,6 +216,7 @@ void TForm1::wireEvents() {
 }
 
 void TForm1::FormCreate() {
+    DateTimePicker1->setMaximumDate(DateTimeValue::lastDate());
     DateTimePicker1->setDate(m_platform.clock.now().date());
     PlayList.clear();
     m_notebook.reminders().clear();

@@ -64,3 +64,7 @@ void TForm1::bringToFront() {
 QString TForm1::statusTip() const {
     return m_schedule->statusTip();
 }
+
+StatusFacts TForm1::statusFacts() const {
+    return m_schedule->statusFacts();
+}

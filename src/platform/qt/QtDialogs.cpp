@@ -77,6 +77,16 @@ bool QtDialogs::systemBox(const QString& text, const QString& title) {
     return run(box) == QMessageBox::AcceptRole;
 }
 
+bool QtDialogs::confirm(const QString& text, const QString& accept, const QString& reject) {
+    QMessageBox* box = makeBox(QMessageBox::Warning, Texts::AppTitle, text);
+    box->addButton(accept, QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton(reject, QMessageBox::RejectRole);
+    // A stray Enter keeps what the user has.
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    return run(box) == QMessageBox::AcceptRole;
+}
+
 void QtDialogs::errorReport(const QString& message) {
     QMessageBox* box = makeBox(QMessageBox::Critical, Texts::AppTitle, message);
     QPushButton* ok = box->addButton(Texts::SystemOk, QMessageBox::AcceptRole);

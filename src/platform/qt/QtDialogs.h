@@ -10,6 +10,7 @@ public:
     void notice(const QString& text) override;
     bool question(const QString& text) override;
     bool systemBox(const QString& text, const QString& title) override;
+    bool confirm(const QString& text, const QString& accept, const QString& reject) override;
     void errorReport(const QString& message) override;
     QString openFile(const QString& filter, OpenFileNames names) override;
     std::optional<PowerAction> shutdownChoice(int defaultChoice) override;
