@@ -223,8 +223,8 @@ Reason: %1</translation>
         <translation>Reading the file does not respond (the disk or network location it is on has stalled)</translation>
     </message>
     <message>
-        <source>播放程式意外結束</source>
-        <translation>The player ended unexpectedly</translation>
+        <source>播放程式意外停止</source>
+        <translation>The music player stopped unexpectedly</translation>
     </message>
     <message>
         <source>音效輸出無法使用 (%1)</source>

@@ -223,8 +223,8 @@
         <translation>读取文件没有响应 (文件所在的磁盘或网络位置卡住了)</translation>
     </message>
     <message>
-        <source>播放程式意外結束</source>
-        <translation>播放程序意外退出</translation>
+        <source>播放程式意外停止</source>
+        <translation>播放程序意外停止</translation>
     </message>
     <message>
         <source>音效輸出無法使用 (%1)</source>

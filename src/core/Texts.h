@@ -133,7 +133,9 @@ inline QString NotAMusicFile =
     shown(NotAMusicFile, QT_TRANSLATE_NOOP("Texts", "%1 不是音樂檔, 無法播放 (%2)"));
 inline QString PlayerStalled = shown(
     PlayerStalled, QT_TRANSLATE_NOOP("Texts", "讀取檔案沒有回應 (檔案所在的磁碟或網路位置停住了)"));
-inline QString PlayerCrashed = shown(PlayerCrashed, QT_TRANSLATE_NOOP("Texts", "播放程式意外結束"));
+// The music helper was killed, crashed or was stopped: not the file's doing
+inline QString PlayerStoppedUnexpectedly =
+    shown(PlayerStoppedUnexpectedly, QT_TRANSLATE_NOOP("Texts", "播放程式意外停止"));
 inline QString SoundOutputFailed =
     shown(SoundOutputFailed, QT_TRANSLATE_NOOP("Texts", "音效輸出無法使用 (%1)"));
 // Playlist entries that could not play; %1 lists them, one a line

@@ -10,6 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 
+#include <QtGlobal>
+
 namespace {
 using Kind = MediaDevice::Fault::Kind;
 
@@ -28,10 +30,8 @@ QString describe(const TMediaPlayer::Fault& f) {
     case Kind::Stalled:
         return Texts::CannotPlayFile.arg(f.fileName, Texts::PlayerStalled);
     case Kind::Crashed:
-        return Texts::CannotPlayFile.arg(
-            f.fileName, detail.isEmpty()
-                            ? Texts::PlayerCrashed
-                            : Texts::PlayerCrashed + QStringLiteral(" (") + detail + u')');
+        // Whatever the file, the player itself went.
+        return Texts::PlayerStoppedUnexpectedly;
     case Kind::Output:
         return Texts::CannotPlayFile.arg(f.fileName, Texts::SoundOutputFailed.arg(detail));
     case Kind::NoLibrary:
@@ -41,6 +41,27 @@ QString describe(const TMediaPlayer::Fault& f) {
     }
     return Texts::CannotPlayFile.arg(f.fileName,
                                      detail.isEmpty() ? Texts::UnknownErrorCode : detail);
+}
+
+// For the log, which never holds a user's words.
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Missing:
+        return "missing";
+    case Kind::NotAFile:
+        return "not a file";
+    case Kind::Unplayable:
+        return "unplayable";
+    case Kind::Stalled:
+        return "stalled";
+    case Kind::Crashed:
+        return "the player stopped";
+    case Kind::Output:
+        return "sound output failed";
+    case Kind::NoLibrary:
+        return "no libmpv";
+    }
+    return "";
 }
 } // namespace
 
@@ -91,6 +112,8 @@ void AlarmSequence::stopSounding() {
     m_failedEntries.clear();
     m_skipped.clear();
     m_reported.clear();
+    m_playerStopped = false;
+    m_toldStopped = false;
     m_toldOutput = false;
 }
 
@@ -243,11 +266,14 @@ void AlarmSequence::startAlarm(const PressStartStop& pressStartStop) {
         }
         m_entry = 0;
         MediaPlayer1->FileName = PlayList.first();
-        openAndPlay(Purpose::AlarmFile);
+        // Its first entry is skipped like any other when it cannot play.
+        openAndPlay(Purpose::ListStart);
     }
 }
 
 void AlarmSequence::fallBack(const QString& reason) {
+    qWarning("Alarm: the default sound plays instead; last tried: %s",
+             qUtf8Printable(MediaPlayer1->FileName));
     m_fallback = true;
     m_fallbackReason = reason;
     MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
@@ -257,6 +283,8 @@ void AlarmSequence::fallBack(const QString& reason) {
 }
 
 void AlarmSequence::ringTone(const QString& reason) {
+    qWarning("Alarm: the desktop's alarm sound rings instead; last tried: %s",
+             qUtf8Printable(MediaPlayer1->FileName));
     MediaPlayer1->Close();
     m_sounding = true;
     m_platform.alarmTone.start();
@@ -296,6 +324,8 @@ void AlarmSequence::playerFailed(const TMediaPlayer::Fault& fault) {
     if (fault.fileName != MediaPlayer1->FileName || (!m_sounding && m_purpose != Purpose::Choose))
         return;
     refreshPlaying();
+    qWarning("Music: %s: %s%s%s", qUtf8Printable(fault.fileName), kindName(fault.fault.kind),
+             fault.fault.detail.isEmpty() ? "" : ": ", qUtf8Printable(fault.fault.detail));
     switch (fault.fault.kind) {
     case Kind::Output:
         if (m_purpose != Purpose::Choose) {
@@ -315,10 +345,11 @@ void AlarmSequence::playerFailed(const TMediaPlayer::Fault& fault) {
     default:
         break;
     }
-    fileFailed(describe(fault), fault.fault.kind == Kind::Missing);
+    fileFailed(describe(fault), fault.fault.kind);
 }
 
-void AlarmSequence::fileFailed(const QString& why, bool missing) {
+void AlarmSequence::fileFailed(const QString& why, Kind kind) {
+    const bool missing = kind == Kind::Missing;
     switch (m_purpose) {
     case Purpose::Choose:
         // "讀檔" with a file that is gone meanwhile: as if none was chosen.
@@ -339,12 +370,12 @@ void AlarmSequence::fileFailed(const QString& why, bool missing) {
     case Purpose::ListStart:
         // The list start's own restart never comes: the walk starts here.
         PlayIndex = PlayList.size() > 1 ? 1 : 0;
-        skip(why);
+        skip(why, kind == Kind::Crashed);
         return;
     case Purpose::ListEntry:
         if (m_fallback)
             break;
-        skip(why);
+        skip(why, kind == Kind::Crashed);
         return;
     case Purpose::AlarmFile:
         fallBack(why);
@@ -365,10 +396,16 @@ void AlarmSequence::fileFailed(const QString& why, bool missing) {
     throw AppError(why);
 }
 
-void AlarmSequence::skip(const QString& why) {
+void AlarmSequence::skip(const QString& why, bool playerStopped) {
     m_failedEntries.insert(m_entry);
     const QString entry = stringAt(PlayList, m_entry);
-    if (!m_reported.contains(entry)) {
+    qWarning("Music: playlist entry %s skipped", qUtf8Printable(entry));
+    // A player that stopped is said as that, not as an entry that cannot
+    // play; the entry still counts towards once round the list, so a player
+    // that dies on everything cannot keep the walk going.
+    if (playerStopped)
+        m_playerStopped = true;
+    else if (!m_reported.contains(entry)) {
         m_reported.insert(entry);
         m_skipped << why;
     }
@@ -377,8 +414,9 @@ void AlarmSequence::skip(const QString& why) {
         return;
     }
     // Once round the list and nothing plays.
-    const QString reason = Texts::NothingInListPlays.arg(m_skipped.join(QStringLiteral("\r\n")));
-    m_skipped.clear();
+    QString reason = takeSkipped(Texts::NothingInListPlays, true);
+    if (reason.isEmpty())
+        reason = Texts::NothingInListPlays.arg(QString());
     m_failedEntries.clear();
     if (m_alarm) {
         fallBack(reason);
@@ -390,12 +428,23 @@ void AlarmSequence::skip(const QString& why) {
     tell(reason);
 }
 
-void AlarmSequence::tellSkipped() {
-    if (m_skipped.isEmpty())
-        return;
-    const QString text = Texts::ListEntriesSkipped.arg(m_skipped.join(QStringLiteral("\r\n")));
+QString AlarmSequence::takeSkipped(const QString& entriesText, bool evenIfTold) {
+    QStringList parts;
+    if (!m_skipped.isEmpty())
+        parts << entriesText.arg(m_skipped.join(QStringLiteral("\r\n")));
+    if (m_playerStopped && (evenIfTold || !m_toldStopped)) {
+        parts << Texts::PlayerStoppedUnexpectedly;
+        m_toldStopped = true;
+    }
     m_skipped.clear();
-    tell(text);
+    m_playerStopped = false;
+    return parts.join(QStringLiteral("\r\n\r\n"));
+}
+
+void AlarmSequence::tellSkipped() {
+    const QString text = takeSkipped(Texts::ListEntriesSkipped, false);
+    if (!text.isEmpty())
+        tell(text);
 }
 
 void AlarmSequence::outputFailed(const QString& detail) {

@@ -101,10 +101,15 @@ private:
     void stopSounding();
     void playerOpened();
     void playerFailed(const TMediaPlayer::Fault& fault);
-    void fileFailed(const QString& why, bool missing);
+    void fileFailed(const QString& why, MediaDevice::Fault::Kind kind);
     void outputFailed(const QString& detail);
-    // A list entry that cannot play: the walk goes on, once round at most.
-    void skip(const QString& why);
+    // A list entry that cannot play, or that played until the player
+    // stopped: the walk goes on, once round at most.
+    void skip(const QString& why, bool playerStopped);
+    // What the walk passed over since it last said so, as one text: the
+    // entries in `entriesText`, and a player that stopped (unless said
+    // before, or `evenIfTold`). Empty when there is nothing to say.
+    QString takeSkipped(const QString& entriesText, bool evenIfTold);
     void tellSkipped();
     // A notice, never one inside another: what comes while one is open
     // follows it.
@@ -129,6 +134,9 @@ private:
     QSet<int> m_failedEntries;
     QStringList m_skipped;
     QSet<QString> m_reported;
+    // The player stopped since the walk last said so; said once per alarm.
+    bool m_playerStopped = false;
+    bool m_toldStopped = false;
     bool m_toldOutput = false;
     QStringList m_notices;
     bool m_telling = false;

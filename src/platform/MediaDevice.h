@@ -26,7 +26,7 @@ public:
             NotAFile,   // a folder, a device, a FIFO
             Unplayable, // the file is not music the player can play
             Stalled,    // no answer in time (a file system that hangs)
-            Crashed,    // the player died
+            Crashed,    // the player died or was held stopped: not the file's doing
             Output,     // the sound system failed (no server, or it went away)
             NoLibrary,  // libmpv is not installed
         };

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void randomWalkSkips();
     void nothingInTheListPlays();
     void alarmListFallsBackWhenNothingPlays();
+    void alarmListSkipsFromItsFirstEntry_data();
+    void alarmListSkipsFromItsFirstEntry();
     void listStartFailures_data();
     void listStartFailures();
     void failuresKeepTheLook();
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void withoutLibmpvTheAlarmRingsTheTone();
     void withoutLibmpvPlayIsRefused();
     void stalledFileFallsBack();
+    void stoppedPlayerIsNotTheFilesFault_data();
+    void stoppedPlayerIsNotTheFilesFault();
     void tellsWhatPlays();
 };
 
@@ -211,7 +215,8 @@ void TestAlarm::walkSkipsWhatCannotPlay_data() {
         QTest::addRow("a folder, %s", mode) << "folder" << repeat << "不是音樂檔";
         QTest::addRow("not audio, %s", mode)
             << "unplayable" << repeat << "無法播放 %1: unrecognized file format";
-        QTest::addRow("fails while playing, %s", mode) << "fails" << repeat << "播放程式意外結束";
+        QTest::addRow("fails while playing, %s", mode)
+            << "fails" << repeat << "無法播放 %1: error while decoding";
     }
 }
 
@@ -239,8 +244,8 @@ void TestAlarm::walkSkipsWhatCannotPlay() {
     for (int i = 0; i < 5; ++i) {
         r.finish();
         if (bad == u"fails" && r.fake.media.openPath == b) {
-            r.fake.media.fail(MediaDevice::Fault::Kind::Crashed,
-                              QStringLiteral("Segmentation fault"));
+            r.fake.media.fail(MediaDevice::Fault::Kind::Unplayable,
+                              QStringLiteral("error while decoding"));
             r.deliver();
         }
     }
@@ -330,6 +335,86 @@ void TestAlarm::alarmListFallsBackWhenNothingPlays() {
     r.finish();
     QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
     QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+}
+
+void TestAlarm::alarmListSkipsFromItsFirstEntry_data() {
+    // Each entry: good, missing, corrupt (does not open) or fails (opens,
+    // then its play fails).
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<bool>("fallback");
+    const QStringList firstBad[] = {{"missing", "good", "good"}, {"corrupt", "good", "good"}};
+    for (const QStringList& entries : firstBad) {
+        QTest::addRow("%s first, once", qPrintable(entries[0]))
+            << entries << false << QStringList{"x.mp3", "b.mp3", "c.mp3"} << false;
+        QTest::addRow("%s first, repeat", qPrintable(entries[0]))
+            << entries << true << QStringList{"x.mp3", "b.mp3", "c.mp3", "x.mp3", "b.mp3"} << false;
+    }
+    QTest::newRow("fails first, once") << QStringList{"fails", "good", "good"} << false
+                                       << QStringList{"x.mp3", "b.mp3", "c.mp3"} << false;
+    QTest::newRow("only the last plays") << QStringList{"missing", "corrupt", "good"} << false
+                                         << QStringList{"x.mp3", "b.mp3", "c.mp3"} << false;
+    QTest::newRow("nothing plays") << QStringList{"missing", "corrupt"} << true
+                                   << QStringList{"x.mp3", "b.mp3", "default.wma"} << true;
+}
+
+void TestAlarm::alarmListSkipsFromItsFirstEntry() {
+    // The alarm walks its list past what cannot play from the first entry
+    // on; the default sound only when nothing in the list plays. One notice
+    // names every entry skipped.
+    QFETCH(QStringList, entries);
+    QFETCH(bool, repeat);
+    QFETCH(QStringList, played);
+    QFETCH(bool, fallback);
+    AlarmRig r;
+    QVERIFY(
+        QFile(r.music(QStringLiteral("any.mp3"))).copy(r.fake.file(QStringLiteral("default.wma"))));
+    const char* names[] = {"x.mp3", "b.mp3", "c.mp3"};
+    QStringList list;
+    QStringList skipped;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString name = QString::fromLatin1(names[i]);
+        const QString path = entries[i] == u"missing" ? r.missing(name) : r.music(name);
+        if (entries[i] == u"corrupt")
+            r.fake.media.failing.insert(path, {MediaDevice::Fault::Kind::Unplayable,
+                                               QStringLiteral("unrecognized file format")});
+        if (entries[i] != u"good") {
+            skipped << path;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) +
+                                                                  QStringLiteral(".*skipped")));
+        }
+        list << path;
+    }
+    r.playlist(list);
+    r.controls.repeating = repeat;
+    r.controls.list = true;
+    QVERIFY(r.alarm.readPlayList());
+    // The tick's repeat setting is pending when the alarm starts.
+    r.run(&AlarmSequence::pushRepeat);
+    r.startAlarm();
+    r.deliver();
+    if (entries[0] == u"fails") {
+        r.fake.media.fail(MediaDevice::Fault::Kind::Unplayable,
+                          QStringLiteral("error while decoding"));
+        r.deliver();
+    }
+    for (int i = 0; i < 2 && !fallback; ++i)
+        r.finish();
+    QCOMPARE(r.presses, 1);
+    QCOMPARE(r.opened(), played);
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+    QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    const QString notice = r.fake.dialogs.notices()[0];
+    const QString opening = fallback ? QStringLiteral("鬧鐘音樂無法播放, 改為播放預設音樂")
+                                     : QStringLiteral("音樂清單裡有無法播放的音樂, 已經跳過");
+    QVERIFY2(notice.startsWith(opening), qPrintable(notice));
+    for (const QString& path : skipped)
+        QVERIFY2(notice.contains(path), qPrintable(notice));
+    if (fallback) {
+        QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+        QCOMPARE(r.controls.fileName, QStringLiteral("default.wma"));
+    }
 }
 
 void TestAlarm::listStartFailures_data() {
@@ -512,6 +597,70 @@ void TestAlarm::stalledFileFallsBack() {
     QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
     QCOMPARE(r.fake.dialogs.notices().size(), 1);
     QVERIFY(r.fake.dialogs.notices()[0].contains(Texts::PlayerStalled));
+}
+
+void TestAlarm::stoppedPlayerIsNotTheFilesFault_data() {
+    // How the player went: killed, crashed, or stopped by a signal until it
+    // was replaced.
+    QTest::addColumn<QString>("music"); // file, one-entry list, list
+    QTest::addColumn<QString>("detail");
+    for (const char* detail : {"Killed", "Segmentation fault", "Stopped (signal)"}) {
+        QTest::addRow("alarm's file, %s", detail) << "file" << detail;
+        QTest::addRow("alarm's one-entry list, %s", detail) << "one-entry list" << detail;
+        QTest::addRow("list played by the user, %s", detail) << "list" << detail;
+    }
+}
+
+void TestAlarm::stoppedPlayerIsNotTheFilesFault() {
+    // The music player stopped mid-play: said as that, not as a file that
+    // cannot play or a list of which nothing plays. The alarm goes on as
+    // after any failure: the default sound, or the next entry of a list.
+    QFETCH(QString, music);
+    QFETCH(QString, detail);
+    AlarmRig r;
+    const QString a = r.music(QStringLiteral("a.mp3"));
+    QVERIFY(QFile(a).copy(r.fake.file(QStringLiteral("default.wma"))));
+    r.controls.repeating = true;
+    if (music == u"file") {
+        r.chooseFile(a);
+    } else {
+        QStringList list{a};
+        if (music == u"list")
+            list << r.music(QStringLiteral("b.mp3")) << r.music(QStringLiteral("c.mp3"));
+        r.playlist(list);
+        r.controls.list = true;
+        QVERIFY(r.alarm.readPlayList());
+    }
+    r.run(&AlarmSequence::pushRepeat);
+    if (music == u"list")
+        r.run(&AlarmSequence::play);
+    else
+        r.startAlarm();
+    r.deliver();
+    // It played a while, through a whole round of the list.
+    r.finish();
+    const QString playing = r.fake.media.openPath;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(playing) +
+                                                          QStringLiteral(".*stopped")));
+    r.fake.media.fail(MediaDevice::Fault::Kind::Crashed, detail);
+    r.deliver();
+    QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+    QVERIFY(r.fake.dialogs.errors().isEmpty());
+    if (music == u"list") {
+        QCOMPARE(r.opened().mid(2), QStringList({"b.mp3", "c.mp3"}));
+        QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::PlayerStoppedUnexpectedly});
+        // Told once, however often it stops.
+        r.finish();
+        r.finish();
+        r.fake.media.fail(MediaDevice::Fault::Kind::Crashed, detail);
+        r.deliver();
+        QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
+        QCOMPARE(r.fake.dialogs.notices().size(), 1);
+    } else {
+        QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
+        QCOMPARE(r.fake.dialogs.notices(),
+                 QStringList{Texts::AlarmFellBack.arg(Texts::PlayerStoppedUnexpectedly)});
+    }
 }
 
 void TestAlarm::tellsWhatPlays() {

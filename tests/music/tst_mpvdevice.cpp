@@ -106,6 +106,8 @@ private Q_SLOTS:
     void resumesWhereItRested();
     void crashIsAFailedPlay();
     void unansweringHelperIsReplaced();
+    void stoppedHelperReachesThePlayer_data();
+    void stoppedHelperReachesThePlayer();
     void openNeverWaits();
     void helperEndsWithTheDevice();
     void noOrphanWhenTheProgramDies();
@@ -390,10 +392,43 @@ void TestMpvDevice::unansweringHelperIsReplaced() {
     ::kill(pid_t(pid), SIGSTOP);
     QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kWithinMs);
     QCOMPARE(d.ends[0], MediaDevice::PlayEnd::Failed);
-    QCOMPARE(d.endFault.kind, Kind::Stalled);
+    // Stopped by a signal: the player's doing, not a disk that hangs.
+    QCOMPARE(d.endFault.kind, Kind::Crashed);
+    QCOMPARE(d.endFault.detail, QString::fromLocal8Bit(::strsignal(SIGSTOP)));
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
     QVERIFY(d.open(fixture(QStringLiteral("tone-1s.mp3"))));
     QVERIFY(d.media.helperPid() != pid);
+}
+
+void TestMpvDevice::stoppedHelperReachesThePlayer_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << int(SIGKILL);
+    QTest::newRow("stopped") << int(SIGSTOP);
+}
+
+void TestMpvDevice::stoppedHelperReachesThePlayer() {
+    // A helper that goes or stops mid-play reaches the player's owner as a
+    // player that stopped, with the signal's name: neither the file's fault
+    // nor a stalled disk.
+    QFETCH(int, signal);
+    HelperMediaDevice media(options());
+    TMediaPlayer player(media);
+    QList<TMediaPlayer::Fault> faults;
+    player.OnFault = [&](const TMediaPlayer::Fault& fault) { faults << fault; };
+    player.FileName = fixture(QStringLiteral("tone-5s.mp3"));
+    player.Open();
+    player.Play();
+    QTRY_VERIFY_WITH_TIMEOUT(media.status().position > 0, kWithinMs);
+    const qint64 pid = media.helperPid();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("music helper %1").arg(pid)));
+    ::kill(pid_t(pid), signal);
+    QTRY_COMPARE_WITH_TIMEOUT(faults.size(), 1, kWithinMs);
+    QCOMPARE(faults[0].fileName, player.FileName);
+    QCOMPARE(faults[0].fault.kind, Kind::Crashed);
+    QCOMPARE(faults[0].fault.detail, QString::fromLocal8Bit(::strsignal(signal)));
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
+    player.Close();
 }
 
 void TestMpvDevice::openNeverWaits() {
@@ -409,7 +444,7 @@ void TestMpvDevice::openNeverWaits() {
     d.media.play();
     QVERIFY(timer.elapsed() < 100);
     QTRY_VERIFY_WITH_TIMEOUT(d.openFault.has_value() && d.answers == 2, kWithinMs);
-    QCOMPARE(d.openFault->kind, Kind::Stalled);
+    QCOMPARE(d.openFault->kind, Kind::Crashed);
     QVERIFY(d.ends.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), kWithinMs);
 }

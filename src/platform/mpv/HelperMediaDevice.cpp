@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QtGlobal>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -29,6 +30,23 @@ std::optional<Kind> kindOf(const QByteArray& word) {
     if (word == "unplayable")
         return Kind::Unplayable;
     return std::nullopt;
+}
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Stalled:
+        return "did not answer in time";
+    case Kind::Crashed:
+        return "stopped";
+    case Kind::NoLibrary:
+        return "could not load libmpv";
+    case Kind::Missing:
+    case Kind::NotAFile:
+    case Kind::Unplayable:
+    case Kind::Output:
+        break;
+    }
+    return "failed";
 }
 
 int pidfdOpen(pid_t pid) {
@@ -69,6 +87,17 @@ struct HelperMediaDevice::Helper {
         if (info.si_status != 0)
             return QStringLiteral("exit status %1").arg(info.si_status);
         return {};
+    }
+    // The signal that holds the process stopped (SIGSTOP, a terminal's stop),
+    // if one does: it has stopped answering, whatever it was reading.
+    std::optional<int> stopSignal() const {
+        siginfo_t info{};
+        const int r = pidfd >= 0
+                          ? ::waitid(P_PIDFD, id_t(pidfd), &info, WSTOPPED | WNOHANG | WNOWAIT)
+                          : ::waitid(P_PID, id_t(pid), &info, WSTOPPED | WNOHANG | WNOWAIT);
+        if (reaped || r != 0 || info.si_pid == 0 || info.si_code != CLD_STOPPED)
+            return std::nullopt;
+        return info.si_status;
     }
 };
 
@@ -324,7 +353,11 @@ void HelperMediaDevice::onWatchdog() {
     }
     if (m_load != Load::Loading && !(m_load == Load::Loaded && m_mode == Mode::Playing))
         return;
-    lose({Kind::Stalled, QString()});
+    // A helper held stopped is the player's own fault, not the disk's.
+    if (const std::optional<int> signal = m_helper ? m_helper->stopSignal() : std::nullopt)
+        lose({Kind::Crashed, QString::fromLocal8Bit(::strsignal(*signal))});
+    else
+        lose({Kind::Stalled, QString()});
 }
 
 void HelperMediaDevice::onReadable() {
@@ -370,6 +403,9 @@ void HelperMediaDevice::onExited() {
 }
 
 void HelperMediaDevice::lose(const Fault& fault) {
+    if (m_helper)
+        qWarning("The music helper %lld %s%s%s", qint64(m_helper->pid), kindName(fault.kind),
+                 fault.detail.isEmpty() ? "" : ": ", qUtf8Printable(fault.detail));
     endHelper(true);
     if (m_path.isEmpty())
         return;
