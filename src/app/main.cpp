@@ -13,6 +13,7 @@
 #include "platform/linux/DesktopIdleInhibitor.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/DetachedProgram.h"
+#include "platform/linux/FreedMemory.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/linux/SessionInstance.h"
 #include "platform/linux/TerminalText.h"
@@ -231,7 +232,7 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();
-    const Platform platform{clock,   dialogs, power, shutdownPrompt, media,    appDir,
+    const Platform platform{clock,   dialogs, power, shutdownPrompt, media,     appDir,
                             screens, beep,    shell, tray,           alarmTone, modal};
 
     AppWindows windows(platform, AppWindows::Others::Later);
@@ -262,6 +263,9 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
 int main(int argc, char* argv[]) {
     if (const std::optional<int> helper = MusicHelper::dispatch(argc, argv))
         return *helper;
+    // What another program makes the bus library read (a value of megabytes)
+    // does not stay with the program once it is freed.
+    FreedMemory::returnLargeBlocks();
     if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
         !WindowSystem::hasDisplay(variable))
         return askWithoutWindows(argc, argv);
