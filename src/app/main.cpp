@@ -30,6 +30,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
@@ -258,6 +260,18 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     return QApplication::exec();
 }
 
+// Qt's bus thread answers a blocking call before it is done with the reply:
+// an error reply is then still copied, as a QDBusError and the QDBusMessage,
+// for a queued signal, while a command that was answered already ends. Qt's
+// table of types is made when the first type is registered and torn down in
+// the reverse order at exit: registered before the first bus connection, it
+// outlives the bus thread, which the exit waits for, and the copy finds its
+// types.
+void registerBusTypes() {
+    qRegisterMetaType<QDBusError>();
+    qRegisterMetaType<QDBusMessage>();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -266,6 +280,7 @@ int main(int argc, char* argv[]) {
     // What another program makes the bus library read (a value of megabytes)
     // does not stay with the program once it is freed.
     FreedMemory::returnLargeBlocks();
+    registerBusTypes();
     if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
         !WindowSystem::hasDisplay(variable))
         return askWithoutWindows(argc, argv);
