@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,6 +74,10 @@ int client(const QString& address, int calls) {
 int main(int argc, char* argv[]) {
     // As the program starts.
     FreedMemory::returnLargeBlocks();
+    // As the program does too: an error reply's queued copy may outlive the
+    // end of main.
+    qRegisterMetaType<QDBusError>();
+    qRegisterMetaType<QDBusMessage>();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == kClient)
