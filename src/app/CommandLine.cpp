@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "core/DateTimeValue.h"
+#include "core/ForeignText.h"
 #include "core/Texts.h"
 
 #include <QCommandLineParser>
@@ -123,13 +124,7 @@ Minutes readPostpone(const QString& text) {
 }
 
 QString printable(const QString& text) {
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() != QChar::Other_Control || c == u'\n' || c == u'\t')
-            kept += c;
-    }
-    return kept;
+    return ForeignText::shown(text, u"\n\t");
 }
 
 Parsed parse(const QStringList& arguments, const QDateTime& now) {

@@ -82,8 +82,9 @@ struct Minutes {
 };
 Minutes readPostpone(const QString& text);
 
-// `text` with every control character but line feeds and tabs taken out, so
-// that what another program answers cannot steer the terminal.
+// `text` with every control character but line feeds and tabs and every
+// bidirectional formatting character taken out, so that what another program
+// answers can neither steer the terminal nor turn the line around.
 QString printable(const QString& text);
 
 // Whether these arguments may need the program's windows: all but those that

@@ -5,10 +5,12 @@
 #include "InstanceProxy.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
+#include "platform/linux/FreedMemory.h"
 #include "platform/linux/SessionInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingReply>
+#include <QTimer>
 
 const QString InstanceService::kService = QStringLiteral(TS_APP_ID);
 const QString InstanceService::kPath = u'/' + QStringLiteral(TS_APP_ID).replace(u'.', u'/');
@@ -49,7 +51,7 @@ QString InstanceService::AlarmIn(const QString& span) {
 QString InstanceService::Postpone(const QString& span) {
     const CommandLine::Minutes minutes = CommandLine::readPostpone(span);
     if (!minutes.error.isEmpty()) {
-        sendErrorReply(kBadValue, minutes.error);
+        refuse(span, minutes.error);
         return {};
     }
     Command command{Command::Kind::Postpone, {}};
@@ -73,7 +75,7 @@ QString InstanceService::arm(Command::Kind kind, const QString& value, bool span
     const CommandLine::Target at = span ? CommandLine::readSpan(value, m_clock.now())
                                         : CommandLine::readTarget(value, m_clock.now());
     if (!at.error.isEmpty()) {
-        sendErrorReply(kBadValue, at.error);
+        refuse(value, at.error);
         return {};
     }
     Command command{kind, at.at};
@@ -81,6 +83,16 @@ QString InstanceService::arm(Command::Kind kind, const QString& value, bool span
     command.note = at.note;
     run(command);
     return {};
+}
+
+void InstanceService::refuse(const QString& value, const QString& error) {
+    sendErrorReply(kBadValue, error);
+    // QtDBus reads and decodes a whole message before any of ours sees it:
+    // there is no refusing an over-long one unread. Its memory, freed once
+    // this call has returned, goes back to the system rather than staying
+    // with the program for good.
+    if (value.size() > CommandLine::kMaxValue)
+        QTimer::singleShot(0, this, [] { FreedMemory::giveBack(); });
 }
 
 void InstanceService::run(const Command& command) {

@@ -54,6 +54,8 @@ Q_SIGNALS:
 
 private:
     QString arm(Command::Kind kind, const QString& value, bool span, bool warning);
+    // Answers the current call with a bad value's error.
+    void refuse(const QString& value, const QString& error);
     // A call to be answered when its command is done.
     struct Call {
         Command command;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusTip.h"
 
+#include "core/ForeignText.h"
 #include "core/Texts.h"
 #include "tray/AnimTray.h"
 
@@ -14,7 +15,8 @@ qsizetype bytes(const QString& text) {
 }
 
 // A name as a tip may show it: a "|" would end the tip, a control character
-// has no place in one line.
+// has no place in one line (a space keeps the words apart), a bidirectional
+// formatting character would turn the tip around.
 QString clean(QString name) {
     for (QChar& c : name) {
         if (c == u'|')
@@ -22,7 +24,7 @@ QString clean(QString name) {
         else if (c.category() == QChar::Other_Control)
             c = u' ';
     }
-    return name;
+    return ForeignText::shown(name);
 }
 
 // `name` cut to `budget` bytes, an ellipsis marking the cut; empty when not

@@ -13,6 +13,7 @@
 #include "platform/linux/DesktopIdleInhibitor.h"
 #include "platform/linux/DesktopShutdownPrompt.h"
 #include "platform/linux/DetachedProgram.h"
+#include "platform/linux/FreedMemory.h"
 #include "platform/linux/LogindPower.h"
 #include "platform/linux/SessionInstance.h"
 #include "platform/linux/TerminalText.h"
@@ -29,6 +30,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
@@ -257,11 +260,27 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     return QApplication::exec();
 }
 
+// Qt's bus thread answers a blocking call before it is done with the reply:
+// an error reply is then still copied, as a QDBusError and the QDBusMessage,
+// for a queued signal, while a command that was answered already ends. Qt's
+// table of types is made when the first type is registered and torn down in
+// the reverse order at exit: registered before the first bus connection, it
+// outlives the bus thread, which the exit waits for, and the copy finds its
+// types.
+void registerBusTypes() {
+    qRegisterMetaType<QDBusError>();
+    qRegisterMetaType<QDBusMessage>();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> helper = MusicHelper::dispatch(argc, argv))
         return *helper;
+    // What another program makes the bus library read (a value of megabytes)
+    // does not stay with the program once it is freed.
+    FreedMemory::returnLargeBlocks();
+    registerBusTypes();
     if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
         !WindowSystem::hasDisplay(variable))
         return askWithoutWindows(argc, argv);

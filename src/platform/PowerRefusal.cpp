@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PowerRefusal.h"
 
+#include "core/ForeignText.h"
 #include "core/Texts.h"
 
 #include <QStringList>
@@ -39,7 +40,8 @@ QList<Inhibitor> blockers(const QList<Inhibitor>& locks, quint32 ownPid) {
 QString names(const QList<Inhibitor>& blockers) {
     QStringList lines;
     for (const Inhibitor& lock : blockers)
-        lines << Texts::PowerBlocker.arg(lock.who, lock.why);
+        lines << Texts::PowerBlocker.arg(ForeignText::shown(lock.who),
+                                         ForeignText::shown(lock.why));
     return lines.join(kLineBreak);
 }
 

@@ -13,7 +13,8 @@ namespace PowerRefusal {
 // The locks that stop a power-off: "block" locks on "shutdown" held by any
 // process but `ownPid`.
 QList<Inhibitor> blockers(const QList<Inhibitor>& locks, quint32 ownPid);
-// The holders, one a line: "「套件更新」: 正在安裝更新".
+// The holders, one a line: "「套件更新」: 正在安裝更新"; their words without
+// anything that could break the line or turn it around.
 QString names(const QList<Inhibitor>& blockers);
 // One sentence from the error's D-Bus name, else from what CanPowerOff
 // answered ("yes", "no", "challenge", "na"; empty when not asked).

@@ -256,6 +256,9 @@ void TestCommands::printable_data() {
                                       << QStringLiteral("]0;title[2J[31mred");
     QTest::newRow("carriage return, backspace, C1")
         << QStringLiteral("armed\rnot\bx\u009b1m") << QStringLiteral("armednotx1m");
+    QTest::newRow("bidirectional formatting")
+        << QStringLiteral("排程: \u202Eexe.txt\u202C\n\u2066\u200Fx\u2069")
+        << QStringLiteral("排程: exe.txt\nx");
 }
 
 void TestCommands::printable() {

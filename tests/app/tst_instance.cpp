@@ -253,6 +253,12 @@ void TestInstance::longValuesAreRefusedUnread() {
     // Said in a line, not echoed back.
     QCOMPARE(pending.error().message(), Texts::CliTooLong.arg(CommandLine::kMaxValue));
     QVERIFY(first.desk.steps.isEmpty());
+    // The service still answers, once its memory of the value went back.
+    QCoreApplication::processEvents();
+    const std::optional<CommandExit> exit = ask(first.instance, Command{Command::Kind::Status, {}});
+    QVERIFY(exit);
+    QCOMPARE(exit->status, int(ExitStatus::Ok));
+    QCOMPARE(exit->output, first.control.status() + u'\n');
 }
 
 void TestInstance::repliesArePrintedWithoutControls() {

@@ -661,6 +661,11 @@ void TestLastMinute::tipText_data() {
                                  << "定時關機程式 播放 wake up.mp3";
     QTest::newRow("a bar would end the tip") << int(Mode::None) << 0 << none << "a|b.mp3"
                                              << "定時關機程式 播放 a｜b.mp3";
+    // A right-to-left override would show the whole tip reversed.
+    QTest::newRow("bidirectional formatting")
+        << int(Mode::Shutdown) << 0 << QStringList{"\u202E\u2067apt\u2069\u200F"}
+        << "a\u202Ab\nc.mp3"
+        << "定時關機程式 關機 等待「apt」 播放 ab c.mp3";
     QTest::newRow("a long name is shortened")
         << int(Mode::None) << 0 << none << "一二三四五六七八九十一二三四五六七八九十.mp3"
         << "定時關機程式 播放 一二三四五六七八九十一…";

@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/DateTimeValue.h"
 #include "core/FileName.h"
+#include "core/ForeignText.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void fileNameKeepsBytes();
     void fileNameShown_data();
     void fileNameShown();
+    void foreignTextShown_data();
+    void foreignTextShown();
 };
 
 void TestCore::dateTimeValue_data() {
@@ -245,6 +248,39 @@ void TestCore::fileNameShown() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
     QCOMPARE(FileName::shown(FileName::decode(bytes)), shown);
+}
+
+void TestCore::foreignTextShown_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QStringLiteral("套件更新 apt") << QString()
+                           << QStringLiteral("套件更新 apt");
+    // "txt.exe" shown as "exe.txt" by a right-to-left override.
+    QTest::newRow("right-to-left override")
+        << QStringLiteral("a\u202Etxt.exe") << QString() << QStringLiteral("atxt.exe");
+    QTest::newRow("marks") << QStringLiteral("\u200Ea\u200Fb\u061Cc") << QString()
+                           << QStringLiteral("abc");
+    QTest::newRow("embeddings, overrides, their end")
+        << QStringLiteral("\u202Aa\u202Bb\u202Cc\u202Dd\u202E") << QString()
+        << QStringLiteral("abcd");
+    QTest::newRow("isolates") << QStringLiteral("\u2066a\u2067b\u2068c\u2069") << QString()
+                              << QStringLiteral("abc");
+    QTest::newRow("controls") << QStringLiteral("\x1b[2Ja\rb\nc\td\u009b1m") << QString()
+                              << QStringLiteral("[2Jabcd1m");
+    QTest::newRow("controls kept") << QStringLiteral("a\nb\tc\rd\u202E") << QStringLiteral("\n\t")
+                                   << QStringLiteral("a\nb\tcd");
+    // Letters written right to left and joiners show themselves.
+    QTest::newRow("Hebrew, joiners")
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD a\u200Db") << QString()
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD a\u200Db");
+}
+
+void TestCore::foreignTextShown() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, shown);
+    QCOMPARE(ForeignText::shown(text, kept), shown);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

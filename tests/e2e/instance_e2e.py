@@ -83,9 +83,10 @@ def main():
     program = harness.copy_program(APP, os.path.join(tmp, "app"))
     slowest = [0.0]
 
-    def start(*args, timeout=20):
+    def start(*args, timeout=20, **changes):
         began = time.monotonic()
-        done = subprocess.run([program, *args], env=env, capture_output=True, text=True,
+        run_env = {k: v for k, v in dict(env, **changes).items() if v is not None}
+        done = subprocess.run([program, *args], env=run_env, capture_output=True, text=True,
                               timeout=timeout)
         slowest[0] = max(slowest[0], time.monotonic() - began)
         print(f"$ timed-shutdown {' '.join(args)} -> {done.returncode}\n{done.stdout}{done.stderr}",
@@ -95,6 +96,11 @@ def main():
     def expect(done, status, out="", err=""):
         if done.returncode != status or out not in done.stdout or err not in done.stderr:
             fail(f"expected status {status} with {out!r} / {err!r}")
+        # A command's output is its answer only: the error line, if any, and
+        # nothing of Qt's beside it.
+        if done.stderr and (not done.stderr.startswith("timed-shutdown: ") or
+                            done.stderr.count("\n") != 1):
+            fail(f"stderr holds more than the answer: {done.stderr!r}")
 
     session = dbus.SessionBus()
 
@@ -112,9 +118,15 @@ def main():
                  open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()[0] == "Z", 10,
                  f"process {pid} to end")
 
-    # No copy runs: asking does not start one.
+    # No copy runs: asking does not start one. The bus says so with an error
+    # reply; ending right after it, several times over, prints the answer
+    # only, also where there is no display to start a copy on.
+    _, text = later(86400)
     expect(start("--status"), 0, "沒有在執行")
-    expect(start("--cancel"), 0, "沒有在執行")
+    for _ in range(5):
+        expect(start("--cancel"), 0, "沒有在執行")
+        expect(start("--shutdown-at", text, DISPLAY=None, WAYLAND_DISPLAY=None,
+                     TZ="Europe/Berlin"), 1, err="沒有可以開啟視窗的顯示器")
     expect(start("--postpone", "10m"), 1, err="沒有執行中的排程可以延後")
     if main_windows(visible=False):
         fail("asking started a copy")

@@ -2,7 +2,9 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "core/AppError.h"
+#include "core/Texts.h"
 #include "platform/ErrorReport.h"
+#include "platform/PowerRefusal.h"
 #include "platform/Screen.h"
 #include "platform/SecondTimer.h"
 #include "platform/WindowSystem.h"
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void preferredWindowSystem();
     void terminalText_data();
     void terminalText();
+    void blockerNames_data();
+    void blockerNames();
 };
 
 void TestPlatformLogic::errorReportText_data() {
@@ -158,6 +162,28 @@ void TestPlatformLogic::preferredWindowSystem() {
     auto variable = [&](const char* name) { return env.value(name); };
     QCOMPARE(WindowSystem::preferredPlatform(variable), preferred);
     QCOMPARE(WindowSystem::hasDisplay(variable), windows);
+}
+
+void TestPlatformLogic::blockerNames_data() {
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("as given") << QStringLiteral("套件更新") << QStringLiteral("正在安裝更新")
+                              << Texts::PowerBlocker.arg("套件更新", "正在安裝更新");
+    // Another program's words may not turn the window's line around.
+    QTest::newRow("bidirectional formatting")
+        << QStringLiteral("\u202Ebackup\u202C") << QStringLiteral("\u2067copy\u2069 \u200Fdisk")
+        << Texts::PowerBlocker.arg("backup", "copy disk");
+    QTest::newRow("controls") << QStringLiteral("burn\r\nCD") << QStringLiteral("\x1b[1mnow\t!")
+                              << Texts::PowerBlocker.arg("burnCD", "[1mnow!");
+}
+
+void TestPlatformLogic::blockerNames() {
+    QFETCH(QString, who);
+    QFETCH(QString, why);
+    QFETCH(QString, line);
+    const Inhibitor lock{QStringLiteral("shutdown"), who, why, QStringLiteral("block"), 1000, 42};
+    QCOMPARE(PowerRefusal::names({lock}), line);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformLogic)
