@@ -209,6 +209,11 @@ void TestCore::fileNameKeepsBytes_data() {
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << true;
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << true;
     QTest::newRow("cut sequence at end") << QByteArray("x\xE6\x97") << true;
+    QTest::newRow("last code point and a noncharacter")
+        << QByteArray("\xF4\x8F\xBF\xBF\xEF\xBF\xBF") << false;
+    // Past the first blocks a fast check reads at once.
+    QTest::newRow("long name, one stray byte deep in it")
+        << QByteArray("/home/user/Music/An Album/Track 01 - Good Morning \xA6\x8D.mp3") << true;
     QTest::newRow("every byte") << [] {
         QByteArray all;
         for (int b = 1; b < 256; ++b)
