@@ -43,6 +43,15 @@ template <typename Done> bool waitUntil(Done done, int ms) {
     return true;
 }
 
+// The environment for a tool whose words are read: its own language,
+// whatever the machine speaks (pactl translates its events).
+QProcessEnvironment toolEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    return env;
+}
+
 double median(QList<double> values) {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values[values.size() / 2];
@@ -54,7 +63,7 @@ int main(int argc, char* argv[]) {
     const int plays = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("pulse.sock"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = toolEnvironment();
     env.insert(QStringLiteral("HOME"), dir.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     QProcess pulse;
@@ -72,6 +81,7 @@ int main(int argc, char* argv[]) {
     qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
 
     QProcess events;
+    events.setProcessEnvironment(toolEnvironment());
     events.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
     events.waitForStarted();
     int newStreams = 0;

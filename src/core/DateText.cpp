@@ -34,6 +34,30 @@ bool expect(QStringView& rest, QChar c) {
     rest = rest.mid(1);
     return true;
 }
+// A date-time text's fields, checked; nullopt when it does not read back.
+struct Fields {
+    QDate date;
+    int hour = 0, minute = 0, second = 0;
+};
+
+std::optional<Fields> readFields(const QString& text, QChar sep) {
+    QStringView rest = QStringView(text).trimmed();
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!readNumber(rest, 4, y) || !expect(rest, sep) || !readNumber(rest, 2, mo) ||
+        !expect(rest, sep) || !readNumber(rest, 2, d))
+        return std::nullopt;
+    if (!rest.isEmpty()) {
+        if (!expect(rest, u' ') || !readNumber(rest, 2, h) || !expect(rest, u':') ||
+            !readNumber(rest, 2, mi) || !expect(rest, u':') || !readNumber(rest, 2, s) ||
+            !rest.isEmpty())
+            return std::nullopt;
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, s);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return Fields{date, h, mi, s};
+}
 } // namespace
 
 namespace DateText {
@@ -50,22 +74,18 @@ QString format(DateTimeValue value, QChar sep) {
 }
 
 std::optional<DateTimeValue> parse(const QString& text, QChar sep) {
-    QStringView rest = QStringView(text).trimmed();
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (!readNumber(rest, 4, y) || !expect(rest, sep) || !readNumber(rest, 2, mo) ||
-        !expect(rest, sep) || !readNumber(rest, 2, d))
+    const std::optional<Fields> f = readFields(text, sep);
+    if (!f)
         return std::nullopt;
-    if (!rest.isEmpty()) {
-        if (!expect(rest, u' ') || !readNumber(rest, 2, h) || !expect(rest, u':') ||
-            !readNumber(rest, 2, mi) || !expect(rest, u':') || !readNumber(rest, 2, s) ||
-            !rest.isEmpty())
-            return std::nullopt;
-    }
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s);
-    if (!date.isValid() || !time.isValid())
+    return DateTimeValue::encode(f->date, f->hour, f->minute, f->second);
+}
+
+std::optional<DateTimeValue> parse(const QString& text, QChar sep,
+                                   DateTimeValue::Encoder& encoder) {
+    const std::optional<Fields> f = readFields(text, sep);
+    if (!f)
         return std::nullopt;
-    return DateTimeValue::encode(date, h, mi, s);
+    return encoder.encode(f->date, f->hour, f->minute, f->second);
 }
 
 } // namespace DateText

@@ -17,6 +17,8 @@ QString format(DateTimeValue value, QChar sep);
 // Reads a text of that format (leading zeros optional); nullopt when it does
 // not read back.
 std::optional<DateTimeValue> parse(const QString& text, QChar sep);
+// The same, for one of many texts read in one pass.
+std::optional<DateTimeValue> parse(const QString& text, QChar sep, DateTimeValue::Encoder& encoder);
 
 } // namespace DateText
 

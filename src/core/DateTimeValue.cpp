@@ -29,6 +29,42 @@ DateTimeValue DateTimeValue::encode(const QDate& date, int hour, int minute, int
                         : DateTimeValue(daysOf(date, time));
 }
 
+DateTimeValue DateTimeValue::Encoder::encode(const QDate& date, int hour, int minute, int second,
+                                             int msec) {
+    const QTime time(hour, minute, second, msec);
+    if (date.isValid() && time.isValid() && plainDay(date))
+        return DateTimeValue(daysOf(date, time));
+    return DateTimeValue::encode(date, hour, minute, second, msec);
+}
+
+bool DateTimeValue::Encoder::plainDay(const QDate& date) {
+    const qint64 day = date.toJulianDay();
+    if (const auto known = m_plainDays.constFind(day); known != m_plainDays.cend())
+        return *known;
+    // Every time of a day names itself when both its midnights exist, a day
+    // apart, and the zone's table has no change of the clocks near it (that
+    // one is for a day the clocks go forward and back again).
+    const QTime midnight(0, 0);
+    const QDateTime start(date, midnight);
+    const QDateTime end(date.addDays(1), midnight);
+    bool plain = start.isValid() && end.isValid() && start.date() == date &&
+                 start.time() == midnight && end.date() == date.addDays(1) &&
+                 end.time() == midnight && start.msecsTo(end) == qint64(86400000);
+    if (plain) {
+        if (!m_zone)
+            m_zone = QTimeZone::systemTimeZone();
+        if (m_zone->hasTransitions()) {
+            constexpr qint64 kDay = 86400000;
+            const QDateTime from =
+                QDateTime::fromMSecsSinceEpoch(start.toMSecsSinceEpoch() - kDay, Qt::UTC);
+            const QDateTime next = m_zone->nextTransition(from).atUtc;
+            plain = !next.isValid() || next.toMSecsSinceEpoch() > end.toMSecsSinceEpoch() + kDay;
+        }
+    }
+    m_plainDays.insert(day, plain);
+    return plain;
+}
+
 QDateTime DateTimeValue::localMoment(const QDate& date, const QTime& time) {
     const QDateTime at(date, time);
     if (at.isValid() || !date.isValid() || !time.isValid())

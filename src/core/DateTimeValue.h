@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
+#include <QTimeZone>
+#include <optional>
 
 // A local date and time as a count of days since 1899-12-30, the fraction
 // being the time of day. Targets and due times compare on the whole value.
@@ -24,6 +27,21 @@ public:
     // moments are refused rather than clamped by the picker.
     static QDate lastDate() { return QDate(9999, 12, 31); }
     static QDateTime lastMoment() { return localMoment(lastDate(), QTime(23, 59, 59)); }
+
+    // encode() for the many times of one pass (the notebook's reminder
+    // lists): the local time zone is asked once for each day rather than
+    // for each time, and a day whose clocks do not change needs no more.
+    // Gives what encode() gives; a zone changed during the pass shows in the
+    // next one.
+    class Encoder {
+    public:
+        DateTimeValue encode(const QDate& date, int hour, int minute, int second, int msec = 0);
+
+    private:
+        bool plainDay(const QDate& date);
+        QHash<qint64, bool> m_plainDays; // by Julian day
+        std::optional<QTimeZone> m_zone;
+    };
 
     QDateTime toQDateTime() const;
     QDate date() const;

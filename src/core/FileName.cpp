@@ -73,10 +73,26 @@ bool isRaw(char16_t c) {
 } // namespace
 
 QString decode(QByteArrayView bytes) {
+    // Nearly every name is well-formed UTF-8 (Qt's check is the table above,
+    // done many bytes at a time): decoded in one step, nothing to keep raw.
+    const bool wellFormed = bytes.isValidUtf8();
+    if (localeIsUtf8() && wellFormed) {
+        // Into a buffer reserved first, as decodeUtf8() does: the decoder's
+        // own string kept as it is touched a third more fresh memory on a
+        // playlist's first read, and took four times as long.
+        QString name;
+        name.reserve(bytes.size());
+        name += QString::fromUtf8(bytes);
+        return name;
+    }
     if (localeIsUtf8())
         return decodeUtf8(bytes);
     // Another locale's encoding (Big5, say): its decoding when that gives the
-    // bytes back, else every byte past ASCII kept raw.
+    // bytes back, else every byte past ASCII kept raw. Qt decodes file names
+    // as UTF-8, which gives well-formed text back unless it starts with a
+    // byte-order mark, which the decoder drops.
+    if (wellFormed && !bytes.startsWith("\xEF\xBB\xBF"))
+        return QFile::decodeName(QByteArray::fromRawData(bytes.data(), bytes.size()));
     const QByteArray copy = bytes.toByteArray();
     const QString decoded = QFile::decodeName(copy);
     if (QFile::encodeName(decoded) == copy)

@@ -27,12 +27,13 @@ void ReminderLists::fill(NoteStore& store) {
     NoteTitleList.reserve(count);
     NoteContentList.reserve(count);
     NoteDueValues.reserve(count);
+    DateTimeValue::Encoder encoder;
     for (int r = 0; r < count; ++r) {
         // Written with "/" whatever separator is in force, so that the
         // reminder check, which reads with "/", always reads it back; read
         // back once here rather than at every tick.
         const QString dueText = DateText::format(store.dateTimeAt(r, due), u'/');
-        NoteDueValues.append(DateText::parse(dueText, u'/'));
+        NoteDueValues.append(DateText::parse(dueText, u'/', encoder));
         NoteDueList.append(dueText);
         NoteTitleList.append(store.textAt(r, title));
         NoteContentList.append(store.textAt(r, content));

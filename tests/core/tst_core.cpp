@@ -21,6 +21,8 @@ private Q_SLOTS:
     void dateTimeValueRejectsBadFields();
     void skippedTimesNameTheMomentAfter_data();
     void skippedTimesNameTheMomentAfter();
+    void encoderGivesWhatEncodeGives_data();
+    void encoderGivesWhatEncodeGives();
     void dateTextFormat_data();
     void dateTextFormat();
     void dateTextParse_data();
@@ -143,6 +145,51 @@ void TestCore::skippedTimesNameTheMomentAfter() {
     QCOMPARE(raw.toQDateTime().toUTC(), moment);
 }
 
+void TestCore::encoderGivesWhatEncodeGives_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("date"); // the day the clocks change, or not
+    auto row = [](const char* name, const char* zone, QDate date) {
+        QTest::newRow(name) << QByteArray(zone) << date;
+    };
+    row("Berlin forward", "Europe/Berlin", QDate(2027, 3, 28));
+    row("Berlin back", "Europe/Berlin", QDate(2027, 10, 31));
+    row("Berlin from its own mean time", "Europe/Berlin", QDate(1893, 4, 1));
+    row("New York forward", "America/New_York", QDate(2027, 3, 14));
+    row("New York back", "America/New_York", QDate(2027, 11, 7));
+    row("Lord Howe half an hour forward", "Australia/Lord_Howe", QDate(2027, 10, 3));
+    row("Lord Howe half an hour back", "Australia/Lord_Howe", QDate(2027, 4, 4));
+    row("Sao Paulo forward at midnight", "America/Sao_Paulo", QDate(2018, 11, 4));
+    row("Sao Paulo back to the day before", "America/Sao_Paulo", QDate(2019, 2, 17));
+    row("Apia skips a day", "Pacific/Apia", QDate(2011, 12, 30));
+    row("Taipei, no change", "Asia/Taipei", QDate(2027, 3, 28));
+}
+
+void TestCore::encoderGivesWhatEncodeGives() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    const TimeZone inZone(zone);
+    // Every minute of the day and the days on either side, through one
+    // encoder, seconds and milliseconds varied.
+    DateTimeValue::Encoder encoder;
+    for (QDate d = date.addDays(-1); d <= date.addDays(1); d = d.addDays(1)) {
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            const int h = minute / 60, m = minute % 60, s = minute * 7 % 60, ms = minute % 3 * 499;
+            const DateTimeValue expected = DateTimeValue::encode(d, h, m, s, ms);
+            const DateTimeValue value = encoder.encode(d, h, m, s, ms);
+            if (value != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 %2:%3:%4.%5: %6, encode() %7")
+                                     .arg(d.toString(Qt::ISODate))
+                                     .arg(h)
+                                     .arg(m)
+                                     .arg(s)
+                                     .arg(ms)
+                                     .arg(value.days(), 0, 'f', 12)
+                                     .arg(expected.days(), 0, 'f', 12)));
+        }
+    }
+    QVERIFY_THROWS_EXCEPTION(AppError, encoder.encode(date, 24, 0, 0));
+}
+
 void TestCore::dateTextFormat_data() {
     QTest::addColumn<QDateTime>("dt");
     QTest::addColumn<QChar>("sep");
@@ -184,6 +231,8 @@ void TestCore::dateTextParse() {
     QFETCH(QString, text);
     QFETCH(bool, reads);
     QCOMPARE(DateText::parse(text, u'/').has_value(), reads);
+    DateTimeValue::Encoder encoder;
+    QCOMPARE(DateText::parse(text, u'/', encoder), DateText::parse(text, u'/'));
 }
 
 void TestCore::dateSeparatorStartsAsThePlatformsDefault() {
@@ -212,6 +261,11 @@ void TestCore::fileNameKeepsBytes_data() {
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80") << true;
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << true;
     QTest::newRow("cut sequence at end") << QByteArray("x\xE6\x97") << true;
+    QTest::newRow("last code point and a noncharacter")
+        << QByteArray("\xF4\x8F\xBF\xBF\xEF\xBF\xBF") << false;
+    // Past the first blocks a fast check reads at once.
+    QTest::newRow("long name, one stray byte deep in it")
+        << QByteArray("/home/user/Music/An Album/Track 01 - Good Morning \xA6\x8D.mp3") << true;
     QTest::newRow("every byte") << [] {
         QByteArray all;
         for (int b = 1; b < 256; ++b)
