@@ -42,27 +42,6 @@ QString describe(const TMediaPlayer::Fault& f) {
     return Texts::CannotPlayFile.arg(f.fileName,
                                      detail.isEmpty() ? Texts::UnknownErrorCode : detail);
 }
-
-// For the log, which never holds a user's words.
-const char* kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Missing:
-        return "missing";
-    case Kind::NotAFile:
-        return "not a file";
-    case Kind::Unplayable:
-        return "unplayable";
-    case Kind::Stalled:
-        return "stalled";
-    case Kind::Crashed:
-        return "the player stopped";
-    case Kind::Output:
-        return "sound output failed";
-    case Kind::NoLibrary:
-        return "no libmpv";
-    }
-    return "";
-}
 } // namespace
 
 AlarmSequence::AlarmSequence(const Platform& platform, AlarmControls& controls, QObject* parent)
@@ -324,7 +303,8 @@ void AlarmSequence::playerFailed(const TMediaPlayer::Fault& fault) {
     if (fault.fileName != MediaPlayer1->FileName || (!m_sounding && m_purpose != Purpose::Choose))
         return;
     refreshPlaying();
-    qWarning("Music: %s: %s%s%s", qUtf8Printable(fault.fileName), kindName(fault.fault.kind),
+    qWarning("Music: %s: %s%s%s", qUtf8Printable(fault.fileName),
+             MediaDevice::Fault::logName(fault.fault.kind),
              fault.fault.detail.isEmpty() ? "" : ": ", qUtf8Printable(fault.fault.detail));
     switch (fault.fault.kind) {
     case Kind::Output:

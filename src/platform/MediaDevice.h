@@ -33,6 +33,26 @@ public:
         Kind kind = Kind::Unplayable;
         // The backend's own words; may be empty.
         QString detail;
+        // For the log, which never holds a user's words.
+        static const char* logName(Kind kind) {
+            switch (kind) {
+            case Kind::Missing:
+                return "missing";
+            case Kind::NotAFile:
+                return "not a file";
+            case Kind::Unplayable:
+                return "unplayable";
+            case Kind::Stalled:
+                return "no answer in time";
+            case Kind::Crashed:
+                return "the player stopped";
+            case Kind::Output:
+                return "sound output failed";
+            case Kind::NoLibrary:
+                return "no libmpv";
+            }
+            return "";
+        }
     };
 
     struct Status {

@@ -32,23 +32,6 @@ std::optional<Kind> kindOf(const QByteArray& word) {
     return std::nullopt;
 }
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Stalled:
-        return "did not answer in time";
-    case Kind::Crashed:
-        return "stopped";
-    case Kind::NoLibrary:
-        return "could not load libmpv";
-    case Kind::Missing:
-    case Kind::NotAFile:
-    case Kind::Unplayable:
-    case Kind::Output:
-        break;
-    }
-    return "failed";
-}
-
 int pidfdOpen(pid_t pid) {
     return int(::syscall(SYS_pidfd_open, pid, 0));
 }
@@ -404,8 +387,9 @@ void HelperMediaDevice::onExited() {
 
 void HelperMediaDevice::lose(const Fault& fault) {
     if (m_helper)
-        qWarning("The music helper %lld %s%s%s", qint64(m_helper->pid), kindName(fault.kind),
-                 fault.detail.isEmpty() ? "" : ": ", qUtf8Printable(fault.detail));
+        qWarning("The music helper %lld %s%s%s", qint64(m_helper->pid),
+                 MediaDevice::Fault::logName(fault.kind), fault.detail.isEmpty() ? "" : ": ",
+                 qUtf8Printable(fault.detail));
     endHelper(true);
     if (m_path.isEmpty())
         return;
