@@ -32,8 +32,11 @@ void FakeMedia::play() {
     if (openPath.isEmpty() || current.position >= current.length)
         return;
     current.mode = Mode::Playing;
-    if (std::exchange(m_seekFailed, false))
-        endPlay(PlayEnd::Failed, Fault{Fault::Kind::Unplayable, *std::exchange(m_seekError, {})});
+    if (std::exchange(m_seekFailed, false)) {
+        const QString error = m_seekError.value_or(QString());
+        m_seekError.reset();
+        endPlay(PlayEnd::Failed, Fault{Fault::Kind::Unplayable, error});
+    }
 }
 
 void FakeMedia::pause() {
