@@ -5,6 +5,7 @@
 #include "core/Texts.h"
 #include "notes/NoteText.h"
 #include "platform/DataFile.h"
+#include "platform/Logging.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +20,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 const char16_t kSelect[] = u"SELECT * FROM notes ORDER BY rowid";
@@ -43,41 +44,45 @@ public:
 
     // Loads the library, or fails with the loader's reason.
     SqliteLibrary() : m_handle(dlopen(kName, RTLD_LAZY | RTLD_LOCAL)) {
-        if (!m_handle)
-            throw Failure{QString::fromLocal8Bit(dlerror())};
+        if (!m_handle) {
+            const Failure failure{QString::fromLocal8Bit(dlerror())};
+            qCWarning(lcNotes, "libsqlite3 could not be loaded: %s",
+                      qUtf8Printable(failure.reason));
+            throw failure;
+        }
         const std::pair<void**, const char*> functions[] = {
-        {reinterpret_cast<void**>(&bind_blob), "sqlite3_bind_blob"},
-        {reinterpret_cast<void**>(&bind_double), "sqlite3_bind_double"},
-        {reinterpret_cast<void**>(&bind_int64), "sqlite3_bind_int64"},
-        {reinterpret_cast<void**>(&bind_null), "sqlite3_bind_null"},
-        {reinterpret_cast<void**>(&bind_text), "sqlite3_bind_text"},
-        {reinterpret_cast<void**>(&bind_text16), "sqlite3_bind_text16"},
-        {reinterpret_cast<void**>(&busy_timeout), "sqlite3_busy_timeout"},
-        {reinterpret_cast<void**>(&close), "sqlite3_close"},
-        {reinterpret_cast<void**>(&close_v2), "sqlite3_close_v2"},
-        {reinterpret_cast<void**>(&column_blob), "sqlite3_column_blob"},
-        {reinterpret_cast<void**>(&column_bytes), "sqlite3_column_bytes"},
-        {reinterpret_cast<void**>(&column_bytes16), "sqlite3_column_bytes16"},
-        {reinterpret_cast<void**>(&column_count), "sqlite3_column_count"},
-        {reinterpret_cast<void**>(&column_decltype16), "sqlite3_column_decltype16"},
-        {reinterpret_cast<void**>(&column_double), "sqlite3_column_double"},
-        {reinterpret_cast<void**>(&column_int), "sqlite3_column_int"},
-        {reinterpret_cast<void**>(&column_int64), "sqlite3_column_int64"},
-        {reinterpret_cast<void**>(&column_name16), "sqlite3_column_name16"},
-        {reinterpret_cast<void**>(&column_text16), "sqlite3_column_text16"},
-        {reinterpret_cast<void**>(&column_type), "sqlite3_column_type"},
-        {reinterpret_cast<void**>(&errmsg), "sqlite3_errmsg"},
-        {reinterpret_cast<void**>(&exec), "sqlite3_exec"},
-        {reinterpret_cast<void**>(&finalize), "sqlite3_finalize"},
-        {reinterpret_cast<void**>(&open_v2), "sqlite3_open_v2"},
-        {reinterpret_cast<void**>(&prepare16_v2), "sqlite3_prepare16_v2"},
-        {reinterpret_cast<void**>(&reset), "sqlite3_reset"},
-        {reinterpret_cast<void**>(&step), "sqlite3_step"}
-        };
+            {reinterpret_cast<void**>(&bind_blob), "sqlite3_bind_blob"},
+            {reinterpret_cast<void**>(&bind_double), "sqlite3_bind_double"},
+            {reinterpret_cast<void**>(&bind_int64), "sqlite3_bind_int64"},
+            {reinterpret_cast<void**>(&bind_null), "sqlite3_bind_null"},
+            {reinterpret_cast<void**>(&bind_text), "sqlite3_bind_text"},
+            {reinterpret_cast<void**>(&bind_text16), "sqlite3_bind_text16"},
+            {reinterpret_cast<void**>(&busy_timeout), "sqlite3_busy_timeout"},
+            {reinterpret_cast<void**>(&close), "sqlite3_close"},
+            {reinterpret_cast<void**>(&close_v2), "sqlite3_close_v2"},
+            {reinterpret_cast<void**>(&column_blob), "sqlite3_column_blob"},
+            {reinterpret_cast<void**>(&column_bytes), "sqlite3_column_bytes"},
+            {reinterpret_cast<void**>(&column_bytes16), "sqlite3_column_bytes16"},
+            {reinterpret_cast<void**>(&column_count), "sqlite3_column_count"},
+            {reinterpret_cast<void**>(&column_decltype16), "sqlite3_column_decltype16"},
+            {reinterpret_cast<void**>(&column_double), "sqlite3_column_double"},
+            {reinterpret_cast<void**>(&column_int), "sqlite3_column_int"},
+            {reinterpret_cast<void**>(&column_int64), "sqlite3_column_int64"},
+            {reinterpret_cast<void**>(&column_name16), "sqlite3_column_name16"},
+            {reinterpret_cast<void**>(&column_text16), "sqlite3_column_text16"},
+            {reinterpret_cast<void**>(&column_type), "sqlite3_column_type"},
+            {reinterpret_cast<void**>(&errmsg), "sqlite3_errmsg"},
+            {reinterpret_cast<void**>(&exec), "sqlite3_exec"},
+            {reinterpret_cast<void**>(&finalize), "sqlite3_finalize"},
+            {reinterpret_cast<void**>(&open_v2), "sqlite3_open_v2"},
+            {reinterpret_cast<void**>(&prepare16_v2), "sqlite3_prepare16_v2"},
+            {reinterpret_cast<void**>(&reset), "sqlite3_reset"},
+            {reinterpret_cast<void**>(&step), "sqlite3_step"}};
         for (const auto& [function, name] : functions) {
             *function = dlsym(m_handle, name);
             if (!*function) {
                 const Failure failure{QString::fromLocal8Bit(dlerror())};
+                qCWarning(lcNotes, "libsqlite3 lacks %s", name);
                 dlclose(m_handle);
                 throw failure;
             }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/DesktopIdleInhibitor.h"
 
+#include "platform/Logging.h"
+
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -48,6 +50,7 @@ void DesktopIdleInhibitor::release() {
 void DesktopIdleInhibitor::askPortal() {
     // No bus: a pending call would never finish.
     if (!m_session.isConnected()) {
+        qCWarning(lcIdle, "No session bus for the portal's idle lock: asking logind");
         askLogind();
         return;
     }
@@ -71,8 +74,11 @@ void DesktopIdleInhibitor::portalAnswered(QDBusPendingCallWatcher* watcher, quin
     watcher->deleteLater();
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     if (reply.isError()) {
-        if (asked == m_round)
+        if (asked == m_round) {
+            qCWarning(lcIdle, "The portal did not take the idle lock (%s): asking logind",
+                      qUtf8Printable(reply.error().name()));
             askLogind();
+        }
         return;
     }
     const QString request = reply.value().path();
@@ -82,6 +88,7 @@ void DesktopIdleInhibitor::portalAnswered(QDBusPendingCallWatcher* watcher, quin
     }
     m_request = request;
     m_held = Held::Portal;
+    qCInfo(lcIdle, "The idle lock is held by the portal");
     listenTo(request);
 }
 
@@ -90,6 +97,7 @@ void DesktopIdleInhibitor::portalResponse(uint response, const QVariantMap& resu
     // 0: held. Anything else: the portal would not; logind may.
     if (response == 0 || m_held == Held::Logind || m_held == Held::Nothing)
         return;
+    qCWarning(lcIdle, "The portal refused the idle lock (response %u): asking logind", response);
     ++m_round;
     listenTo(QString());
     m_request.clear();
@@ -99,6 +107,7 @@ void DesktopIdleInhibitor::portalResponse(uint response, const QVariantMap& resu
 
 void DesktopIdleInhibitor::askLogind() {
     if (!m_system.isConnected()) {
+        qCWarning(lcIdle, "No system bus for logind's idle lock: the desktop may go idle");
         m_held = Held::Nothing;
         return;
     }
@@ -119,11 +128,14 @@ void DesktopIdleInhibitor::logindAnswered(QDBusPendingCallWatcher* watcher, quin
     if (asked != m_round)
         return;
     if (reply.isError() || !reply.value().isValid()) {
+        qCWarning(lcIdle, "logind did not take the idle lock (%s): the desktop may go idle",
+                  reply.isError() ? qUtf8Printable(reply.error().name()) : "no lock");
         m_held = Held::Nothing;
         return;
     }
     m_lock = reply.value();
     m_held = Held::Logind;
+    qCInfo(lcIdle, "The idle lock is held by logind");
 }
 
 void DesktopIdleInhibitor::listenTo(const QString& request) {

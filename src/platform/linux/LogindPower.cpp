@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/LogindPower.h"
 
+#include "platform/Logging.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -47,8 +49,11 @@ QList<Inhibitor> inhibitorsOf(const QDBusMessage& reply) {
 
 LogindPower::LogindPower(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus) {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        qCWarning(lcPower, "No system bus: logind is unreachable (%s)",
+                  qUtf8Printable(describe(m_bus.lastError())));
         return;
+    }
     // Only logind's own signals: the match names its service.
     m_bus.connect(kService, kPath, kManager, QStringLiteral("PrepareForSleep"), this,
                   SLOT(prepareForSleep(bool)));
@@ -63,6 +68,8 @@ void LogindPower::call(const QString& method, const QVariantList& args, bool int
         // A pending call on a dead connection never finishes; answer at once,
         // but from the event loop like every other answer.
         const QDBusError error = m_bus.lastError();
+        qCWarning(lcPower, "logind's %s: no system bus (%s)", qUtf8Printable(method),
+                  qUtf8Printable(describe(error)));
         const PowerResult failed{false, describe(error), error.name()};
         QTimer::singleShot(0, this, [done = std::move(done), failed] { done(failed, {}); });
         return;
@@ -72,11 +79,13 @@ void LogindPower::call(const QString& method, const QVariantList& args, bool int
     message.setInteractiveAuthorizationAllowed(interactive);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [done = std::move(done)](QDBusPendingCallWatcher* w) {
+            [method, done = std::move(done)](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
                 const QDBusMessage reply = w->reply();
                 if (reply.type() == QDBusMessage::ErrorMessage) {
                     const QDBusError error(reply);
+                    qCWarning(lcPower, "logind's %s failed: %s", qUtf8Printable(method),
+                              qUtf8Printable(describe(error)));
                     done({false, describe(error), error.name()}, reply);
                     return;
                 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mpv/HelperMediaDevice.h"
 
+#include "platform/Logging.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
@@ -169,8 +171,10 @@ bool HelperMediaDevice::ensureHelper(Fault& fault) {
     // The seam stands for a kernel without pidfd_open.
     helper->pidfd = m_options.pidfd ? pidfdOpen(pid) : (errno = ENOSYS, -1);
     if (helper->pidfd < 0)
-        qWarning("The music helper %lld has no pidfd (%s): its end is looked for by its process id",
-                 qint64(pid), std::strerror(errno));
+        qCWarning(
+            lcMusic,
+            "The music helper %lld has no pidfd (%s): its end is looked for by its process id",
+            qint64(pid), std::strerror(errno));
     ::fcntl(helper->socket, F_SETFL, ::fcntl(helper->socket, F_GETFL) | O_NONBLOCK);
     helper->readable = std::make_unique<QSocketNotifier>(helper->socket, QSocketNotifier::Read);
     connect(helper->readable.get(), &QSocketNotifier::activated, this,
@@ -441,8 +445,9 @@ void HelperMediaDevice::onExited() {
 
 void HelperMediaDevice::lose(const Fault& fault) {
     if (m_helper)
-        qWarning("The music helper %lld %s%s%s", qint64(m_helper->pid), kindName(fault.kind),
-                 fault.detail.isEmpty() ? "" : ": ", qUtf8Printable(fault.detail));
+        qCWarning(lcMusic, "The music helper %lld %s%s%s", qint64(m_helper->pid),
+                  kindName(fault.kind), fault.detail.isEmpty() ? "" : ": ",
+                  qUtf8Printable(fault.detail));
     endHelper(true);
     if (m_path.isEmpty())
         return;
