@@ -5,6 +5,8 @@
 #include "core/Texts.h"
 #include "notes/NoteText.h"
 #include "platform/DataFile.h"
+#include "platform/Logging.h"
+#include "platform/RuntimeLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,13 +17,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 const char16_t kSelect[] = u"SELECT * FROM notes ORDER BY rowid";
@@ -42,48 +43,42 @@ public:
     static constexpr const char* kName = "libsqlite3.so.0";
 
     // Loads the library, or fails with the loader's reason.
-    SqliteLibrary() : m_handle(dlopen(kName, RTLD_LAZY | RTLD_LOCAL)) {
-        if (!m_handle)
-            throw Failure{QString::fromLocal8Bit(dlerror())};
-        const std::pair<void**, const char*> functions[] = {
-        {reinterpret_cast<void**>(&bind_blob), "sqlite3_bind_blob"},
-        {reinterpret_cast<void**>(&bind_double), "sqlite3_bind_double"},
-        {reinterpret_cast<void**>(&bind_int64), "sqlite3_bind_int64"},
-        {reinterpret_cast<void**>(&bind_null), "sqlite3_bind_null"},
-        {reinterpret_cast<void**>(&bind_text), "sqlite3_bind_text"},
-        {reinterpret_cast<void**>(&bind_text16), "sqlite3_bind_text16"},
-        {reinterpret_cast<void**>(&busy_timeout), "sqlite3_busy_timeout"},
-        {reinterpret_cast<void**>(&close), "sqlite3_close"},
-        {reinterpret_cast<void**>(&close_v2), "sqlite3_close_v2"},
-        {reinterpret_cast<void**>(&column_blob), "sqlite3_column_blob"},
-        {reinterpret_cast<void**>(&column_bytes), "sqlite3_column_bytes"},
-        {reinterpret_cast<void**>(&column_bytes16), "sqlite3_column_bytes16"},
-        {reinterpret_cast<void**>(&column_count), "sqlite3_column_count"},
-        {reinterpret_cast<void**>(&column_decltype16), "sqlite3_column_decltype16"},
-        {reinterpret_cast<void**>(&column_double), "sqlite3_column_double"},
-        {reinterpret_cast<void**>(&column_int), "sqlite3_column_int"},
-        {reinterpret_cast<void**>(&column_int64), "sqlite3_column_int64"},
-        {reinterpret_cast<void**>(&column_name16), "sqlite3_column_name16"},
-        {reinterpret_cast<void**>(&column_text16), "sqlite3_column_text16"},
-        {reinterpret_cast<void**>(&column_type), "sqlite3_column_type"},
-        {reinterpret_cast<void**>(&errmsg), "sqlite3_errmsg"},
-        {reinterpret_cast<void**>(&exec), "sqlite3_exec"},
-        {reinterpret_cast<void**>(&finalize), "sqlite3_finalize"},
-        {reinterpret_cast<void**>(&open_v2), "sqlite3_open_v2"},
-        {reinterpret_cast<void**>(&prepare16_v2), "sqlite3_prepare16_v2"},
-        {reinterpret_cast<void**>(&reset), "sqlite3_reset"},
-        {reinterpret_cast<void**>(&step), "sqlite3_step"}
-        };
-        for (const auto& [function, name] : functions) {
-            *function = dlsym(m_handle, name);
-            if (!*function) {
-                const Failure failure{QString::fromLocal8Bit(dlerror())};
-                dlclose(m_handle);
-                throw failure;
-            }
+    SqliteLibrary() {
+        if (!m_library.load({QString::fromLatin1(kName)},
+                            {
+                                {bind_blob, "sqlite3_bind_blob"},
+                                {bind_double, "sqlite3_bind_double"},
+                                {bind_int64, "sqlite3_bind_int64"},
+                                {bind_null, "sqlite3_bind_null"},
+                                {bind_text, "sqlite3_bind_text"},
+                                {bind_text16, "sqlite3_bind_text16"},
+                                {busy_timeout, "sqlite3_busy_timeout"},
+                                {close, "sqlite3_close"},
+                                {close_v2, "sqlite3_close_v2"},
+                                {column_blob, "sqlite3_column_blob"},
+                                {column_bytes, "sqlite3_column_bytes"},
+                                {column_bytes16, "sqlite3_column_bytes16"},
+                                {column_count, "sqlite3_column_count"},
+                                {column_decltype16, "sqlite3_column_decltype16"},
+                                {column_double, "sqlite3_column_double"},
+                                {column_int, "sqlite3_column_int"},
+                                {column_int64, "sqlite3_column_int64"},
+                                {column_name16, "sqlite3_column_name16"},
+                                {column_text16, "sqlite3_column_text16"},
+                                {column_type, "sqlite3_column_type"},
+                                {errmsg, "sqlite3_errmsg"},
+                                {exec, "sqlite3_exec"},
+                                {finalize, "sqlite3_finalize"},
+                                {open_v2, "sqlite3_open_v2"},
+                                {prepare16_v2, "sqlite3_prepare16_v2"},
+                                {reset, "sqlite3_reset"},
+                                {step, "sqlite3_step"},
+                            })) {
+            qCWarning(lcNotes, "libsqlite3 could not be loaded: %s",
+                      qUtf8Printable(m_library.error()));
+            throw Failure{m_library.error()};
         }
     }
-    ~SqliteLibrary() { dlclose(m_handle); }
     SqliteLibrary(const SqliteLibrary&) = delete;
     SqliteLibrary& operator=(const SqliteLibrary&) = delete;
 
@@ -116,7 +111,7 @@ public:
     decltype(&::sqlite3_step) step = nullptr;
 
 private:
-    void* m_handle;
+    RuntimeLibrary m_library;
 };
 
 // The library while a read or a save runs; nullptr between them.

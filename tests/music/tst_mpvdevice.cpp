@@ -111,6 +111,8 @@ private Q_SLOTS:
     void openNeverWaits();
     void helperEndsWithTheDevice();
     void noOrphanWhenTheProgramDies();
+    void reapedWithoutPidfd_data();
+    void reapedWithoutPidfd();
 };
 
 void TestMpvDevice::playsToTheEnd_data() {
@@ -474,6 +476,36 @@ void TestMpvDevice::noOrphanWhenTheProgramDies() {
     shell.kill();
     QVERIFY(shell.waitForFinished(kWithinMs));
     QTRY_VERIFY_WITH_TIMEOUT(!alive(helper), kWithinMs);
+}
+
+void TestMpvDevice::reapedWithoutPidfd_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("rested") << false;
+    QTest::newRow("killed") << true;
+}
+
+void TestMpvDevice::reapedWithoutPidfd() {
+    // On a kernel without pidfd_open a helper that goes, by itself or
+    // killed, is reaped all the same: no zombie is left.
+    QFETCH(bool, killed);
+    HelperMediaDevice::Options o = options();
+    o.pidfd = false;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no pidfd")));
+    Device d(o);
+    QVERIFY(d.open(fixture(QStringLiteral("tone-5s.mp3"))));
+    const qint64 pid = d.media.helperPid();
+    QVERIFY(alive(pid));
+    if (killed) {
+        d.media.play();
+        ::kill(pid_t(pid), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(d.ends.size(), 1, kWithinMs);
+        QCOMPARE(d.endFault.kind, Kind::Crashed);
+    } else {
+        d.media.rest();
+    }
+    QCOMPARE(d.media.helperPid(), 0);
+    // A zombie keeps its /proc entry until it is reaped.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), kWithinMs);
 }
 
 QTEST_GUILESS_MAIN(TestMpvDevice)

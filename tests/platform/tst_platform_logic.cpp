@@ -5,6 +5,7 @@
 #include "core/Texts.h"
 #include "platform/ErrorReport.h"
 #include "platform/PowerRefusal.h"
+#include "platform/RuntimeLibrary.h"
 #include "platform/Screen.h"
 #include "platform/SecondTimer.h"
 #include "platform/WindowSystem.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void terminalText();
     void blockerNames_data();
     void blockerNames();
+    void runtimeLibrary_data();
+    void runtimeLibrary();
 };
 
 void TestPlatformLogic::errorReportText_data() {
@@ -184,6 +187,44 @@ void TestPlatformLogic::blockerNames() {
     QFETCH(QString, line);
     const Inhibitor lock{QStringLiteral("shutdown"), who, why, QStringLiteral("block"), 1000, 42};
     QCOMPARE(PowerRefusal::names({lock}), line);
+}
+
+void TestPlatformLogic::runtimeLibrary_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QString>("error");
+    const QString libc = QStringLiteral("libc.so.6");
+    const QString none = QStringLiteral("libts-no-such-library.so.1");
+    QTest::newRow("loaded") << QStringList{libc} << QByteArray("getpid") << QString();
+    QTest::newRow("the first that loads")
+        << QStringList{none, libc} << QByteArray("getpid") << QString();
+    QTest::newRow("no library") << QStringList{none} << QByteArray("getpid") << none;
+    QTest::newRow("a function missing") << QStringList{libc} << QByteArray("ts_no_such_function")
+                                        << QStringLiteral("ts_no_such_function");
+}
+
+void TestPlatformLogic::runtimeLibrary() {
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, function);
+    QFETCH(QString, error);
+    using GetPid = int();
+    GetPid* getPid = nullptr;
+    GetPid* other = nullptr;
+    RuntimeLibrary library;
+    const bool loaded = library.load(names, {{getPid, "getpid"}, {other, function.constData()}});
+    QCOMPARE(loaded, error.isEmpty());
+    QCOMPARE(library.isLoaded(), loaded);
+    if (!loaded) {
+        // The loader's words, naming what is missing; nothing half-loaded.
+        QVERIFY2(library.error().contains(error), qPrintable(library.error()));
+        QVERIFY(!getPid);
+        QVERIFY(!other);
+        return;
+    }
+    QCOMPARE(getPid(), int(QCoreApplication::applicationPid()));
+    library.unload();
+    QVERIFY(!getPid);
+    QVERIFY(!library.isLoaded());
 }
 
 QTEST_GUILESS_MAIN(TestPlatformLogic)

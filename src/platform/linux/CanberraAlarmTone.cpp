@@ -11,7 +11,7 @@ constexpr quint32 kSoundId = 1;
 
 CanberraAlarmTone::CanberraAlarmTone(Beep& fallback, std::chrono::milliseconds every,
                                      QObject* parent)
-    : QObject(parent), m_fallback(fallback), m_library(QStringLiteral("canberra"), 0) {
+    : QObject(parent), m_fallback(fallback) {
     m_tick.setInterval(every);
     connect(&m_tick, &QTimer::timeout, this, &CanberraAlarmTone::next);
 }
@@ -23,34 +23,19 @@ CanberraAlarmTone::~CanberraAlarmTone() {
 bool CanberraAlarmTone::open() {
     if (m_context)
         return true;
-    if (!m_resolved) {
-        m_resolved = true;
-        if (!m_library.load())
-            return false;
-        const auto resolve = [this](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                m_library.resolve(name));
-        };
-        resolve(m_create, "ca_context_create");
-        resolve(m_changeProps, "ca_context_change_props");
-        resolve(m_play, "ca_context_play");
-        resolve(m_playing, "ca_context_playing");
-        resolve(m_cancel, "ca_context_cancel");
-        resolve(m_destroy, "ca_context_destroy");
-    }
-    if (!m_create || !m_changeProps || !m_play || !m_playing || !m_cancel || !m_destroy)
+    if (!m_ca.load())
         return false;
-    if (m_create(&m_context) != CA_SUCCESS) {
+    if (m_ca.create(&m_context) != CA_SUCCESS) {
         m_context = nullptr;
         return false;
     }
-    m_changeProps(m_context, CA_PROP_APPLICATION_NAME, "timed-shutdown", nullptr);
+    m_ca.changeProps(m_context, CA_PROP_APPLICATION_NAME, "timed-shutdown", nullptr);
     return true;
 }
 
 void CanberraAlarmTone::close() {
     if (m_context)
-        m_destroy(m_context);
+        m_ca.destroy(m_context);
     m_context = nullptr;
 }
 
@@ -73,7 +58,7 @@ void CanberraAlarmTone::stop() {
     // Destroying the context cuts the sound short and lets the sound server
     // go: an alarm that is over holds nothing.
     if (m_context)
-        m_cancel(m_context, kSoundId);
+        m_ca.cancel(m_context, kSoundId);
     close();
 }
 
@@ -85,7 +70,7 @@ void CanberraAlarmTone::next() {
         return;
     }
     int playing = 0;
-    if (m_context && m_playing(m_context, kSoundId, &playing) == CA_SUCCESS && playing)
+    if (m_context && m_ca.playing(m_context, kSoundId, &playing) == CA_SUCCESS && playing)
         return;
     if (!playOnce()) {
         // The sound server went away: the bell goes on meanwhile, and the
@@ -99,11 +84,11 @@ void CanberraAlarmTone::next() {
 bool CanberraAlarmTone::playOnce() {
     if (!open())
         return false;
-    int r = m_play(m_context, kSoundId, CA_PROP_EVENT_ID, m_event, nullptr);
+    int r = m_ca.play(m_context, kSoundId, CA_PROP_EVENT_ID, m_event, nullptr);
     // A theme without the alarm sound still has its bell.
     if (r == CA_ERROR_NOTFOUND && qstrcmp(m_event, "bell") != 0) {
         m_event = "bell";
-        r = m_play(m_context, kSoundId, CA_PROP_EVENT_ID, m_event, nullptr);
+        r = m_ca.play(m_context, kSoundId, CA_PROP_EVENT_ID, m_event, nullptr);
     }
     return r == CA_SUCCESS;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/AlarmTone.h"
+#include "platform/linux/CanberraLibrary.h"
 
-#include <QLibrary>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -38,14 +38,7 @@ private:
     void next();
 
     Beep& m_fallback;
-    QLibrary m_library;
-    bool m_resolved = false;
-    int (*m_create)(ca_context**) = nullptr;
-    int (*m_changeProps)(ca_context*, ...) = nullptr;
-    int (*m_play)(ca_context*, quint32, ...) = nullptr;
-    int (*m_playing)(ca_context*, quint32, int*) = nullptr;
-    int (*m_cancel)(ca_context*, quint32) = nullptr;
-    int (*m_destroy)(ca_context*) = nullptr;
+    CanberraLibrary m_ca;
     ca_context* m_context = nullptr;
     bool m_sounding = false;
     const char* m_event = "alarm-clock-elapsed";

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/Beep.h"
+#include "platform/linux/CanberraLibrary.h"
 
-#include <QLibrary>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -31,12 +31,7 @@ private:
     void close();
 
     Beep& m_fallback;
-    QLibrary m_library;
-    bool m_resolved = false;
-    int (*m_create)(ca_context**) = nullptr;
-    int (*m_changeProps)(ca_context*, ...) = nullptr;
-    int (*m_play)(ca_context*, quint32, ...) = nullptr;
-    int (*m_destroy)(ca_context*) = nullptr;
+    CanberraLibrary m_ca;
     ca_context* m_context = nullptr;
     // Destroying the context cuts its sounds short: it goes a while after
     // the last one, so an idle program holds no sound-server connection.

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/linux/DesktopIdleInhibitor.h"
 
-#include <QDBusMessage>
-#include <QDBusObjectPath>
+#include "LogindManagerProxy.h"
+#include "PortalInhibitProxy.h"
+#include "platform/Logging.h"
+#include "platform/linux/Logind.h"
+#include "platform/linux/PortalRequest.h"
+
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 namespace {
-const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString kInhibit = QStringLiteral("org.freedesktop.portal.Inhibit");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-const QString kLogin = QStringLiteral("org.freedesktop.login1");
-const QString kLoginPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 // The portal's flag for the session going idle.
 constexpr uint kIdle = 8;
 // A portal that does not answer in this time is taken as none.
@@ -23,7 +20,10 @@ constexpr int kAnswerMs = 5000;
 DesktopIdleInhibitor::DesktopIdleInhibitor(const QDBusConnection& session,
                                            const QDBusConnection& system, QString who,
                                            QObject* parent)
-    : QObject(parent), m_session(session), m_system(system), m_who(std::move(who)) {}
+    : QObject(parent), m_session(session), m_system(system), m_who(std::move(who)),
+      m_portal(
+          new PortalInhibitProxy(PortalRequest::kService, PortalRequest::kPath, session, this)),
+      m_logind(new LogindManagerProxy(Logind::kService, Logind::kPath, system, this)) {}
 
 DesktopIdleInhibitor::~DesktopIdleInhibitor() {
     release();
@@ -38,75 +38,65 @@ void DesktopIdleInhibitor::hold(const QString& reason) {
 
 void DesktopIdleInhibitor::release() {
     ++m_round;
-    if (!m_request.isEmpty())
-        closeRequest(std::exchange(m_request, QString()));
-    listenTo(QString());
+    dropRequest();
     m_lock = QDBusUnixFileDescriptor();
     m_held = Held::Nothing;
+}
+
+void DesktopIdleInhibitor::dropRequest() {
+    if (!m_request)
+        return;
+    disconnect(m_request, nullptr, this, nullptr);
+    std::exchange(m_request, nullptr)->close();
 }
 
 void DesktopIdleInhibitor::askPortal() {
     // No bus: a pending call would never finish.
     if (!m_session.isConnected()) {
+        qCWarning(lcIdle, "No session bus for the portal's idle lock: asking logind");
         askLogind();
         return;
     }
-    const QString token = QStringLiteral("timed_shutdown_%1").arg(m_round);
-    // The portal may answer on the request before the call returns: listen
-    // where it will be.
-    const QString sender = m_session.baseService().mid(1).replace(u'.', u'_');
-    listenTo(kPortalPath + QStringLiteral("/request/") + sender + u'/' + token);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kPortal, kPortalPath, kInhibit, QStringLiteral("Inhibit"));
-    call << QString() << kIdle
-         << QVariantMap{{QStringLiteral("reason"), m_reason},
-                        {QStringLiteral("handle_token"), token}};
-    const quint64 asked = m_round;
-    auto* watcher = new QDBusPendingCallWatcher(m_session.asyncCall(call, kAnswerMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, asked](QDBusPendingCallWatcher* w) { portalAnswered(w, asked); });
+    m_request =
+        new PortalRequest(m_session, QStringLiteral("timed_shutdown_%1").arg(m_round), this);
+    connect(m_request, &PortalRequest::named, this, [this] {
+        m_held = Held::Portal;
+        qCInfo(lcIdle, "The idle lock is held by the portal");
+    });
+    connect(m_request, &PortalRequest::failed, this, [this](const QDBusError& error) {
+        qCWarning(lcIdle, "The portal did not take the idle lock (%s): asking logind",
+                  qUtf8Printable(error.name()));
+        dropRequest();
+        askLogind();
+    });
+    connect(m_request, &PortalRequest::responded, this,
+            [this](uint response) { portalRefused(response); });
+    const QVariantMap options{{QStringLiteral("reason"), m_reason},
+                              {QStringLiteral("handle_token"), m_request->token()}};
+    m_request->ask(*m_portal, kAnswerMs,
+                   [this, options] { return m_portal->Inhibit(QString(), kIdle, options); });
 }
 
-void DesktopIdleInhibitor::portalAnswered(QDBusPendingCallWatcher* watcher, quint64 asked) {
-    watcher->deleteLater();
-    const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-    if (reply.isError()) {
-        if (asked == m_round)
-            askLogind();
-        return;
-    }
-    const QString request = reply.value().path();
-    if (asked != m_round) {
-        closeRequest(request);
-        return;
-    }
-    m_request = request;
-    m_held = Held::Portal;
-    listenTo(request);
-}
-
-void DesktopIdleInhibitor::portalResponse(uint response, const QVariantMap& results) {
-    Q_UNUSED(results);
+void DesktopIdleInhibitor::portalRefused(uint response) {
     // 0: held. Anything else: the portal would not; logind may.
     if (response == 0 || m_held == Held::Logind || m_held == Held::Nothing)
         return;
+    qCWarning(lcIdle, "The portal refused the idle lock (response %u): asking logind", response);
     ++m_round;
-    listenTo(QString());
-    m_request.clear();
+    dropRequest();
     m_held = Held::Asking;
     askLogind();
 }
 
 void DesktopIdleInhibitor::askLogind() {
     if (!m_system.isConnected()) {
+        qCWarning(lcIdle, "No system bus for logind's idle lock: the desktop may go idle");
         m_held = Held::Nothing;
         return;
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kLogin, kLoginPath, kManager, QStringLiteral("Inhibit"));
-    call << QStringLiteral("idle") << m_who << m_reason << QStringLiteral("block");
     const quint64 asked = m_round;
-    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_logind->Inhibit(QStringLiteral("idle"), m_who, m_reason, QStringLiteral("block")), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, asked](QDBusPendingCallWatcher* w) { logindAnswered(w, asked); });
 }
@@ -119,29 +109,12 @@ void DesktopIdleInhibitor::logindAnswered(QDBusPendingCallWatcher* watcher, quin
     if (asked != m_round)
         return;
     if (reply.isError() || !reply.value().isValid()) {
+        qCWarning(lcIdle, "logind did not take the idle lock (%s): the desktop may go idle",
+                  reply.isError() ? qUtf8Printable(reply.error().name()) : "no lock");
         m_held = Held::Nothing;
         return;
     }
     m_lock = reply.value();
     m_held = Held::Logind;
-}
-
-void DesktopIdleInhibitor::listenTo(const QString& request) {
-    if (request == m_listening)
-        return;
-    const QString response = QStringLiteral("Response");
-    if (!m_listening.isEmpty()) {
-        m_session.disconnect(kPortal, m_listening, kRequest, response, this,
-                             SLOT(portalResponse(uint, QVariantMap)));
-    }
-    m_listening = request;
-    if (!request.isEmpty()) {
-        m_session.connect(kPortal, request, kRequest, response, this,
-                          SLOT(portalResponse(uint, QVariantMap)));
-    }
-}
-
-void DesktopIdleInhibitor::closeRequest(const QString& request) {
-    m_session.send(
-        QDBusMessage::createMethodCall(kPortal, request, kRequest, QStringLiteral("Close")));
+    qCInfo(lcIdle, "The idle lock is held by logind");
 }

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QVariantMap>
 
+class LogindManagerProxy;
+class PortalInhibitProxy;
+class PortalRequest;
 class QDBusPendingCallWatcher;
 
 // The idle lock through xdg-desktop-portal's Inhibit (the Idle flag) on the
@@ -28,16 +31,13 @@ public:
     enum class Held { Nothing, Asking, Portal, Logind };
     Held held() const { return m_held; }
 
-private Q_SLOTS:
-    void portalResponse(uint response, const QVariantMap& results);
-
 private:
     void askPortal();
     void askLogind();
-    void portalAnswered(QDBusPendingCallWatcher* watcher, quint64 asked);
+    void portalRefused(uint response);
     void logindAnswered(QDBusPendingCallWatcher* watcher, quint64 asked);
-    void listenTo(const QString& request);
-    void closeRequest(const QString& request);
+    // Lets the portal's request go, now or when its call returns.
+    void dropRequest();
 
     QDBusConnection m_session;
     QDBusConnection m_system;
@@ -47,7 +47,9 @@ private:
     // given back at once.
     quint64 m_round = 0;
     Held m_held = Held::Nothing;
-    QString m_request; // the portal's request object while it holds the lock
-    QString m_listening;
+    PortalInhibitProxy* m_portal;
+    LogindManagerProxy* m_logind;
+    // The portal's request: asked for, or holding the lock.
+    PortalRequest* m_request = nullptr;
     QDBusUnixFileDescriptor m_lock; // logind's lock, released when closed
 };

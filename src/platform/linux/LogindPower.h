@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class LogindManagerProxy;
+class QDBusPendingCall;
+
 // Power through systemd-logind on the system bus. This is the program's only
 // way to switch the machine off.
 class LogindPower : public QObject, public Power {
@@ -28,10 +31,16 @@ private Q_SLOTS:
                            const QStringList& invalidated);
 
 private:
-    void call(const QString& method, const QVariantList& args, bool interactive, int timeoutMs,
+    // Answers `done` with what `send` asked of logind, or at once when there
+    // is no bus.
+    void call(const QString& method, int timeoutMs, const std::function<QDBusPendingCall()>& send,
               std::function<void(const PowerResult&, const QDBusMessage&)> done);
+    // A power request, which may be allowed to ask for a password.
+    QDBusPendingCall powerRequest(const QString& method, const QVariantList& args, bool interactive,
+                                  int timeoutMs);
 
     QDBusConnection m_bus;
+    LogindManagerProxy* m_manager;
     std::function<void(bool)> m_sleepHandler;
     std::function<void()> m_inhibitorsChanged;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mpv/HelperMediaDevice.h"
 
+#include "platform/Logging.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
@@ -20,14 +22,17 @@ extern char** environ;
 namespace {
 using Kind = MediaDevice::Fault::Kind;
 
+namespace Verb = HelperProtocol::Verb;
+
 std::optional<Kind> kindOf(const QByteArray& word) {
-    if (word == "missing")
+    namespace Word = HelperProtocol::FaultKind;
+    if (word == Word::Missing)
         return Kind::Missing;
-    if (word == "notfile")
+    if (word == Word::NotFile)
         return Kind::NotAFile;
-    if (word == "output")
+    if (word == Word::Output)
         return Kind::Output;
-    if (word == "unplayable")
+    if (word == Word::Unplayable)
         return Kind::Unplayable;
     return std::nullopt;
 }
@@ -47,9 +52,12 @@ struct HelperMediaDevice::Helper {
     HelperProtocol::Reader reader;
     QByteArray unsent;
     std::unique_ptr<QSocketNotifier> writable;
+    // Without a pidfd: looks for the end of a helper that went.
+    std::unique_ptr<QTimer> reaper;
     bool reaped = false;
 
     ~Helper() {
+        reaper.reset();
         readable.reset();
         writable.reset();
         exited.reset();
@@ -61,8 +69,9 @@ struct HelperMediaDevice::Helper {
     // The process's end: a crash's signal, or empty for a plain exit.
     QString reap() {
         siginfo_t info{};
-        if (reaped || ::waitid(P_PIDFD, id_t(pidfd), &info, WEXITED | WNOHANG) != 0 ||
-            info.si_pid == 0)
+        const int r = pidfd >= 0 ? ::waitid(P_PIDFD, id_t(pidfd), &info, WEXITED | WNOHANG)
+                                 : ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG);
+        if (reaped || r != 0 || info.si_pid == 0)
             return {};
         reaped = true;
         if (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED)
@@ -142,7 +151,13 @@ bool HelperMediaDevice::ensureHelper(Fault& fault) {
     auto helper = std::make_unique<Helper>();
     helper->pid = pid;
     helper->socket = pair[0];
-    helper->pidfd = pidfdOpen(pid);
+    // The seam stands for a kernel without pidfd_open.
+    helper->pidfd = m_options.pidfd ? pidfdOpen(pid) : (errno = ENOSYS, -1);
+    if (helper->pidfd < 0)
+        qCWarning(
+            lcMusic,
+            "The music helper %lld has no pidfd (%s): its end is looked for by its process id",
+            qint64(pid), std::strerror(errno));
     ::fcntl(helper->socket, F_SETFL, ::fcntl(helper->socket, F_GETFL) | O_NONBLOCK);
     helper->readable = std::make_unique<QSocketNotifier>(helper->socket, QSocketNotifier::Read);
     connect(helper->readable.get(), &QSocketNotifier::activated, this,
@@ -189,26 +204,24 @@ void HelperMediaDevice::flush() {
     h.writable.reset();
 }
 
-void HelperMediaDevice::load(qint64 startMs) {
+void HelperMediaDevice::load(qint64 startMs, Load how) {
+    m_load = how;
     Fault fault;
     if (!ensureHelper(fault)) {
         failOpenOrPlay(fault);
         return;
     }
     ++m_loadId;
-    m_load = Load::Loading;
-    send("open", QByteArray::number(m_loadId) + ' ' + QByteArray::number(startMs) + ' ' + m_path);
+    send(Verb::Open,
+         QByteArray::number(m_loadId) + ' ' + QByteArray::number(startMs) + ' ' + m_path);
     watch(m_options.openTimeoutMs);
 }
 
 void HelperMediaDevice::open(const QByteArray& path) {
     close();
+    reset();
     m_path = path;
-    m_position = 0;
-    m_length = 0;
-    m_mode = Mode::Stopped;
-    m_reportOpen = true;
-    load(0);
+    load(0, Load::Opening);
 }
 
 void HelperMediaDevice::play() {
@@ -219,10 +232,10 @@ void HelperMediaDevice::play() {
     m_restTimer.stop();
     m_mode = Mode::Playing;
     if (m_load == Load::Away)
-        load(m_position);
+        load(m_position, Load::Reloading);
     if (m_mode != Mode::Playing)
         return; // the helper could not start
-    send("play");
+    send(Verb::Play);
     if (m_load == Load::Loaded)
         watch(m_options.stallTimeoutMs);
 }
@@ -230,7 +243,7 @@ void HelperMediaDevice::play() {
 void HelperMediaDevice::pause() {
     if (m_mode != Mode::Playing)
         return;
-    send("pause");
+    send(Verb::Pause);
     m_mode = Mode::Paused;
     if (m_load == Load::Loaded)
         m_watchdog.stop();
@@ -250,9 +263,9 @@ void HelperMediaDevice::seekToStart() {
         return;
     endPlay(PlayEnd::CutShort);
     m_position = 0;
-    if (m_load == Load::Loaded || m_load == Load::Loading) {
-        send("pause");
-        send("seek", "0");
+    if (m_load == Load::Loaded || loading()) {
+        send(Verb::Pause);
+        send(Verb::Seek, "0");
     }
     idle();
 }
@@ -265,23 +278,28 @@ void HelperMediaDevice::close() {
     if (m_path.isEmpty())
         return;
     endPlay(PlayEnd::CutShort);
-    if (m_load == Load::Loaded || m_load == Load::Loading)
-        send("stop");
+    if (m_load == Load::Loaded || loading())
+        send(Verb::Stop);
+    reset();
+    idle();
+}
+
+void HelperMediaDevice::reset() {
+    // Answers to a load before this one are dropped.
     ++m_loadId;
     m_path.clear();
     m_load = Load::None;
-    m_reportOpen = false;
+    m_mode = Mode::Stopped;
     m_position = 0;
     m_length = 0;
     m_watchdog.stop();
-    idle();
 }
 
 void HelperMediaDevice::rest() {
     m_restTimer.stop();
     if (m_mode == Mode::Playing || !m_helper)
         return;
-    if (m_load == Load::Loading)
+    if (loading())
         return; // its answer comes first
     endHelper(false);
     if (!m_path.isEmpty())
@@ -306,22 +324,45 @@ void HelperMediaDevice::endHelper(bool kill) {
     // children for us: a helper that goes is waited for when it has ended,
     // never on this thread's time.
     ::shutdown(going->socket, SHUT_RDWR);
-    if (going->reaped || !going->exited)
-        return;
+    if (!going->reaped)
+        reapWhenEnded(std::move(going));
+}
+
+void HelperMediaDevice::reapWhenEnded(std::unique_ptr<Helper> going) {
     Helper* h = going.get();
-    disconnect(h->exited.get(), nullptr, this, nullptr);
-    connect(h->exited.get(), &QSocketNotifier::activated, this, [this, h] {
-        h->reap();
-        h->exited->setEnabled(false);
-        QMetaObject::invokeMethod(
-            this,
-            [this, h] {
-                std::erase_if(m_going,
-                              [h](const std::unique_ptr<Helper>& g) { return g.get() == h; });
-            },
-            Qt::QueuedConnection);
-    });
+    if (h->exited) {
+        disconnect(h->exited.get(), nullptr, this, nullptr);
+        connect(h->exited.get(), &QSocketNotifier::activated, this, [this, h] {
+            h->reap();
+            h->exited->setEnabled(false);
+            forget(h);
+        });
+    } else {
+        // Nothing tells its end: looked for at growing intervals, at most a
+        // second apart, until it is reaped.
+        h->reaper = std::make_unique<QTimer>();
+        h->reaper->setSingleShot(true);
+        connect(h->reaper.get(), &QTimer::timeout, this, [this, h] {
+            h->reap();
+            if (h->reaped)
+                forget(h);
+            else
+                h->reaper->start(qMin(h->reaper->interval() * 2, 1000));
+        });
+        h->reaper->start(10);
+    }
     m_going.push_back(std::move(going));
+}
+
+void HelperMediaDevice::forget(Helper* going) {
+    // Not while its own notifier or timer is being delivered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, going] {
+            std::erase_if(m_going,
+                          [going](const std::unique_ptr<Helper>& g) { return g.get() == going; });
+        },
+        Qt::QueuedConnection);
 }
 
 void HelperMediaDevice::watch(int ms) {
@@ -334,7 +375,7 @@ void HelperMediaDevice::onWatchdog() {
         watch(m_options.stallTimeoutMs);
         return;
     }
-    if (m_load != Load::Loading && !(m_load == Load::Loaded && m_mode == Mode::Playing))
+    if (!loading() && !(m_load == Load::Loaded && m_mode == Mode::Playing))
         return;
     // A helper held stopped is the player's own fault, not the disk's.
     if (const std::optional<int> signal = m_helper ? m_helper->stopSignal() : std::nullopt)
@@ -387,74 +428,75 @@ void HelperMediaDevice::onExited() {
 
 void HelperMediaDevice::lose(const Fault& fault) {
     if (m_helper)
-        qWarning("The music helper %lld %s%s%s", qint64(m_helper->pid),
-                 MediaDevice::Fault::logName(fault.kind), fault.detail.isEmpty() ? "" : ": ",
-                 qUtf8Printable(fault.detail));
+        qCWarning(lcMusic, "The music helper %lld %s%s%s", qint64(m_helper->pid),
+                  MediaDevice::Fault::logName(fault.kind), fault.detail.isEmpty() ? "" : ": ",
+                  qUtf8Printable(fault.detail));
     endHelper(true);
     if (m_path.isEmpty())
         return;
-    const Load was = m_load;
+    if (m_load == Load::Opening) {
+        failOpenOrPlay(fault);
+        return;
+    }
+    const bool wasLoading = m_load == Load::Reloading;
     m_load = Load::Away;
-    if (was == Load::Loading || m_mode == Mode::Playing)
+    if (wasLoading || m_mode == Mode::Playing)
         failOpenOrPlay(fault);
 }
 
 void HelperMediaDevice::failOpenOrPlay(const Fault& fault) {
     m_watchdog.stop();
-    if (m_reportOpen) {
+    if (m_load == Load::Opening) {
         // The open failed: nothing is open, and no play ran.
-        m_reportOpen = false;
-        ++m_loadId;
-        m_path.clear();
-        m_load = Load::None;
-        m_mode = Mode::Stopped;
+        reset();
         idle();
         if (m_onOpen)
             m_onOpen(fault);
         return;
     }
-    if (m_load == Load::Loading)
+    if (m_load == Load::Reloading)
         m_load = Load::Away;
     endPlay(PlayEnd::Failed, fault);
 }
 
 void HelperMediaDevice::handle(const HelperProtocol::Message& message) {
     const QList<QByteArray> f = message.fields(2);
-    if (message.verb == "ready")
+    if (message.verb == Verb::Ready)
         return;
-    if (message.verb == "nolib") {
+    if (message.verb == Verb::NoLib) {
         lose({Kind::NoLibrary, QString::fromUtf8(message.payload)});
         return;
     }
     if (f[0].toULongLong() != m_loadId || m_path.isEmpty())
         return;
-    if (message.verb == "opened") {
+    if (message.verb == Verb::Opened) {
+        const bool forCaller = m_load == Load::Opening;
         m_load = Load::Loaded;
         m_length = f[1].toLongLong();
         if (m_mode == Mode::Playing)
             watch(m_options.stallTimeoutMs);
         else
             m_watchdog.stop();
-        if (std::exchange(m_reportOpen, false) && m_onOpen)
+        if (forCaller && m_onOpen)
             m_onOpen(std::nullopt);
         idle();
-    } else if (message.verb == "failed" || message.verb == "error") {
+    } else if (message.verb == Verb::Failed || message.verb == Verb::Error) {
         const QList<QByteArray> g = message.fields(2);
         const Fault fault{kindOf(g[1]).value_or(Kind::Unplayable), QString::fromUtf8(g[2])};
         // A sound system that failed may come back: the next try gets a
         // fresh helper.
         if (fault.kind == Kind::Output)
             endHelper(true);
-        if (message.verb == "failed") {
+        if (message.verb == Verb::Failed) {
             failOpenOrPlay(fault);
         } else {
             m_load = Load::Away;
             if (m_mode == Mode::Playing)
                 failOpenOrPlay(fault);
         }
-    } else if (message.verb == "position") {
+    } else if (message.verb == Verb::Position) {
         m_position = f[1].toLongLong();
-    } else if (message.verb == "ended") {
+    } else if (message.verb == Verb::Ended) {
         m_length = qMax(m_length, f[1].toLongLong());
         m_position = m_length;
         m_watchdog.stop();

@@ -38,6 +38,9 @@ public:
         // How long an open may take, and a play may go without moving on.
         int openTimeoutMs = 8000;
         int stallTimeoutMs = 5000;
+        // Whether a helper's end is watched through a pidfd; without one (a
+        // kernel before 5.3) a helper that goes is looked for until reaped.
+        bool pidfd = true;
     };
 
     HelperMediaDevice();
@@ -62,14 +65,19 @@ public:
 
 private:
     struct Helper;
-    // Where the open file is.
-    enum class Load { None, Loading, Loaded, Away };
+    // Where the open file is: nothing open; being loaded for the caller's
+    // open (whose answer is the caller's) or back into a fresh helper; in the
+    // helper; or open but in no helper.
+    enum class Load { None, Opening, Reloading, Loaded, Away };
 
+    // Nothing is open.
+    void reset();
+    bool loading() const { return m_load == Load::Opening || m_load == Load::Reloading; }
     bool ensureHelper(Fault& fault);
     void send(QByteArrayView verb, QByteArrayView payload = {});
     void flush();
     // Loads the open file into the helper at `startMs`.
-    void load(qint64 startMs);
+    void load(qint64 startMs, Load how);
     void onReadable();
     void onExited();
     void handle(const HelperProtocol::Message& message);
@@ -77,6 +85,9 @@ private:
     void lose(const Fault& fault);
     void failOpenOrPlay(const Fault& fault);
     void endHelper(bool kill);
+    // A helper that went is waited for once it has ended.
+    void reapWhenEnded(std::unique_ptr<Helper> going);
+    void forget(Helper* going);
     void endPlay(PlayEnd end, const Fault& fault = {});
     void watch(int ms);
     void onWatchdog();
@@ -90,8 +101,6 @@ private:
     // Every load has an id; answers to older ones are dropped.
     quint64 m_loadId = 0;
     Load m_load = Load::None;
-    // The open's answer is for the caller (not a reload of a resting file).
-    bool m_reportOpen = false;
     Mode m_mode = Mode::Stopped;
     qint64 m_position = 0;
     qint64 m_length = 0;

@@ -27,6 +27,32 @@
 // Kinds: missing, notfile, unplayable, output (the sound system failed).
 namespace HelperProtocol {
 
+// The verbs, as the header line spells them.
+namespace Verb {
+// The program's.
+inline constexpr char Open[] = "open";
+inline constexpr char Play[] = "play";
+inline constexpr char Pause[] = "pause";
+inline constexpr char Seek[] = "seek";
+inline constexpr char Stop[] = "stop";
+// The helper's.
+inline constexpr char Ready[] = "ready";
+inline constexpr char NoLib[] = "nolib";
+inline constexpr char Opened[] = "opened";
+inline constexpr char Failed[] = "failed";
+inline constexpr char Position[] = "position";
+inline constexpr char Ended[] = "ended";
+inline constexpr char Error[] = "error";
+} // namespace Verb
+
+// The kinds of fault that failed and error name.
+namespace FaultKind {
+inline constexpr char Missing[] = "missing";
+inline constexpr char NotFile[] = "notfile";
+inline constexpr char Unplayable[] = "unplayable";
+inline constexpr char Output[] = "output";
+} // namespace FaultKind
+
 // The option that makes the program's executable the helper.
 inline constexpr const char* kOption = "--music-helper";
 // The helper's end of the socket.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/RuntimeLibrary.h"
+
 #include <QString>
 #include <memory>
 #include <mpv/client.h>
@@ -16,7 +18,6 @@ public:
 
     // The loaded library, or nullptr with the loader's reason in `error`.
     static std::unique_ptr<MpvLibrary> load(const QString& fileName, QString& error);
-    ~MpvLibrary();
     MpvLibrary(const MpvLibrary&) = delete;
     MpvLibrary& operator=(const MpvLibrary&) = delete;
 
@@ -37,7 +38,7 @@ public:
     decltype(&::mpv_set_property) setProperty = nullptr;
 
 private:
-    explicit MpvLibrary(void* handle) : m_handle(handle) {}
+    MpvLibrary() = default;
 
-    void* m_handle;
+    RuntimeLibrary m_library;
 };

@@ -19,6 +19,8 @@
 
 namespace {
 using HelperProtocol::Message;
+namespace Verb = HelperProtocol::Verb;
+namespace FaultKind = HelperProtocol::FaultKind;
 
 // Every sound server of Linux desktops speaks PulseAudio's protocol (PipeWire
 // through pipewire-pulse); ALSA is for machines without one. mpv would try
@@ -134,14 +136,14 @@ int Helper::run(const QString& library) {
     QString error;
     m_lib = MpvLibrary::load(library, error);
     if (!m_lib) {
-        send("nolib", error.toUtf8());
+        send(Verb::NoLib, error.toUtf8());
         return 0;
     }
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0 || !createPlayer()) {
-        send("nolib", m_mpv ? QByteArray("libmpv could not start") : QByteArray());
+        send(Verb::NoLib, m_mpv ? QByteArray("libmpv could not start") : QByteArray());
         return 0;
     }
-    send("ready");
+    send(Verb::Ready);
     HelperProtocol::Reader reader;
     for (;;) {
         pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
@@ -178,27 +180,27 @@ int Helper::run(const QString& library) {
 }
 
 void Helper::handle(const Message& message) {
-    if (message.verb == "open") {
+    if (message.verb == Verb::Open) {
         const QList<QByteArray> f = message.fields(2);
         open(f[0], f[1].toLongLong(), f[2]);
-    } else if (message.verb == "play") {
+    } else if (message.verb == Verb::Play) {
         if (!m_loaded && !m_loading)
             return;
         m_playing = true;
         setPaused(false);
-    } else if (message.verb == "pause") {
+    } else if (message.verb == Verb::Pause) {
         setPaused(true);
         if (m_playing && m_loaded)
             sendPosition();
         m_playing = false;
-    } else if (message.verb == "seek") {
+    } else if (message.verb == Verb::Seek) {
         if (!m_loaded)
             return;
         const QByteArray seconds =
             QByteArray::number(double(message.payload.toLongLong()) / 1000.0, 'f', 3);
         const char* seek[] = {"seek", seconds.constData(), "absolute", nullptr};
         m_lib->command(m_mpv, seek);
-    } else if (message.verb == "stop") {
+    } else if (message.verb == Verb::Stop) {
         m_playing = false;
         m_loading = m_loaded = false;
         m_entry = 0;
@@ -219,12 +221,13 @@ void Helper::open(const QByteArray& id, qint64 startMs, const QByteArray& path) 
     struct stat st {};
     if (::stat(path.constData(), &st) != 0) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
-        send("failed", id + (missing ? " missing " : " unplayable ") + std::strerror(errno));
+        send(Verb::Failed, id + ' ' + (missing ? FaultKind::Missing : FaultKind::Unplayable) + ' ' +
+                               std::strerror(errno));
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        send("failed",
-             id + " notfile " + QByteArray(S_ISDIR(st.st_mode) ? "directory" : "special file"));
+        send(Verb::Failed, id + ' ' + FaultKind::NotFile + ' ' +
+                               QByteArray(S_ISDIR(st.st_mode) ? "directory" : "special file"));
         return;
     }
     // An absolute path is always a local file to mpv, never a URL, a
@@ -241,7 +244,7 @@ void Helper::open(const QByteArray& id, qint64 startMs, const QByteArray& path) 
     const char* load[] = {"loadfile", absolute.constData(), "replace", nullptr};
     mpv_node reply;
     if (const int r = m_lib->commandRet(m_mpv, load, &reply); r < 0) {
-        fail("failed", r);
+        fail(Verb::Failed, r);
         return;
     }
     if (reply.format == MPV_FORMAT_NODE_MAP) {
@@ -255,7 +258,8 @@ void Helper::open(const QByteArray& id, qint64 startMs, const QByteArray& path) 
 }
 
 void Helper::fail(QByteArrayView verb, int mpvError) {
-    const QByteArray kind = mpvError == MPV_ERROR_AO_INIT_FAILED ? "output" : "unplayable";
+    const QByteArray kind =
+        mpvError == MPV_ERROR_AO_INIT_FAILED ? FaultKind::Output : FaultKind::Unplayable;
     send(verb, m_id + ' ' + kind + ' ' + m_lib->errorString(mpvError));
     m_playing = false;
     m_loading = m_loaded = false;
@@ -279,10 +283,10 @@ void Helper::handleEvent(const mpv_event& event) {
         if (m_loading) {
             // Anything but an error here is a directory or a playlist that
             // mpv would open in its place: not a music file.
-            fail("failed",
+            fail(Verb::Failed,
                  end->reason == MPV_END_FILE_REASON_ERROR ? end->error : MPV_ERROR_UNKNOWN_FORMAT);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            fail("error", end->error);
+            fail(Verb::Error, end->error);
         }
         return;
     }
@@ -299,7 +303,7 @@ void Helper::handleEvent(const mpv_event& event) {
     if (event.event_id == MPV_EVENT_PROPERTY_CHANGE && event.reply_userdata == kEofReached &&
         m_loaded && m_playing && flag("eof-reached")) {
         m_playing = false;
-        send("ended", m_id + ' ' + QByteArray::number(milliseconds("duration")));
+        send(Verb::Ended, m_id + ' ' + QByteArray::number(milliseconds("duration")));
     }
 }
 
@@ -310,7 +314,7 @@ void Helper::tellLoaded() {
     if (!ready || flag("seeking"))
         return;
     m_loading = false;
-    send("opened", m_id + ' ' + QByteArray::number(milliseconds("duration")));
+    send(Verb::Opened, m_id + ' ' + QByteArray::number(milliseconds("duration")));
     if (m_playing)
         setPaused(false);
 }
@@ -338,7 +342,7 @@ void Helper::sendPosition() {
     qint64 position = milliseconds("time-pos");
     if (flag("eof-reached"))
         position = qMax(position, milliseconds("duration"));
-    send("position", m_id + ' ' + QByteArray::number(position));
+    send(Verb::Position, m_id + ' ' + QByteArray::number(position));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "platform/qt/QtTrayHost.h"
 
 #include "core/IconFile.h"
+#include "platform/Logging.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -40,7 +41,14 @@ bool QtTrayHost::add(const Record& record) {
     show(record);
     // Shown even without an area: Qt docks it when one appears.
     m_icon->show();
-    return inNotificationArea();
+    const bool docked = inNotificationArea();
+    if (!docked)
+        qCWarning(lcTray, "No notification area: the icon is docked when one appears");
+    else if (m_statusNotifierItem)
+        qCInfo(lcTray, "The icon is a StatusNotifierItem");
+    else
+        qCInfo(lcTray, "The icon is an XEmbed tray icon");
+    return docked;
 }
 
 bool QtTrayHost::modify(const Record& record) {
