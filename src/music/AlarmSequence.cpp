@@ -49,7 +49,6 @@ AlarmSequence::AlarmSequence(const Platform& platform, AlarmControls& controls, 
       OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), RetryTimer(new QTimer(this)),
       m_platform(platform), m_controls(controls) {
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
-    MediaPlayer1->Shareable = true;
     RetryTimer->setObjectName(QStringLiteral("RetryTimer"));
     RetryTimer->setSingleShot(true);
     RetryTimer->setInterval(2000);

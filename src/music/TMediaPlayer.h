@@ -24,8 +24,6 @@ public:
     QString FileName;
     // When Play starts at the end of the file, start from the beginning.
     bool AutoRewind = true;
-    // Opened devices may be shared with other programs.
-    bool Shareable = false;
     // Runs after every completion notification, once its result is stored.
     std::function<void()> OnNotify;
     // A file the player could not open, or a play that failed, and why.

@@ -214,7 +214,6 @@ void TAnimTrayIcon::FillTrayRecord() {
 bool TAnimTrayIcon::ShowTrayMenu(int X, int Y) {
     if (!m_active || !m_popupMenu || !m_popupMenu->AutoPopup)
         return false;
-    m_popupMenu->PopupComponent = this;
     if (!m_destroying)
         m_popupMenu->cancelModes();
     m_popupMenu->popupAndWait(QPoint(X, Y));

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QPoint>
 
-class TAnimTrayIcon;
-
 // The tray icon's context menu as the icon sees it. The window that owns the
 // menu implements it; destroying it clears the icon's reference.
 class TrayMenu : public QObject {
@@ -15,8 +13,6 @@ public:
 
     // The menu pops up by itself on a right click.
     bool AutoPopup = true;
-    // The icon that popped the menu up last.
-    const TAnimTrayIcon* PopupComponent = nullptr;
 
     // Clicks the first top-level item that is the default item and enabled;
     // false when there is none.

@@ -62,7 +62,6 @@ void TestAlarm::transport() {
     r.run(&AlarmSequence::stop);
     QCOMPARE(r.controls.look, kStopped);
     QVERIFY(!r.alarm.MediaPlayer1->isOpen());
-    QVERIFY(r.alarm.MediaPlayer1->Shareable);
     QVERIFY(r.fake.dialogs.errors().isEmpty());
 }
 

@@ -98,7 +98,6 @@ void TestMediaPlayer::defaults() {
     Rig r;
     TMediaPlayer player(r.media);
     QVERIFY(player.AutoRewind);
-    QVERIFY(!player.Shareable);
     QVERIFY(!player.isOpen());
     QVERIFY(player.FileName.isEmpty());
 }

@@ -230,8 +230,7 @@ void TestTray::listOperations() {
     QCOMPARE(errorOf([&] { list.icon(3); }), QStringLiteral("清單索引超出範圍 (3)"));
     QCOMPARE(errorOf([&] { list.icon(-1); }), QStringLiteral("清單索引超出範圍 (-1)"));
     QCOMPARE(errorOf([&] { list.setIcon(5, *a); }), QStringLiteral("清單索引超出範圍 (5)"));
-    QCOMPARE(errorOf([&] { list.insert(4, a.get()); }),
-             QStringLiteral("清單索引超出範圍 (4)"));
+    QCOMPARE(errorOf([&] { list.insert(4, a.get()); }), QStringLiteral("清單索引超出範圍 (4)"));
     QCOMPARE(errorOf([&] { list.remove(3); }), QStringLiteral("清單索引超出範圍 (3)"));
     QCOMPARE(list.count(), 3);
 
@@ -248,9 +247,8 @@ void TestTray::listOperations() {
     QCOMPARE(list.icon(3)->data(), readFile(resource(QStringLiteral("app.ico"))));
     QCOMPARE(errorOf([&] { list.addResource(QStringLiteral(":/no/such.ico")); }),
              QStringLiteral("找不到資源 :/no/such.ico"));
-    QCOMPARE(
-        errorOf([&] { list.insertResource(0, resource(QStringLiteral("frames.iconlist"))); }),
-        QStringLiteral("找不到資源 %1").arg(resource(QStringLiteral("frames.iconlist"))));
+    QCOMPARE(errorOf([&] { list.insertResource(0, resource(QStringLiteral("frames.iconlist"))); }),
+             QStringLiteral("找不到資源 %1").arg(resource(QStringLiteral("frames.iconlist"))));
     QCOMPARE(list.count(), 4);
 }
 
@@ -618,7 +616,6 @@ void TestTray::menuRules() {
     r.host.send({M::RButtonUp});
     QCOMPARE(r.events.join(u'|'), QStringLiteral("menu 7,9|up right R"));
     QCOMPARE(menu->cancels, 1);
-    QCOMPARE(menu->PopupComponent, &r.tray);
 
     // The menu's enabled default item stands in for the double-click event.
     r.events.clear();

@@ -314,10 +314,6 @@ void TForm1::Timer1Timer() {
     m_schedule->tick(m_notebook.dateSeparator());
 }
 
-void TForm1::AdjustToken() {
-    m_schedule->adjustToken();
-}
-
 QDate TForm1::targetDate() const {
     return DateTimePicker1->date();
 }

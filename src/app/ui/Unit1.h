@@ -143,7 +143,6 @@ public:
     void MusicCkboxClick();
     void ImgBtn2Click();
     void Timer1Timer();
-    void AdjustToken();
 
     // Alarm player (Unit1Player.cpp).
     void ImgBtn1Click();

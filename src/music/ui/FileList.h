@@ -42,7 +42,6 @@ public:
 
     // Lists through `model` from now on; the list takes it.
     void setFileModel(FileListModel* model);
-    FileListModel* fileModel() const { return m_model; }
 
 Q_SIGNALS:
     void listed();
