@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -14,6 +15,36 @@ constexpr int kSlideStepMs = 25;
 
 using PopupGeometry::bottom;
 using PopupGeometry::right;
+
+// How a popup slides on each panel edge: along which axis, and from which
+// side. One sliding from the far side (right or bottom) keeps that side put
+// and grows or shrinks towards the near one.
+struct Slide {
+    bool horizontal;
+    bool fromFar;
+};
+constexpr Slide kSlides[] = {
+    {true, false},  // TaskbarEdge::Left
+    {false, false}, // TaskbarEdge::Top
+    {true, true},   // TaskbarEdge::Right
+    {false, true},  // TaskbarEdge::Bottom
+};
+
+// How popups slide on `edge`; none on an unknown edge.
+const Slide* slideOn(int edge) {
+    return edge >= 0 && edge < int(std::size(kSlides)) ? &kSlides[edge] : nullptr;
+}
+
+int extent(const QRect& r, const Slide& slide) {
+    return slide.horizontal ? r.width() : r.height();
+}
+
+// `r` with `length` along the slide's axis, its sliding side moved.
+QRect resized(const QRect& r, const Slide& slide, int length) {
+    const int moved = slide.fromFar ? extent(r, slide) - length : 0;
+    return slide.horizontal ? QRect(r.x() + moved, r.y(), length, r.height())
+                            : QRect(r.x(), r.y() + moved, r.width(), length);
+}
 } // namespace
 
 SlidingPopup::SlidingPopup(TSlidePopUp& c, PopupViewFactory& factory)
@@ -60,22 +91,12 @@ void SlidingPopup::StartShowing() {
     tmrExit.setInterval(
         int(std::clamp<qint64>(qint64(TimeOut) * 1000, 0, std::numeric_limits<int>::max())));
     if (AllowScroll) {
-        // Collapsed to a line on the edge it slides out of.
-        switch (c.GetTaskbarEdge()) {
-        case TaskbarEdge::Left:
-            outer.setWidth(1);
-            break;
-        case TaskbarEdge::Top:
-            outer.setHeight(1);
-            break;
-        case TaskbarEdge::Right:
-            outer = QRect(outer.x() + outer.width(), outer.y(), 1, outer.height());
-            break;
-        case TaskbarEdge::Bottom:
-            outer = QRect(outer.x(), outer.y() + outer.height(), outer.width(), 1);
-            break;
-        default:
-            break;
+        // Collapsed to a line on the edge it slides out of (just past the
+        // far side when it slides from there).
+        if (const Slide* slide = slideOn(TaskbarEdge)) {
+            const QRect line = resized(outer, *slide, 0);
+            outer = QRect(line.topLeft(),
+                          slide->horizontal ? QSize(1, line.height()) : QSize(line.width(), 1));
         }
         setBounds(outer);
         m_state = State::SlidingIn;
@@ -104,37 +125,20 @@ void SlidingPopup::startWaiting() {
 void SlidingPopup::tmrScrollTimer() {
     if (m_state != State::SlidingIn)
         return;
-    const QRect area = m_component.workArea();
-    const int s = ScrollSpeed;
-    QRect r = m_bounds;
-    bool done = false;
-    switch (TaskbarEdge) {
-    case TaskbarEdge::Left:
-        done = r.width() + s >= FullWidth;
-        r.setWidth(done ? FullWidth : r.width() + s);
-        break;
-    case TaskbarEdge::Top:
-        done = r.height() + s >= FullHeight;
-        r.setHeight(done ? FullHeight : r.height() + s);
-        break;
-    case TaskbarEdge::Right:
-        done = r.width() + s >= FullWidth;
-        if (done)
-            r = QRect(right(area) - m_component.PopupStartX - FullWidth, r.y(), FullWidth,
-                      r.height());
-        else
-            r = QRect(r.x() - s, r.y(), r.width() + s, r.height());
-        break;
-    case TaskbarEdge::Bottom:
-        done = r.height() + s >= FullHeight;
-        if (done)
-            r = QRect(r.x(), bottom(area) - m_component.PopupStartY - FullHeight - StartOffset,
-                      r.width(), FullHeight);
-        else
-            r = QRect(r.x(), r.y() - s, r.width(), r.height() + s);
-        break;
-    default:
+    const Slide* slide = slideOn(TaskbarEdge);
+    if (!slide)
         return;
+    const int full = slide->horizontal ? FullWidth : FullHeight;
+    const int length = extent(m_bounds, *slide) + ScrollSpeed;
+    const bool done = length >= full;
+    QRect r = resized(m_bounds, *slide, done ? full : length);
+    if (done && slide->fromFar) {
+        // Whole, it lands where it was placed, however the steps fell.
+        const QRect area = m_component.workArea();
+        if (slide->horizontal)
+            r.moveLeft(right(area) - m_component.PopupStartX - FullWidth);
+        else
+            r.moveTop(bottom(area) - m_component.PopupStartY - FullHeight - StartOffset);
     }
     setBounds(r);
     if (done) {
@@ -154,33 +158,13 @@ void SlidingPopup::tmrExitTimer() {
 void SlidingPopup::tmrscrollDownTimer() {
     if (m_state != State::SlidingOut)
         return;
-    const int s = ScrollSpeed;
-    QRect r = m_bounds;
-    switch (TaskbarEdge) {
-    case TaskbarEdge::Left:
-        if (r.width() - s <= 0)
-            return Close();
-        r.setWidth(r.width() - s);
-        break;
-    case TaskbarEdge::Top:
-        if (r.height() - s <= 0)
-            return Close();
-        r.setHeight(r.height() - s);
-        break;
-    case TaskbarEdge::Right:
-        if (r.width() - s <= 0)
-            return Close();
-        r = QRect(r.x() + s, r.y(), r.width() - s, r.height());
-        break;
-    case TaskbarEdge::Bottom:
-        if (r.height() - s <= 0)
-            return Close();
-        r = QRect(r.x(), r.y() + s, r.width(), r.height() - s);
-        break;
-    default:
+    const Slide* slide = slideOn(TaskbarEdge);
+    if (!slide)
         return;
-    }
-    setBounds(r);
+    const int length = extent(m_bounds, *slide) - ScrollSpeed;
+    if (length <= 0)
+        return Close();
+    setBounds(resized(m_bounds, *slide, length));
 }
 
 void SlidingPopup::lblTextMouseEnter() {
