@@ -277,10 +277,12 @@ class FakeClock:
     from there in real time, so a test can let a program start and settle
     far from its target and then move it to just before."""
 
-    def __init__(self, path, start):
+    LIBRARY = "/usr/lib/*/faketime/libfaketime.so.1"
+
+    def __init__(self, path, start, library):
         self.path = path
         self.set(start)
-        self.env = {"LD_PRELOAD": glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0],
+        self.env = {"LD_PRELOAD": library,
                     "FAKETIME_TIMESTAMP_FILE": path, "FAKETIME_NO_CACHE": "1",
                     "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
@@ -464,8 +466,11 @@ class Session:
 
     def fake_clock(self, start):
         """A FakeClock at `start` (a datetime, or "HH:MM:SS" today)."""
+        found = glob.glob(FakeClock.LIBRARY)
+        if not found:
+            self.setup_failed("libfaketime", f"not found: no {FakeClock.LIBRARY}")
         self._clocks += 1
-        return FakeClock(os.path.join(self.dir, f"faketime-{self._clocks}"), start)
+        return FakeClock(os.path.join(self.dir, f"faketime-{self._clocks}"), start, found[0])
 
     # Servers -----------------------------------------------------------------
 
