@@ -876,5 +876,33 @@ Exit status: 0 success, 1 the program did not carry out the command, 2 a wrong v
         <source>等待: %1</source>
         <translation>Waiting for: %1</translation>
     </message>
+    <message>
+        <source>是目錄</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>不是一般的檔案</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>結束狀態 %1</source>
+        <translation>exit status %1</translation>
+    </message>
+    <message>
+        <source>libmpv 無法啟動</source>
+        <translation>libmpv could not start</translation>
+    </message>
+    <message>
+        <source>程式庫裡沒有 %1</source>
+        <translation>%1 is missing from the library</translation>
+    </message>
+    <message>
+        <source>無效的日期或時間</source>
+        <translation>Invalid date or time</translation>
+    </message>
+    <message>
+        <source>記憶體不足</source>
+        <translation>Out of memory</translation>
+    </message>
 </context>
 </TS>

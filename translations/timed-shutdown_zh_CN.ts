@@ -876,5 +876,33 @@
         <source>等待: %1</source>
         <translation>等待：%1</translation>
     </message>
+    <message>
+        <source>是目錄</source>
+        <translation>是目录</translation>
+    </message>
+    <message>
+        <source>不是一般的檔案</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>結束狀態 %1</source>
+        <translation>退出状态 %1</translation>
+    </message>
+    <message>
+        <source>libmpv 無法啟動</source>
+        <translation>libmpv 无法启动</translation>
+    </message>
+    <message>
+        <source>程式庫裡沒有 %1</source>
+        <translation>库里没有 %1</translation>
+    </message>
+    <message>
+        <source>無效的日期或時間</source>
+        <translation>无效的日期或时间</translation>
+    </message>
+    <message>
+        <source>記憶體不足</source>
+        <translation>内存不足</translation>
+    </message>
 </context>
 </TS>

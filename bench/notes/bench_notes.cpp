@@ -3,11 +3,11 @@
 // reminder lists, and one reminder tick.
 #include "FakePlatform.h"
 #include "app/AppWindows.h"
-#include "platform/SecondTimer.h"
-#include "core/Texts.h"
 #include "app/ui/Unit1.h"
+#include "core/Names.h"
 #include "notes/NoteStore.h"
 #include "notes/ui/NoteUnit.h"
+#include "platform/SecondTimer.h"
 #include "widgets/StatusBar.h"
 
 #include <QCheckBox>
@@ -23,9 +23,9 @@ void writeNotebook(const QString& path) {
     const DateTimeValue first = DateTimeValue::encode(QDate(2026, 12, 13), 9, 0, 0);
     for (int i = 0; i < kNotes; ++i) {
         store.append();
-        store.setDateTime(Texts::NoteDueColumn, first.addMinutes(i));
-        store.setText(Texts::NoteTitleColumn, QStringLiteral("第%1號便箋").arg(i));
-        store.setText(Texts::NoteContentColumn,
+        store.setDateTime(Names::noteDueColumn, first.addMinutes(i));
+        store.setText(Names::noteTitleColumn, QStringLiteral("第%1號便箋").arg(i));
+        store.setText(Names::noteContentColumn,
                       QStringLiteral("記得帶文件去開會\r\n會議室在三樓\r\n第%1項").arg(i));
         store.post();
     }
@@ -49,7 +49,7 @@ private:
 
 void BenchNotes::initTestCase() {
     m_fake.clock.set(QDateTime(QDate(2026, 12, 12), QTime(12, 0, 0)));
-    m_path = m_fake.file(Texts::NoteFileName);
+    m_path = m_fake.file(Names::noteFile);
     writeNotebook(m_path);
 }
 

@@ -2,6 +2,7 @@
 #include "app/AppWindows.h"
 
 #include "app/ui/Unit1.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "music/ui/LoadDirUnit.h"
 #include "music/ui/MListUnit.h"
@@ -12,8 +13,8 @@
 #include "platform/ErrorReport.h"
 
 AppWindows::AppWindows(const Platform& platform, Others others)
-    : m_platform(platform), m_notebook(platform.appDir.file(Texts::NoteFileName)),
-      m_unsaved(platform.clock, platform.dialogs, platform.appDir.file(Texts::UnsavedLogName)),
+    : m_platform(platform), m_notebook(platform.appDir.file(Names::noteFile)),
+      m_unsaved(platform.clock, platform.dialogs, platform.appDir.file(Names::unsavedLogFile)),
       m_form1(std::make_unique<TForm1>(platform, m_notebook, static_cast<NoteWindows&>(*this),
                                        m_unsaved)) {
     m_unsaved.add(m_notebook);
@@ -28,7 +29,7 @@ void AppWindows::createOthers() {
     // A failure here is reported and start-up goes on.
     ErrorReport::run(m_platform.dialogs, [this] {
         if (!m_notebook.open())
-            m_platform.dialogs.notice(Texts::NoteFileMissing.arg(m_notebook.path()));
+            m_platform.dialogs.notice(Texts::noteFileMissing().arg(m_notebook.path()));
         m_notebook.fillReminders();
     });
     QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_form1.get(),

@@ -3,6 +3,7 @@
 
 #include "core/DateTimeValue.h"
 #include "core/ForeignText.h"
+#include "core/Formats.h"
 #include "core/Texts.h"
 
 #include <QCommandLineParser>
@@ -34,7 +35,7 @@ QDateTime wholeSecond(const QDateTime& now) {
 Target withinReach(Target target, const QString& text) {
     const QDateTime last = DateTimeValue::lastMoment();
     if (target.error.isEmpty() && target.at > last)
-        return Target{QDateTime(), Texts::CliTooFar.arg(text, last.toString(kTimeFormat)),
+        return Target{QDateTime(), Texts::cliTooFar().arg(text, last.toString(kTimeFormat)),
                       QString()};
     return target;
 }
@@ -49,7 +50,7 @@ Target moment(const QDate& date, const QTime& time) {
     const QDateTime at = DateTimeValue::localMoment(date, time);
     Target target{at, QString(), QString()};
     if (at.isValid() && (at.date() != date || at.time() != time))
-        target.note = Texts::CliSkippedTime.arg(written(date, time), at.toString(kTimeFormat));
+        target.note = Texts::cliSkippedTime().arg(written(date, time), at.toString(kTimeFormat));
     return target;
 }
 
@@ -73,7 +74,7 @@ std::optional<qint64> spanSeconds(const QString& text) {
 
 Target readTarget(const QString& text, const QDateTime& now) {
     if (text.size() > kMaxValue)
-        return Target{QDateTime(), Texts::CliTooLong.arg(kMaxValue), QString()};
+        return Target{QDateTime(), Texts::cliTooLong().arg(kMaxValue), QString()};
     static const QRegularExpression full(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
     static const QRegularExpression timeOnly(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
@@ -85,41 +86,41 @@ Target readTarget(const QString& text, const QDateTime& now) {
         const QTime time(number(4), number(5), number(6));
         const Target target = date.isValid() && time.isValid() ? moment(date, time) : Target{};
         if (!target.at.isValid())
-            return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+            return Target{QDateTime(), Texts::cliBadTime().arg(text), QString()};
         if (target.at < second)
-            return Target{QDateTime(), Texts::CliPastTime.arg(text), QString()};
+            return Target{QDateTime(), Texts::cliPastTime().arg(text), QString()};
         return withinReach(target, text);
     }
     if (const QRegularExpressionMatch m = timeOnly.match(trimmed); m.hasMatch()) {
         const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         if (!time.isValid())
-            return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+            return Target{QDateTime(), Texts::cliBadTime().arg(text), QString()};
         // The next such time: today's, unless it has passed.
         Target target = moment(second.date(), time);
         if (target.at.isValid() && target.at < second)
             target = moment(second.date().addDays(1), time);
         if (!target.at.isValid())
-            return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+            return Target{QDateTime(), Texts::cliBadTime().arg(text), QString()};
         return withinReach(target, text);
     }
-    return Target{QDateTime(), Texts::CliBadTime.arg(text), QString()};
+    return Target{QDateTime(), Texts::cliBadTime().arg(text), QString()};
 }
 
 Target readSpan(const QString& text, const QDateTime& now) {
     if (text.size() > kMaxValue)
-        return Target{QDateTime(), Texts::CliTooLong.arg(kMaxValue), QString()};
+        return Target{QDateTime(), Texts::cliTooLong().arg(kMaxValue), QString()};
     const std::optional<qint64> seconds = spanSeconds(text);
     if (!seconds)
-        return Target{QDateTime(), Texts::CliBadSpan.arg(text), QString()};
+        return Target{QDateTime(), Texts::cliBadSpan().arg(text), QString()};
     return withinReach(Target{wholeSecond(now).addSecs(*seconds), QString(), QString()}, text);
 }
 
 Minutes readPostpone(const QString& text) {
     if (text.size() > kMaxValue)
-        return Minutes{0, Texts::CliTooLong.arg(kMaxValue)};
+        return Minutes{0, Texts::cliTooLong().arg(kMaxValue)};
     const std::optional<qint64> seconds = spanSeconds(text);
     if (!seconds || *seconds < 60 || *seconds % 60 != 0)
-        return Minutes{0, Texts::CliBadPostpone.arg(text)};
+        return Minutes{0, Texts::cliBadPostpone().arg(text)};
     return Minutes{int(*seconds / 60), QString()};
 }
 
@@ -129,18 +130,18 @@ QString printable(const QString& text) {
 
 Parsed parse(const QStringList& arguments, const QDateTime& now) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Texts::CliDescription);
+    parser.setApplicationDescription(Texts::cliDescription());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption shutdownAt(kShutdownAt, Texts::CliShutdownAt, Texts::CliTimeValue);
-    const QCommandLineOption shutdownIn(kShutdownIn, Texts::CliShutdownIn, Texts::CliSpanValue);
-    const QCommandLineOption alarmAt(kAlarmAt, Texts::CliAlarmAt, Texts::CliTimeValue);
-    const QCommandLineOption alarmIn(kAlarmIn, Texts::CliAlarmIn, Texts::CliSpanValue);
-    const QCommandLineOption noWarning(kNoWarning, Texts::CliNoWarning);
-    const QCommandLineOption postpone(kPostpone, Texts::CliPostpone, Texts::CliSpanValue);
-    const QCommandLineOption cancel(kCancel, Texts::CliCancel);
-    const QCommandLineOption status(kStatus, Texts::CliStatus);
-    const QCommandLineOption hidden(kHidden, Texts::CliHidden);
+    const QCommandLineOption shutdownAt(kShutdownAt, Texts::cliShutdownAt(), Formats::cliTimeValue);
+    const QCommandLineOption shutdownIn(kShutdownIn, Texts::cliShutdownIn(), Formats::cliSpanValue);
+    const QCommandLineOption alarmAt(kAlarmAt, Texts::cliAlarmAt(), Formats::cliTimeValue);
+    const QCommandLineOption alarmIn(kAlarmIn, Texts::cliAlarmIn(), Formats::cliSpanValue);
+    const QCommandLineOption noWarning(kNoWarning, Texts::cliNoWarning());
+    const QCommandLineOption postpone(kPostpone, Texts::cliPostpone(), Formats::cliSpanValue);
+    const QCommandLineOption cancel(kCancel, Texts::cliCancel());
+    const QCommandLineOption status(kStatus, Texts::cliStatus());
+    const QCommandLineOption hidden(kHidden, Texts::cliHidden());
     parser.addOptions(
         {shutdownAt, shutdownIn, alarmAt, alarmIn, noWarning, postpone, cancel, status, hidden});
 
@@ -155,17 +156,17 @@ Parsed parse(const QStringList& arguments, const QDateTime& now) {
                                                 QString()}};
     }
     if (!parser.positionalArguments().isEmpty())
-        return badValue(Texts::CliUnexpected.arg(parser.positionalArguments().join(u' ')));
+        return badValue(Texts::cliUnexpected().arg(parser.positionalArguments().join(u' ')));
 
     qsizetype given = 0;
     for (const QString& name :
          {kShutdownAt, kShutdownIn, kAlarmAt, kAlarmIn, kPostpone, kCancel, kStatus})
         given += parser.optionNames().count(name);
     if (given > 1)
-        return badValue(Texts::CliOneCommand);
+        return badValue(Texts::cliOneCommand());
     const bool shutdown = parser.isSet(shutdownAt) || parser.isSet(shutdownIn);
     if (parser.isSet(noWarning) && !shutdown)
-        return badValue(Texts::CliNoWarningAlone);
+        return badValue(Texts::cliNoWarningAlone());
 
     Command command;
     command.hidden = parser.isSet(hidden);

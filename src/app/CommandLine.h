@@ -49,7 +49,7 @@ namespace CommandLine {
 
 // How a target is written on the command line, in the status and over the
 // session bus.
-inline const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+inline constexpr QLatin1StringView kTimeFormat("yyyy-MM-dd HH:mm:ss");
 // The longest value a command takes; anything longer is refused unread.
 constexpr qsizetype kMaxValue = 64;
 

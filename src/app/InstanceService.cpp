@@ -157,10 +157,10 @@ std::optional<CommandExit> InstanceService::ask(const SessionInstance& instance,
     case SessionInstance::Owner::Kind::None:
         return std::nullopt;
     case SessionInstance::Owner::Kind::NoBus:
-        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoBus};
+        return CommandExit{ExitStatus::Failed, QString(), Texts::cliNoBus()};
     case SessionInstance::Owner::Kind::Foreign:
         return CommandExit{ExitStatus::Failed, QString(),
-                           printable(Texts::CliForeign.arg(owner.pid).arg(owner.program))};
+                           printable(Texts::cliForeign().arg(owner.pid).arg(owner.program))};
     case SessionInstance::Owner::Kind::Ours:
         break;
     }
@@ -185,9 +185,9 @@ std::optional<CommandExit> InstanceService::ask(const SessionInstance& instance,
                            QString(), printable(reply.text)};
     case SessionInstance::Reply::Kind::NoAnswer:
         return CommandExit{ExitStatus::Failed, QString(),
-                           printable(Texts::CliNoAnswer.arg(reply.text))};
+                           printable(Texts::cliNoAnswer().arg(reply.text))};
     case SessionInstance::Reply::Kind::NoBus:
         break;
     }
-    return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoBus};
+    return CommandExit{ExitStatus::Failed, QString(), Texts::cliNoBus()};
 }

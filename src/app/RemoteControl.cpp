@@ -48,19 +48,19 @@ void RemoteControl::run(const Command& command, const Reply& reply) {
             std::max(m_desk.shownTarget(), m_clock.now()).addSecs(qint64(command.minutes) * 60) >
                 DateTimeValue::lastMoment()) {
             reply(Answer{ExitStatus::BadValue,
-                         Texts::CliTooFar.arg(command.given, DateTimeValue::lastMoment().toString(
-                                                                 CommandLine::kTimeFormat))});
+                         Texts::cliTooFar().arg(command.given, DateTimeValue::lastMoment().toString(
+                                                                   CommandLine::kTimeFormat))});
             return;
         }
         if (m_desk.postpone(command.minutes))
             reply(Answer{ExitStatus::Ok, status()});
         else
-            reply(Answer{ExitStatus::Failed, Texts::CliNothingToPostpone});
+            reply(Answer{ExitStatus::Failed, Texts::cliNothingToPostpone()});
         return;
     case Command::Kind::ShutdownAt:
     case Command::Kind::AlarmAt: {
         if (m_desk.waitingForUser()) {
-            reply(Answer{ExitStatus::Failed, Texts::CliBusy});
+            reply(Answer{ExitStatus::Failed, Texts::cliBusy()});
             return;
         }
         const bool shutdown = command.kind == Command::Kind::ShutdownAt;
@@ -91,7 +91,7 @@ void RemoteControl::press(bool running, const QString& note, const Reply& reply)
         if (pressing->done || pressing->answered)
             return;
         pressing->answered = true;
-        reply(Answer{ExitStatus::Failed, Texts::CliRefused});
+        reply(Answer{ExitStatus::Failed, Texts::cliRefused()});
     });
     m_desk.pressStartStop();
     pressing->done = true;
@@ -101,26 +101,26 @@ void RemoteControl::press(bool running, const QString& note, const Reply& reply)
     if (m_desk.scheduleRunning() == running)
         reply(Answer{ExitStatus::Ok, noted(note, status())});
     else
-        reply(Answer{ExitStatus::Failed, Texts::CliRefused});
+        reply(Answer{ExitStatus::Failed, Texts::cliRefused()});
 }
 
 QString RemoteControl::status() const {
     if (!m_desk.scheduleRunning())
-        return m_desk.statusTip() + u'\n' + Texts::StatusStopped;
-    const QString mode = m_desk.shutdownMode() ? Texts::TimeCkBox
-                         : m_desk.alarmMode()  ? Texts::MusicCkbox
-                                               : Texts::StatusNoMode;
+        return m_desk.statusTip() + u'\n' + Texts::statusStopped();
+    const QString mode = m_desk.shutdownMode() ? Texts::modeShutdown()
+                         : m_desk.alarmMode()  ? Texts::modeAlarm()
+                                               : Texts::statusNoMode();
     // When the schedule acts, as the tip counts toward it: a target that has
     // passed gets its minute's end.
     const StatusFacts facts = m_desk.statusFacts();
     const QDateTime target = facts.at.isValid() ? facts.at : m_desk.shownTarget();
     // Whole seconds, rounded up: "0:00:00" only once the target has come.
     const qint64 ms = std::max<qint64>(0, m_clock.now().msecsTo(target));
-    QStringList lines{m_desk.statusTip(), Texts::StatusRunning, Texts::StatusMode.arg(mode),
-                      Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
-                      Texts::StatusLeft.arg(duration((ms + 999) / 1000))};
+    QStringList lines{m_desk.statusTip(), Texts::statusRunning(), Texts::statusMode().arg(mode),
+                      Texts::statusTarget().arg(target.toString(CommandLine::kTimeFormat)),
+                      Texts::statusLeft().arg(duration((ms + 999) / 1000))};
     for (qsizetype i = 0; i < facts.waitingFor.size(); ++i)
-        lines << Texts::StatusWaiting.arg(
-            Texts::PowerBlocker.arg(facts.waitingFor[i], facts.waitingWhy.value(i)));
+        lines << Texts::statusWaiting().arg(
+            Texts::powerBlocker().arg(facts.waitingFor[i], facts.waitingWhy.value(i)));
     return lines.join(u'\n');
 }

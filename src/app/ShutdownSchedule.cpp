@@ -74,16 +74,16 @@ int ShutdownSchedule::toInt(const QString& text) const {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw AppError(Texts::NotAnInteger.arg(text));
+        throw AppError(Texts::notAnInteger().arg(text));
     return value;
 }
 
 std::optional<ShutdownSchedule::Refusal> ShutdownSchedule::press() {
     if (!m_controls.alarmMode() && !m_controls.shutdownMode())
-        return Refusal{Texts::NoModeTicked};
+        return Refusal{Texts::noModeTicked()};
     try {
         if (m_controls.listMode() && !m_alarm.readPlayList())
-            return Refusal{Texts::NoPlaylist};
+            return Refusal{Texts::noPlaylist()};
     } catch (const AppError& e) {
         return Refusal{e.message(), true};
     }
@@ -141,7 +141,7 @@ void ShutdownSchedule::runStarted() {
         } catch (const AppError&) {
         }
         if (past) {
-            m_late = Late{now.addSecs(kCountdownSeconds), Texts::CountdownPast};
+            m_late = Late{now.addSecs(kCountdownSeconds), Texts::countdownPast()};
             showCountdown(m_late->deadline);
         }
     }
@@ -207,7 +207,7 @@ void ShutdownSchedule::shutdownTick(const DateTimeValue& target, bool woke) {
     if (woke && isDue(target)) {
         m_powerNow = false;
         endWait();
-        m_late = Late{now().addSecs(kCountdownSeconds), Texts::CountdownSlept};
+        m_late = Late{now().addSecs(kCountdownSeconds), Texts::countdownSlept()};
     }
     // A user who asked to be warned never sees the machine go off before the
     // count has run down: a target that came due with the count not shown,
@@ -216,7 +216,7 @@ void ShutdownSchedule::shutdownTick(const DateTimeValue& target, bool woke) {
     const bool counted = m_face && m_face->waitingFor.isEmpty() && m_face->seconds <= kBeepSeconds;
     if (!m_late && !m_powerNow && m_blockers.isEmpty() && m_controls.warningEnabled() &&
         isDue(target) && !counted)
-        m_late = Late{now().addSecs(kCountdownSeconds), Texts::CountdownPast};
+        m_late = Late{now().addSecs(kCountdownSeconds), Texts::countdownPast()};
     if (!m_late && DateTimeValue::fromQDateTime(now()) >= target.addMinutes(-5) && !WarningShown &&
         m_controls.warningEnabled())
         warn();
@@ -337,7 +337,7 @@ void ShutdownSchedule::holdForUnsaved(const QString& failed) {
     endWait();
     m_unsavedFailure = failed;
     const QDateTime at = m_face ? m_face->at : m_platform.clock.now();
-    showFace(CountdownFace{0, at, Texts::CountdownUnsaved, QString(), failed});
+    showFace(CountdownFace{0, at, Texts::countdownUnsaved(), QString(), failed});
     Q_EMIT changed();
 }
 
@@ -413,8 +413,8 @@ void ShutdownSchedule::warn() {
     // Integer division truncates toward zero, also for a narrow window.
     SlidePopUp1->PopupStartX = (client.width() - SlidePopUp1->Width) / 2;
     SlidePopUp1->PopupStartY = (client.height() - SlidePopUp1->Height) / 2;
-    SlidePopUp1->Title = Texts::WarningTitle;
-    SlidePopUp1->Text = Texts::WarningText;
+    SlidePopUp1->Title = Texts::warningTitle();
+    SlidePopUp1->Text = Texts::fiveMinutesLeft();
     SlidePopUp1->TimeOut = 5;
     SlidePopUp1->ShowNotification();
 }
@@ -488,11 +488,11 @@ void ShutdownSchedule::reportPowerOffFailure() {
     const QList<Inhibitor> blockers =
         locks ? PowerRefusal::blockers(*locks, ownPid()) : QList<Inhibitor>();
     if (!blockers.isEmpty())
-        reason += lineBreak + Texts::PowerBlockedBy + lineBreak + PowerRefusal::names(blockers);
-    reason += lineBreak + lineBreak + Texts::PowerDetail.arg(result.error);
+        reason += lineBreak + Texts::powerBlockedBy() + lineBreak + PowerRefusal::names(blockers);
+    reason += lineBreak + lineBreak + Texts::powerDetail().arg(result.error);
     if (permission.asked)
-        reason += lineBreak + Texts::PowerOffCanPowerOff.arg(permission.answer);
-    m_platform.dialogs.notice(Texts::PowerOffFailed.arg(reason));
+        reason += lineBreak + Texts::systemSaysCanPowerOff().arg(permission.answer);
+    m_platform.dialogs.notice(Texts::powerOffFailed().arg(reason));
 }
 
 StatusFacts ShutdownSchedule::statusFacts() const {
@@ -500,7 +500,7 @@ StatusFacts ShutdownSchedule::statusFacts() const {
     if (m_alarm.isPlaying()) {
         const QString file = m_alarm.playingFile();
         facts.playing =
-            file.isEmpty() ? Texts::AlarmToneName : file.mid(file.lastIndexOf(u'/') + 1);
+            file.isEmpty() ? Texts::alarmToneName() : file.mid(file.lastIndexOf(u'/') + 1);
     }
     if (!isRunning())
         return facts;
@@ -519,7 +519,7 @@ StatusFacts ShutdownSchedule::statusFacts() const {
         facts.waitingWhy << lock.why;
     }
     if (!m_unsavedFailure.isEmpty()) {
-        facts.waitingFor << Texts::TipUnsaved;
+        facts.waitingFor << Texts::tipUnsavedChanges();
         facts.waitingWhy << m_unsavedFailure;
     }
     return facts;

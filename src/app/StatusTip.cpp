@@ -2,6 +2,7 @@
 #include "app/StatusTip.h"
 
 #include "core/ForeignText.h"
+#include "core/Formats.h"
 #include "core/Texts.h"
 #include "tray/AnimTray.h"
 
@@ -35,18 +36,18 @@ QString fit(const QString& name, qsizetype budget) {
     QString shown;
     for (qsizetype i = 0; i < name.size();) {
         const qsizetype step = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        if (bytes(shown + name.mid(i, step) + Texts::TipElided) > budget)
+        if (bytes(shown + name.mid(i, step) + Formats::elided) > budget)
             break;
         shown += name.mid(i, step);
         i += step;
     }
-    return shown.isEmpty() ? QString() : shown + Texts::TipElided;
+    return shown.isEmpty() ? QString() : shown + Formats::elided;
 }
 
 QString left(const QDateTime& now, const QDateTime& at) {
     const qint64 seconds = (std::max<qint64>(0, now.msecsTo(at)) + 999) / 1000;
     if (seconds <= 60)
-        return Texts::TipSeconds.arg(seconds);
+        return Texts::tipSeconds().arg(seconds);
     const qint64 minutes = (seconds + 59) / 60;
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
@@ -56,26 +57,26 @@ namespace StatusTip {
 
 QString text(const StatusFacts& facts, const QDateTime& now) {
     const qsizetype limit = TAnimTrayIcon::kTipBytes;
-    QString tip = Texts::AppTitle;
+    QString tip = Texts::appTitle();
     if (facts.mode != StatusFacts::Mode::None) {
-        tip += kSpace +
-               (facts.mode == StatusFacts::Mode::Shutdown ? Texts::TipShutdown : Texts::TipAlarm);
+        tip += kSpace + (facts.mode == StatusFacts::Mode::Shutdown ? Texts::tipShutdown()
+                                                                   : Texts::tipAlarm());
         if (!facts.waitingFor.isEmpty()) {
-            const QString more = facts.waitingFor.size() > 1 ? Texts::TipMore : QString();
+            const QString more = facts.waitingFor.size() > 1 ? Texts::tipAndMore() : QString();
             const qsizetype room =
-                limit - bytes(tip + kSpace + Texts::TipWaiting.arg(QString()) + more);
-            tip +=
-                kSpace + Texts::TipWaiting.arg(fit(clean(facts.waitingFor.first()), room)) + more;
+                limit - bytes(tip + kSpace + Texts::tipWaitingFor().arg(QString()) + more);
+            tip += kSpace + Texts::tipWaitingFor().arg(fit(clean(facts.waitingFor.first()), room)) +
+                   more;
         } else {
-            tip += kSpace + facts.at.toString(Texts::TipAtFormat) + kSpace +
-                   Texts::TipLeft.arg(left(now, facts.at));
+            tip += kSpace + facts.at.toString(Formats::tipAt) + kSpace +
+                   Texts::tipLeft().arg(left(now, facts.at));
         }
     }
     if (!facts.playing.isEmpty()) {
-        const qsizetype room = limit - bytes(tip + kSpace + Texts::TipPlaying.arg(QString()));
+        const qsizetype room = limit - bytes(tip + kSpace + Texts::tipPlaying().arg(QString()));
         const QString name = fit(clean(facts.playing), room);
         if (!name.isEmpty())
-            tip += kSpace + Texts::TipPlaying.arg(name);
+            tip += kSpace + Texts::tipPlaying().arg(name);
     }
     return tip;
 }

@@ -2,6 +2,7 @@
 #include "app/StayAwake.h"
 
 #include "app/ShutdownSchedule.h"
+#include "core/Formats.h"
 #include "core/Texts.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/SecondTimer.h"
@@ -31,6 +32,6 @@ void StayAwake::follow(bool running) {
 }
 
 QString StayAwake::reason(const Run& run) {
-    return Texts::AwakeReason.arg(run.shutdown ? Texts::TimeCkBox : Texts::MusicCkbox,
-                                  run.target.toString(QStringLiteral("HH:mm:ss")));
+    return Formats::awakeReason.arg(run.shutdown ? Texts::modeShutdown() : Texts::modeAlarm(),
+                                    run.target.toString(QStringLiteral("HH:mm:ss")));
 }

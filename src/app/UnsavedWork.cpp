@@ -2,6 +2,7 @@
 #include "app/UnsavedWork.h"
 
 #include "core/AppError.h"
+#include "core/Formats.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
@@ -30,17 +31,17 @@ UnsavedWork::Outcome UnsavedWork::savePending() {
         }
     }
     if (!saved.isEmpty()) {
-        const QString when = m_clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        const QString when = m_clock.now().toString(Formats::unsavedLogTime);
         try {
             // An earlier entry stays: a power-off that was refused left the
             // program running, and its news is still to be told.
             QByteArray log;
             if (QFileInfo::exists(m_log))
-                log = DataFile::read(m_log, Texts::CannotOpenFile);
+                log = DataFile::read(m_log, Texts::cannotOpenFile());
             log += (when + QStringLiteral("\r\n") + saved.join(QStringLiteral("\r\n")) +
                     QStringLiteral("\r\n"))
                        .toUtf8();
-            DataFile::write(m_log, log, Texts::CannotCreateFile);
+            DataFile::write(m_log, log, Texts::cannotCreateFile());
         } catch (const AppError& e) {
             failed << e.message();
         }
@@ -53,12 +54,12 @@ void UnsavedWork::tellWhatWasSaved() {
         return;
     QString text;
     try {
-        text = QString::fromUtf8(DataFile::read(m_log, Texts::CannotOpenFile)).trimmed();
+        text = QString::fromUtf8(DataFile::read(m_log, Texts::cannotOpenFile())).trimmed();
     } catch (const AppError& e) {
         m_dialogs.notice(e.message());
         return;
     }
     // Told once, before the box waits for the user.
     QFile::remove(m_log);
-    m_dialogs.notice(Texts::UnsavedWasSaved.arg(text));
+    m_dialogs.notice(Texts::unsavedWasSaved().arg(text));
 }

@@ -92,11 +92,11 @@ CommandExit withNoCopy(const Command& command) {
     switch (command.kind) {
     case Command::Kind::Status:
     case Command::Kind::Cancel:
-        return CommandExit{ExitStatus::Ok, Texts::CliNotRunning + u'\n', QString()};
+        return CommandExit{ExitStatus::Ok, Texts::cliNotRunning() + u'\n', QString()};
     case Command::Kind::Postpone:
-        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNothingToPostpone};
+        return CommandExit{ExitStatus::Failed, QString(), Texts::cliNothingToPostpone()};
     default:
-        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoDisplay};
+        return CommandExit{ExitStatus::Failed, QString(), Texts::cliNoDisplay()};
     }
 }
 
@@ -141,17 +141,17 @@ std::optional<CommandExit> handOver(const SessionInstance& instance, const Comma
         command.hidden ? QStringList{QStringLiteral("--hidden")} : QStringList();
     const qint64 pid = DetachedProgram::start(QCoreApplication::applicationFilePath(), arguments);
     if (pid == 0)
-        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNotStarted};
+        return CommandExit{ExitStatus::Failed, QString(), Texts::cliNotStarted()};
     if (!instance.waitForOwner([pid] { return DetachedProgram::isRunning(pid); },
                                kDetachedStartMs)) {
         return CommandExit{ExitStatus::Failed, QString(),
                            DetachedProgram::isRunning(pid)
-                               ? Texts::CliStartSilent.arg(kDetachedStartMs / 1000)
-                               : Texts::CliStartEnded};
+                               ? Texts::cliStartSilent().arg(kDetachedStartMs / 1000)
+                               : Texts::cliStartEnded()};
     }
     if (const std::optional<CommandExit> exit = InstanceService::ask(instance, command))
         return exit;
-    return CommandExit{ExitStatus::Failed, QString(), Texts::CliStartEnded};
+    return CommandExit{ExitStatus::Failed, QString(), Texts::cliStartEnded()};
 }
 
 // One copy per user: this start becomes it and serves `service`, or a copy
@@ -166,9 +166,9 @@ std::optional<CommandExit> claimOrAsk(SessionInstance& instance, InstanceService
         claim = instance.claim(&service);
     }
     if (claim == SessionInstance::Claim::Taken)
-        return CommandExit{ExitStatus::Failed, QString(), Texts::CliNoAnswer.arg(QString())};
+        return CommandExit{ExitStatus::Failed, QString(), Texts::cliNoAnswer().arg(QString())};
     if (claim == SessionInstance::Claim::NoBus)
-        printError(Texts::CliNoBus);
+        printError(Texts::cliNoBus());
     return std::nullopt;
 }
 
@@ -230,7 +230,7 @@ int runProgram(QApplication& app, SystemClock& clock, InstanceService& service,
     QtTrayHost tray;
     QtModalLoop modal;
     DesktopIdleInhibitor idle(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
-                              Texts::AppTitle);
+                              Texts::appTitle());
     // An installed program's first start gives the user a notebook.
     const AppDir appDir = AppDir::ofExecutable();
     appDir.prepare();

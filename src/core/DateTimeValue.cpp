@@ -2,6 +2,7 @@
 #include "core/DateTimeValue.h"
 
 #include "core/AppError.h"
+#include "core/Texts.h"
 
 #include <cmath>
 #include <utility>
@@ -23,7 +24,7 @@ DateTimeValue DateTimeValue::fromQDateTime(const QDateTime& dt) {
 DateTimeValue DateTimeValue::encode(const QDate& date, int hour, int minute, int second, int msec) {
     const QTime time(hour, minute, second, msec);
     if (!date.isValid() || !time.isValid())
-        throw AppError(QStringLiteral("Invalid argument to date encode"));
+        throw AppError(Texts::invalidDateTime());
     const QDateTime at = localMoment(date, time);
     return at.isValid() ? DateTimeValue(daysOf(at.date(), at.time()))
                         : DateTimeValue(daysOf(date, time));

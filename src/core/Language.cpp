@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Language.h"
 
-#include "core/Texts.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -76,7 +74,6 @@ void use(Choice choice) {
     if (!suffix.isEmpty() &&
         ownTexts.load(QStringLiteral(":/i18n/timed-shutdown_") + suffix + QStringLiteral(".qm")))
         QCoreApplication::installTranslator(&ownTexts);
-    Texts::retranslate();
 }
 
 } // namespace Language

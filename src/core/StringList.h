@@ -10,6 +10,6 @@
 // list's own error.
 inline const QString& stringAt(const QStringList& list, qsizetype index) {
     if (index < 0 || index >= list.size())
-        throw AppError(Texts::ListIndexOutOfBounds.arg(index));
+        throw AppError(Texts::listIndexOutOfBounds().arg(index));
     return list[index];
 }

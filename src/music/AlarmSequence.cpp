@@ -2,6 +2,7 @@
 #include "music/AlarmSequence.h"
 
 #include "core/AppError.h"
+#include "core/Names.h"
 #include "core/StringList.h"
 #include "core/Texts.h"
 #include "music/PlaylistFile.h"
@@ -24,29 +25,29 @@ QString describe(const TMediaPlayer::Fault& f) {
     const QString& detail = f.fault.detail;
     switch (f.fault.kind) {
     case Kind::Missing:
-        return Texts::FileNotFound.arg(f.fileName);
+        return Texts::fileNotFound().arg(f.fileName);
     case Kind::NotAFile:
-        return Texts::NotAMusicFile.arg(f.fileName, detail);
+        return Texts::notAMusicFile().arg(f.fileName, detail);
     case Kind::Stalled:
-        return Texts::CannotPlayFile.arg(f.fileName, Texts::PlayerStalled);
+        return Texts::cannotPlayFile().arg(f.fileName, Texts::playerStalled());
     case Kind::Crashed:
         // Whatever the file, the player itself went.
-        return Texts::PlayerStoppedUnexpectedly;
+        return Texts::playerStoppedUnexpectedly();
     case Kind::Output:
-        return Texts::CannotPlayFile.arg(f.fileName, Texts::SoundOutputFailed.arg(detail));
+        return Texts::cannotPlayFile().arg(f.fileName, Texts::soundOutputFailed().arg(detail));
     case Kind::NoLibrary:
-        return Texts::MusicNeedsLibmpv.arg(QString(), detail);
+        return Texts::musicNeedsLibmpv().arg(QString(), detail);
     case Kind::Unplayable:
         break;
     }
-    return Texts::CannotPlayFile.arg(f.fileName,
-                                     detail.isEmpty() ? Texts::UnknownErrorCode : detail);
+    return Texts::cannotPlayFile().arg(f.fileName,
+                                       detail.isEmpty() ? Texts::unknownErrorCode() : detail);
 }
 } // namespace
 
 AlarmSequence::AlarmSequence(const Platform& platform, AlarmControls& controls, QObject* parent)
     : QObject(parent), MediaPlayer1(new TMediaPlayer(platform.media, this)),
-      OpenDialog1(platform.dialogs, Texts::OpenDialogFilter), RetryTimer(new QTimer(this)),
+      OpenDialog1(platform.dialogs, Names::musicOpenFilter), RetryTimer(new QTimer(this)),
       m_platform(platform), m_controls(controls) {
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     RetryTimer->setObjectName(QStringLiteral("RetryTimer"));
@@ -69,7 +70,7 @@ AlarmSequence::~AlarmSequence() {
 }
 
 bool AlarmSequence::readPlayList() {
-    return ReadPlayList(m_platform.appDir.file(Texts::PlaylistFileName), PlayList);
+    return ReadPlayList(m_platform.appDir.file(Names::playlistFile), PlayList);
 }
 
 void AlarmSequence::openAndPlay(Purpose purpose) {
@@ -117,7 +118,7 @@ void AlarmSequence::play() {
         return;
     }
     if (MediaPlayer1->FileName.isEmpty()) {
-        m_platform.dialogs.notice(Texts::NoMusicFileLoadFirst);
+        m_platform.dialogs.notice(Texts::noMusicFileLoadFirst());
         return;
     }
     m_purpose = Purpose::Single;
@@ -160,7 +161,7 @@ void AlarmSequence::startList() {
     MediaPlayer1->setNotify(true);
     // A playlist that cannot play is said as the Start/Stop button says it.
     if ((m_controls.listMode() && !readPlayList()) || PlayList.isEmpty()) {
-        m_platform.dialogs.notice(Texts::NoPlaylist);
+        m_platform.dialogs.notice(Texts::noPlaylist());
         return;
     }
     PlayIndex = 0;
@@ -228,7 +229,7 @@ void AlarmSequence::startAlarm(const PressStartStop& pressStartStop) {
         if (!OpenDialog1.FileName.isEmpty() && !MediaPlayer1->FileName.isEmpty()) {
             openAndPlay(Purpose::AlarmFile);
         } else {
-            MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
+            MediaPlayer1->FileName = m_platform.appDir.installedFile(Names::defaultSound);
             openAndPlay(Purpose::AlarmDefault);
         }
     }
@@ -239,7 +240,7 @@ void AlarmSequence::startAlarm(const PressStartStop& pressStartStop) {
         }
         PlayIndex = 0;
         if (PlayList.isEmpty()) {
-            fallBack(Texts::NoPlaylist);
+            fallBack(Texts::noPlaylist());
             return;
         }
         m_entry = 0;
@@ -254,9 +255,9 @@ void AlarmSequence::fallBack(const QString& reason) {
              qUtf8Printable(MediaPlayer1->FileName));
     m_fallback = true;
     m_fallbackReason = reason;
-    MediaPlayer1->FileName = m_platform.appDir.installedFile(Texts::DefaultSound);
+    MediaPlayer1->FileName = m_platform.appDir.installedFile(Names::defaultSound);
     // The status bar names what really plays.
-    m_controls.showFileName(Texts::DefaultSound);
+    m_controls.showFileName(Names::defaultSound);
     openAndPlay(Purpose::Fallback);
 }
 
@@ -266,7 +267,7 @@ void AlarmSequence::ringTone(const QString& reason) {
     MediaPlayer1->Close();
     m_sounding = true;
     m_platform.alarmTone.start();
-    m_controls.showFileName(Texts::AlarmToneName);
+    m_controls.showFileName(Texts::alarmToneName());
     m_controls.showLook(TransportLook::Playing);
     refreshPlaying();
     tell(reason);
@@ -286,7 +287,7 @@ void AlarmSequence::playerOpened() {
         break;
     case Purpose::Fallback:
         // Told once the sound is on, so the box never holds the alarm up.
-        tell(Texts::AlarmFellBack.arg(m_fallbackReason));
+        tell(Texts::alarmFellBackToDefault().arg(m_fallbackReason));
         break;
     case Purpose::Single:
     case Purpose::AlarmFile:
@@ -314,11 +315,11 @@ void AlarmSequence::playerFailed(const TMediaPlayer::Fault& fault) {
         break;
     case Kind::NoLibrary:
         if (m_alarm) {
-            ringTone(Texts::MusicNeedsLibmpv.arg(Texts::AlarmToneInstead, fault.fault.detail));
+            ringTone(Texts::musicNeedsLibmpv().arg(Texts::alarmToneInstead(), fault.fault.detail));
         } else {
             m_sounding = false;
             m_controls.showLook(TransportLook::Stopped);
-            tell(Texts::MusicNeedsLibmpv.arg(QString(), fault.fault.detail));
+            tell(Texts::musicNeedsLibmpv().arg(QString(), fault.fault.detail));
         }
         return;
     default:
@@ -342,7 +343,7 @@ void AlarmSequence::fileFailed(const QString& why, Kind kind) {
             m_sounding = false;
             m_controls.showLook(TransportLook::Stopped);
             refreshPlaying();
-            m_platform.dialogs.notice(Texts::NoMusicFileLoadFirst);
+            m_platform.dialogs.notice(Texts::noMusicFileLoadFirst());
             return;
         }
         break;
@@ -363,9 +364,9 @@ void AlarmSequence::fileFailed(const QString& why, Kind kind) {
     case Purpose::Fallback:
         // Not even the default sound: the desktop's alarm sound rings.
         if (missing)
-            ringTone(Texts::NoMusicFile);
+            ringTone(Texts::noMusicFile());
         else
-            ringTone(Texts::AlarmToneForDefault.arg(
+            ringTone(Texts::alarmToneForDefault().arg(
                 m_fallback ? m_fallbackReason + QStringLiteral("\r\n") + why : why));
         return;
     }
@@ -393,9 +394,9 @@ void AlarmSequence::skip(const QString& why, bool playerStopped) {
         return;
     }
     // Once round the list and nothing plays.
-    QString reason = takeSkipped(Texts::NothingInListPlays, true);
+    QString reason = takeSkipped(Texts::nothingInListPlays(), true);
     if (reason.isEmpty())
-        reason = Texts::NothingInListPlays.arg(QString());
+        reason = Texts::nothingInListPlays().arg(QString());
     m_failedEntries.clear();
     if (m_alarm) {
         fallBack(reason);
@@ -412,7 +413,7 @@ QString AlarmSequence::takeSkipped(const QString& entriesText, bool evenIfTold) 
     if (!m_skipped.isEmpty())
         parts << entriesText.arg(m_skipped.join(QStringLiteral("\r\n")));
     if (m_playerStopped && (evenIfTold || !m_toldStopped)) {
-        parts << Texts::PlayerStoppedUnexpectedly;
+        parts << Texts::playerStoppedUnexpectedly();
         m_toldStopped = true;
     }
     m_skipped.clear();
@@ -421,7 +422,7 @@ QString AlarmSequence::takeSkipped(const QString& entriesText, bool evenIfTold) 
 }
 
 void AlarmSequence::tellSkipped() {
-    const QString text = takeSkipped(Texts::ListEntriesSkipped, false);
+    const QString text = takeSkipped(Texts::listEntriesSkipped(), false);
     if (!text.isEmpty())
         tell(text);
 }
@@ -433,7 +434,7 @@ void AlarmSequence::outputFailed(const QString& detail) {
     if (m_toldOutput)
         return;
     m_toldOutput = true;
-    tell(Texts::SoundOutputLost.arg(detail));
+    tell(Texts::soundOutputLost().arg(detail));
 }
 
 void AlarmSequence::RetryTimerTimer() {

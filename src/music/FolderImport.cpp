@@ -19,7 +19,7 @@ QString lines(const QStringList& paths) {
     for (qsizetype i = 0; i < paths.size() && i < kShownNames; ++i)
         out << shown(paths[i]);
     if (paths.size() > kShownNames)
-        out << Texts::AndMoreFiles.arg(paths.size() - kShownNames);
+        out << Texts::andMoreFiles().arg(paths.size() - kShownNames);
     return out.join(u'\n');
 }
 } // namespace
@@ -43,9 +43,9 @@ QStringList gone(const QStringList& paths, const QStringList& existing) {
 QString notice(const QStringList& refused, const QStringList& gone) {
     QStringList parts;
     if (!refused.isEmpty())
-        parts << Texts::NamesNotHeld.arg(lines(refused));
+        parts << Texts::namesNotHeld().arg(lines(refused));
     if (!gone.isEmpty())
-        parts << Texts::FilesGone.arg(lines(gone));
+        parts << Texts::filesGone().arg(lines(gone));
     return parts.join(QStringLiteral("\n\n"));
 }
 

@@ -50,7 +50,7 @@ Contents read(const QString& path) {
     if (!QFileInfo::exists(path))
         return contents;
     contents.exists = true;
-    QByteArray text = DataFile::read(path, Texts::CannotOpenFile);
+    QByteArray text = DataFile::read(path, Texts::cannotOpenFile());
     // Editors on other systems start a UTF-8 file with a byte-order mark; it
     // is no part of the first entry. The writer never writes one.
     if (text.startsWith("\xEF\xBB\xBF"))
@@ -72,7 +72,7 @@ QStringList openForEditing(const QString& path) {
         QFile file(path);
         // NewOnly: a file made meanwhile by someone else is read, not emptied.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(path))
-            throw AppError(Texts::CannotCreateFile.arg(path));
+            throw AppError(Texts::cannotCreateFile().arg(path));
     }
     return read(path).entries;
 }
@@ -81,7 +81,7 @@ void write(const QString& path, const QStringList& entries) {
     QByteArray text;
     for (const QString& e : entries)
         text += '$' + FileName::encode(e) + ";\r\n";
-    DataFile::write(path, text, Texts::CannotCreateFile);
+    DataFile::write(path, text, Texts::cannotCreateFile());
 }
 
 } // namespace PlaylistFile

@@ -37,7 +37,7 @@ bool TMediaPlayer::takeRequest(bool byDefault) {
 
 void TMediaPlayer::requireOpen() const {
     if (!m_open)
-        throw AppError(Texts::NoMciDeviceOpen);
+        throw AppError(Texts::noPlayerOpen());
 }
 
 bool TMediaPlayer::isPlaying() const {

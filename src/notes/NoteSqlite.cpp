@@ -138,7 +138,7 @@ private:
 };
 
 Failure errorOf(sqlite3* db) {
-    return {QString::fromUtf8(db ? sqlite->errmsg(db) : "out of memory")};
+    return {db ? QString::fromUtf8(sqlite->errmsg(db)) : Texts::outOfMemory()};
 }
 
 Failure systemError(int error = errno) {
@@ -704,14 +704,14 @@ namespace NoteSqlite {
 
 NoteRows read(const QString& path) {
     if (!QFileInfo::exists(path))
-        throw AppError(Texts::StoreFileNotFound.arg(path));
+        throw AppError(Texts::storeFileNotFound().arg(path));
     // SQLite would wait on a FIFO until something wrote to it.
     DataFile::checkReadable(path);
     try {
         const UsingSqlite usingSqlite;
         return readRows(path);
     } catch (const Failure& e) {
-        throw AppError(Texts::StoreFileUnreadable.arg(path, e.reason));
+        throw AppError(Texts::storeFileUnreadable().arg(path, e.reason));
     }
 }
 
@@ -720,7 +720,7 @@ void write(const QString& path, const NoteRows& rows, const SaveHook& hook) {
         const UsingSqlite usingSqlite;
         writeRows(path, rows, hook);
     } catch (const Failure& e) {
-        throw AppError(Texts::StoreFileNotSaved.arg(path, e.reason));
+        throw AppError(Texts::storeFileNotSaved().arg(path, e.reason));
     }
 }
 

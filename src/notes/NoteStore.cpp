@@ -3,6 +3,8 @@
 
 #include "core/AppError.h"
 #include "core/DateText.h"
+#include "core/Formats.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "notes/NoteSqlite.h"
 #include "notes/NoteXml.h"
@@ -26,7 +28,7 @@ DateTimeValue toDateTime(const QVariant& cell) {
     default:
         break;
     }
-    throw AppError(Texts::StoreNotADateTime.arg(cell.toString()));
+    throw AppError(Texts::storeNotADateTime().arg(cell.toString()));
 }
 
 QString toText(const QVariant& cell, NoteColumnType type, QChar dateSeparator) {
@@ -40,7 +42,7 @@ QString toText(const QVariant& cell, NoteColumnType type, QChar dateSeparator) {
     case QMetaType::LongLong:
         return QString::number(cell.toLongLong());
     case QMetaType::QByteArray:
-        return Texts::StoreBlob;
+        return Formats::blob;
     default:
         return {};
     }
@@ -51,9 +53,9 @@ NoteStore::NoteStore(NoteSqlite::SaveHook saveSteps, QObject* parent)
     : QObject(parent), m_saveSteps(std::move(saveSteps)) {}
 
 QList<NoteColumn> NoteStore::noteColumns() {
-    return {{Texts::NoteDueColumn, NoteColumnType::DateTime},
-            {Texts::NoteTitleColumn, NoteColumnType::Text},
-            {Texts::NoteContentColumn, NoteColumnType::Text}};
+    return {{Names::noteDueColumn.toString(), NoteColumnType::DateTime},
+            {Names::noteTitleColumn.toString(), NoteColumnType::Text},
+            {Names::noteContentColumn.toString(), NoteColumnType::Text}};
 }
 
 template <typename Change> void NoteStore::changeRows(Change change) {
@@ -118,13 +120,13 @@ void NoteStore::close() {
 
 void NoteStore::checkOpen() const {
     if (!m_open)
-        throw AppError(Texts::StoreClosed);
+        throw AppError(Texts::storeClosed());
 }
 
 void NoteStore::checkPending() const {
     checkOpen();
     if (m_state == State::Browse)
-        throw AppError(Texts::StoreNotEditing);
+        throw AppError(Texts::storeNotEditing());
 }
 
 int NoteStore::recordCount() const {
@@ -184,7 +186,7 @@ void NoteStore::moveTo(int row) {
     checkOpen();
     post();
     if (row < 0 || row >= recordCount())
-        throw AppError(Texts::ListIndexOutOfBounds.arg(row));
+        throw AppError(Texts::listIndexOutOfBounds().arg(row));
     if (row != m_cur)
         setCursor(row, false, false);
 }
@@ -205,7 +207,7 @@ void NoteStore::edit() {
     if (m_state != State::Browse)
         return;
     if (m_cur < 0)
-        throw AppError(Texts::StoreNoCurrentRecord);
+        throw AppError(Texts::storeNoCurrentRecord());
     const qsizetype width = m_rows.columns.size();
     m_pending = m_rows.cells.mid(m_cur * width, width);
     m_state = State::Edit;
@@ -252,7 +254,7 @@ void NoteStore::remove() {
     }
     endPending();
     if (m_cur < 0)
-        throw AppError(Texts::StoreNoCurrentRecord);
+        throw AppError(Texts::storeNoCurrentRecord());
     changeRows([&] {
         const qsizetype width = m_rows.columns.size();
         m_rows.cells.remove(m_cur * width, width);
@@ -261,21 +263,21 @@ void NoteStore::remove() {
     setCursor(qMin(m_cur, count - 1), count == 0, count == 0);
 }
 
-int NoteStore::columnIndex(const QString& name) const {
+int NoteStore::columnIndex(QStringView name) const {
     checkOpen();
     for (qsizetype i = 0; i < m_rows.columns.size(); ++i) {
         if (m_rows.columns[i].name == name)
             return static_cast<int>(i);
     }
-    throw AppError(Texts::StoreFieldNotFound.arg(name));
+    throw AppError(Texts::storeFieldNotFound().arg(name));
 }
 
 const QVariant& NoteStore::storedCell(int row, int column) const {
     checkOpen();
     if (row < 0 || row >= recordCount())
-        throw AppError(Texts::ListIndexOutOfBounds.arg(row));
+        throw AppError(Texts::listIndexOutOfBounds().arg(row));
     if (column < 0 || column >= m_rows.columns.size())
-        throw AppError(Texts::ListIndexOutOfBounds.arg(column));
+        throw AppError(Texts::listIndexOutOfBounds().arg(column));
     return m_rows.cells[row * m_rows.columns.size() + column];
 }
 
@@ -283,7 +285,7 @@ const QVariant& NoteStore::currentCell(int column) const {
     if (m_state != State::Browse)
         return m_pending[column];
     if (m_cur < 0)
-        throw AppError(Texts::StoreNoCurrentRecord);
+        throw AppError(Texts::storeNoCurrentRecord());
     return storedCell(m_cur, column);
 }
 
@@ -292,16 +294,16 @@ void NoteStore::setCurrentCell(int column, QVariant value) {
     m_pending[column] = std::move(value);
 }
 
-DateTimeValue NoteStore::dateTime(const QString& column) const {
+DateTimeValue NoteStore::dateTime(QStringView column) const {
     return toDateTime(currentCell(columnIndex(column)));
 }
 
-QString NoteStore::text(const QString& column, QChar dateSeparator) const {
+QString NoteStore::text(QStringView column, QChar dateSeparator) const {
     const int i = columnIndex(column);
     return toText(currentCell(i), m_rows.columns[i].type, dateSeparator);
 }
 
-void NoteStore::setDateTime(const QString& column, DateTimeValue value) {
+void NoteStore::setDateTime(QStringView column, DateTimeValue value) {
     const int i = columnIndex(column);
     if (m_rows.columns[i].type == NoteColumnType::DateTime)
         setCurrentCell(i, value.days());
@@ -309,7 +311,7 @@ void NoteStore::setDateTime(const QString& column, DateTimeValue value) {
         setCurrentCell(i, DateText::format(value, u'/'));
 }
 
-void NoteStore::setText(const QString& column, const QString& value) {
+void NoteStore::setText(QStringView column, const QString& value) {
     const int i = columnIndex(column);
     if (m_rows.columns[i].type == NoteColumnType::DateTime)
         setCurrentCell(i, toDateTime(value).days());

@@ -64,15 +64,15 @@ public:
 
     const QList<NoteColumn>& columns() const { return m_rows.columns; }
     // Fails when there is no column of that name.
-    int columnIndex(const QString& name) const;
+    int columnIndex(QStringView name) const;
 
     // The current record, pending or stored. Text shows a date-time in the
     // date-text format, its date's parts joined by `dateSeparator`.
-    DateTimeValue dateTime(const QString& column) const;
-    QString text(const QString& column, QChar dateSeparator = u'/') const;
+    DateTimeValue dateTime(QStringView column) const;
+    QString text(QStringView column, QChar dateSeparator = u'/') const;
     // Only while a record is pending.
-    void setDateTime(const QString& column, DateTimeValue value);
-    void setText(const QString& column, const QString& value);
+    void setDateTime(QStringView column, DateTimeValue value);
+    void setText(QStringView column, const QString& value);
 
     // Any stored record, without moving the cursor.
     DateTimeValue dateTimeAt(int row, int column) const;

@@ -2,6 +2,7 @@
 #include "notes/NoteTableModel.h"
 
 #include "core/DateText.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "notes/NoteStore.h"
 
@@ -38,11 +39,11 @@ QVariant NoteTableModel::headerData(int section, Qt::Orientation orientation, in
     // note.dat's own columns are headed in the user's language; a column
     // some other program added keeps its stored name.
     const QString& name = m_store.columns()[section].name;
-    if (name == Texts::NoteDueColumn)
-        return Texts::NoteDueHeader;
-    if (name == Texts::NoteTitleColumn)
-        return Texts::NoteTitleHeader;
-    if (name == Texts::NoteContentColumn)
-        return Texts::NoteContentHeader;
+    if (name == Names::noteDueColumn)
+        return Texts::noteDueHeader();
+    if (name == Names::noteTitleColumn)
+        return Texts::noteTitleHeader();
+    if (name == Names::noteContentColumn)
+        return Texts::noteContentHeader();
     return name;
 }

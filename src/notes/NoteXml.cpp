@@ -170,7 +170,7 @@ QVariant readValue(QXmlStreamReader& xml) {
         ok = false;
     }
     if (!ok)
-        xml.raiseError(Texts::XmlBadValue.arg(kind.toString()));
+        xml.raiseError(Texts::xmlBadValue().arg(kind.toString()));
     xml.skipCurrentElement();
     return value;
 }
@@ -184,34 +184,34 @@ NoteColumn readColumn(QXmlStreamReader& xml) {
     else if (type == u"text")
         column.type = NoteColumnType::Text;
     else if (type != u"other" || column.name.isEmpty())
-        xml.raiseError(Texts::XmlBadColumn);
+        xml.raiseError(Texts::xmlBadColumn());
     xml.skipCurrentElement();
     return column;
 }
 
 void readRow(QXmlStreamReader& xml, NoteRows& rows) {
     if (rows.columns.isEmpty()) {
-        xml.raiseError(Texts::XmlBadColumn);
+        xml.raiseError(Texts::xmlBadColumn());
         return;
     }
     qsizetype values = 0;
     while (xml.readNextStartElement()) {
         if (values == rows.columns.size()) {
-            xml.raiseError(Texts::XmlRowWidth);
+            xml.raiseError(Texts::xmlRowWidth());
             return;
         }
         rows.cells.append(readValue(xml));
         ++values;
     }
     if (values != rows.columns.size())
-        xml.raiseError(Texts::XmlRowWidth);
+        xml.raiseError(Texts::xmlRowWidth());
 }
 
 NoteRows readDocument(QXmlStreamReader& xml) {
     NoteRows rows;
     if (!xml.readNextStartElement() || xml.name() != u"notebook" ||
         xml.attributes().value(QLatin1String("version")) != u"1") {
-        xml.raiseError(Texts::XmlNotANotebook);
+        xml.raiseError(Texts::xmlNotANotebook());
         return rows;
     }
     while (xml.readNextStartElement()) {
@@ -220,10 +220,10 @@ NoteRows readDocument(QXmlStreamReader& xml) {
         else if (xml.name() == u"row")
             readRow(xml, rows);
         else
-            xml.raiseError(Texts::XmlUnexpected.arg(xml.name().toString()));
+            xml.raiseError(Texts::xmlUnexpected().arg(xml.name().toString()));
     }
     if (rows.columns.isEmpty() && !xml.hasError())
-        xml.raiseError(Texts::XmlBadColumn);
+        xml.raiseError(Texts::xmlBadColumn());
     return rows;
 }
 } // namespace
@@ -233,14 +233,14 @@ namespace NoteXml {
 NoteRows read(const QString& path) {
     QFile file(path);
     if (!QFileInfo::exists(path))
-        throw AppError(Texts::StoreFileNotFound.arg(path));
+        throw AppError(Texts::storeFileNotFound().arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(Texts::StoreFileUnreadable.arg(path, file.errorString()));
+        throw AppError(Texts::storeFileUnreadable().arg(path, file.errorString()));
     QXmlStreamReader xml(&file);
     NoteRows rows = readDocument(xml);
     if (xml.hasError()) {
-        const QString reason = Texts::XmlErrorAt.arg(xml.lineNumber()).arg(xml.errorString());
-        throw AppError(Texts::StoreFileUnreadable.arg(path, reason));
+        const QString reason = Texts::xmlErrorAt().arg(xml.lineNumber()).arg(xml.errorString());
+        throw AppError(Texts::storeFileUnreadable().arg(path, reason));
     }
     return rows;
 }
@@ -248,7 +248,7 @@ NoteRows read(const QString& path) {
 void write(const QString& path, const NoteRows& rows) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw AppError(Texts::StoreFileNotSaved.arg(path, file.errorString()));
+        throw AppError(Texts::storeFileNotSaved().arg(path, file.errorString()));
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -269,7 +269,7 @@ void write(const QString& path, const NoteRows& rows) {
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit())
-        throw AppError(Texts::StoreFileNotSaved.arg(path, file.errorString()));
+        throw AppError(Texts::storeFileNotSaved().arg(path, file.errorString()));
 }
 
 } // namespace NoteXml

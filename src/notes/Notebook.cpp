@@ -2,6 +2,7 @@
 #include "notes/Notebook.h"
 
 #include "core/AppError.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "core/Trimming.h"
 #include "notes/NoteText.h"
@@ -50,15 +51,15 @@ std::optional<Notebook::Entry> Notebook::beginEdit() {
     m_editMode = true;
     m_store.edit();
     m_dates.set(u'/');
-    const DateTimeValue due = m_store.dateTime(Texts::NoteDueColumn);
+    const DateTimeValue due = m_store.dateTime(Names::noteDueColumn);
     const QTime time = due.time();
     Entry entry;
     entry.date = due.date();
     entry.hour = time.hour();
     entry.minute = time.minute();
     entry.second = time.second();
-    entry.title = m_store.text(Texts::NoteTitleColumn);
-    entry.content = m_store.text(Texts::NoteContentColumn);
+    entry.title = m_store.text(Names::noteTitleColumn);
+    entry.content = m_store.text(Names::noteContentColumn);
     return entry;
 }
 
@@ -68,12 +69,12 @@ std::optional<QString> Notebook::saveEntry(const Entry& entry, DateTimeValue now
         DateTimeValue::encode(entry.date, entry.hour, entry.minute, entry.second, 0);
     // Due at this very moment is not yet past.
     if (now > due)
-        return Texts::DueInPast;
+        return Texts::dueInPast();
     // Half a character, read from an older notebook, goes as U+FFFD.
     const QString title = NoteText::wholeCharacters(entry.title);
     const QString content = NoteText::wholeCharacters(entry.content);
     if (isBlank(title) || isBlank(content))
-        return Texts::BlankTitleOrContent;
+        return Texts::blankTitleOrContent();
     const bool adding = !m_editMode;
     if (adding)
         m_store.append();
@@ -82,9 +83,9 @@ std::optional<QString> Notebook::saveEntry(const Entry& entry, DateTimeValue now
         if (adding)
             m_store.cancel();
     });
-    m_store.setDateTime(Texts::NoteDueColumn, due);
-    m_store.setText(Texts::NoteTitleColumn, title);
-    m_store.setText(Texts::NoteContentColumn, content);
+    m_store.setDateTime(Names::noteDueColumn, due);
+    m_store.setText(Names::noteTitleColumn, title);
+    m_store.setText(Names::noteContentColumn, content);
     m_store.post();
     dropNew.dismiss();
     m_unsaved = true;
@@ -145,7 +146,7 @@ QString Notebook::savePending() {
     });
     m_store.save(m_path);
     m_unsaved = false;
-    return Texts::SavedNotes.arg(m_path);
+    return Texts::savedNotes().arg(m_path);
 }
 
 ReminderLists::Check Notebook::checkReminders(bool armed, DateTimeValue now) {

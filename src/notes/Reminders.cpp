@@ -2,7 +2,7 @@
 #include "notes/Reminders.h"
 
 #include "core/DateText.h"
-#include "core/Texts.h"
+#include "core/Names.h"
 #include "notes/NoteStore.h"
 
 void ReminderLists::clear() {
@@ -19,9 +19,9 @@ void ReminderLists::fill(NoteStore& store) {
     clear();
     if (store.bof() && store.eof())
         return;
-    const int due = store.columnIndex(Texts::NoteDueColumn);
-    const int title = store.columnIndex(Texts::NoteTitleColumn);
-    const int content = store.columnIndex(Texts::NoteContentColumn);
+    const int due = store.columnIndex(Names::noteDueColumn);
+    const int title = store.columnIndex(Names::noteTitleColumn);
+    const int content = store.columnIndex(Names::noteContentColumn);
     const int count = store.recordCount();
     NoteDueList.reserve(count);
     NoteTitleList.reserve(count);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AppDir.h"
 
-#include "core/Texts.h"
+#include "core/Names.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,10 +38,10 @@ AppDir AppDir::locate(const QString& programDir,
                       const std::function<QByteArray(const char*)>& variable,
                       const std::function<bool(const QString&)>& writable) {
     const QDir program(programDir);
-    if (QFileInfo::exists(program.filePath(Texts::DefaultSound)) && writable(programDir))
+    if (QFileInfo::exists(program.filePath(Names::defaultSound)) && writable(programDir))
         return AppDir(programDir);
     const QString share = QDir::cleanPath(program.filePath(QStringLiteral("../share/") + kFolder));
-    const bool installed = QFileInfo::exists(QDir(share).filePath(Texts::DefaultSound));
+    const bool installed = QFileInfo::exists(QDir(share).filePath(Names::defaultSound));
     return AppDir(userDataHome(variable) + u'/' + kFolder, installed ? share : programDir);
 }
 
@@ -55,8 +55,8 @@ void AppDir::prepare() const {
     if (m_user == m_installed)
         return;
     QDir().mkpath(m_user);
-    const QString notebook = file(Texts::NoteFileName);
-    if (QFileInfo::exists(notebook) || !QFile::copy(installedFile(Texts::NoteFileName), notebook))
+    const QString notebook = file(Names::noteFile);
+    if (QFileInfo::exists(notebook) || !QFile::copy(installedFile(Names::noteFile), notebook))
         return;
     // The notes are the user's own; a read-only original must not make them
     // read-only.

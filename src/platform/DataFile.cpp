@@ -24,7 +24,7 @@ bool isSpecial(mode_t mode) {
 }
 
 [[noreturn]] void notRegular(const QString& path) {
-    throw AppError(Texts::DataFileNotRegular.arg(path));
+    throw AppError(Texts::dataFileNotRegular().arg(path));
 }
 
 // Writes every byte, through interruptions.
@@ -93,7 +93,7 @@ QString saveTarget(const QString& path) {
     const QString target = QFileInfo(path).canonicalFilePath();
     if (target.isEmpty() || ::stat(native(target).constData(), &status) != 0 ||
         !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
-        throw AppError(Texts::DataFileForeignLink.arg(path));
+        throw AppError(Texts::dataFileForeignLink().arg(path));
     return target;
 }
 

@@ -23,9 +23,9 @@ void run(Dialogs& dialogs, const std::function<void()>& handler) {
     } catch (const AppError& e) {
         message = e.message();
     } catch (const std::exception& e) {
-        message = Texts::UnexpectedError.arg(QString::fromLocal8Bit(e.what()));
+        message = Texts::unexpectedError().arg(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        message = Texts::UnexpectedError.arg(QStringLiteral("?"));
+        message = Texts::unexpectedError().arg(QStringLiteral("?"));
     }
     dialogs.errorReport(text(message));
 }

@@ -40,46 +40,46 @@ QList<Inhibitor> blockers(const QList<Inhibitor>& locks, quint32 ownPid) {
 QString names(const QList<Inhibitor>& blockers) {
     QStringList lines;
     for (const Inhibitor& lock : blockers)
-        lines << Texts::PowerBlocker.arg(ForeignText::shown(lock.who),
-                                         ForeignText::shown(lock.why));
+        lines << Texts::powerBlocker().arg(ForeignText::shown(lock.who),
+                                           ForeignText::shown(lock.why));
     return lines.join(kLineBreak);
 }
 
 QString reason(const QString& errorName, const QString& answer) {
     if (errorName == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"))
-        return Texts::PowerNeedsPassword;
+        return Texts::powerNeedsPassword();
     if (errorName == QLatin1String("org.freedesktop.DBus.Error.AccessDenied") ||
         errorName == QLatin1String("org.freedesktop.DBus.Error.AuthFailed"))
-        return Texts::PowerNotAllowed;
+        return Texts::powerNotAllowed();
     if (unreachable(errorName))
-        return Texts::PowerNoLoginManager;
+        return Texts::powerNoLoginManager();
     if (answer == QLatin1String("challenge"))
-        return Texts::PowerNeedsPassword;
+        return Texts::powerNeedsPassword();
     if (answer == QLatin1String("no"))
-        return Texts::PowerNotAllowed;
+        return Texts::powerNotAllowed();
     if (answer == QLatin1String("na"))
-        return Texts::PowerNotSupported;
-    return Texts::PowerRefusedBySystem;
+        return Texts::powerNotSupported();
+    return Texts::powerRefusedBySystem();
 }
 
 QString startWarning(const PowerPermission& permission, const QList<Inhibitor>& blockers) {
     QString warning;
     if (!permission.asked)
-        warning = Texts::PowerCheckUnknown;
+        warning = Texts::powerCheckUnknown();
     else if (permission.answer == QLatin1String("yes"))
         return QString();
     else if (permission.answer == QLatin1String("challenge"))
-        warning = Texts::PowerCheckChallenge;
+        warning = Texts::powerCheckChallenge();
     else if (permission.answer == QLatin1String("na"))
-        warning = Texts::PowerCheckNa;
+        warning = Texts::powerCheckNa();
     else
-        warning = Texts::PowerCheckNo;
-    QString text = warning + kLineBreak + Texts::PowerCheckRuns;
+        warning = Texts::powerCheckNo();
+    QString text = warning + kLineBreak + Texts::powerCheckRuns();
     if (!blockers.isEmpty())
-        text += kLineBreak + kLineBreak + Texts::PowerBlockedBy + kLineBreak + names(blockers);
+        text += kLineBreak + kLineBreak + Texts::powerBlockedBy() + kLineBreak + names(blockers);
     const QString detail =
-        permission.asked ? Texts::PowerOffCanPowerOff.arg(permission.answer) : permission.error;
-    return text + kLineBreak + kLineBreak + Texts::PowerDetail.arg(detail);
+        permission.asked ? Texts::systemSaysCanPowerOff().arg(permission.answer) : permission.error;
+    return text + kLineBreak + kLineBreak + Texts::powerDetail().arg(detail);
 }
 
 } // namespace PowerRefusal

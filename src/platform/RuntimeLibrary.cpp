@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RuntimeLibrary.h"
 
+#include "core/Texts.h"
+
 #include <QFile>
 #include <dlfcn.h>
 
@@ -29,8 +31,9 @@ bool RuntimeLibrary::load(const QStringList& names, std::initializer_list<Symbol
         void* address = dlsym(m_handle, symbol.m_name);
         if (!address) {
             const char* reason = dlerror();
-            m_error = reason ? QString::fromLocal8Bit(reason)
-                             : QString::fromLatin1(symbol.m_name) + QStringLiteral(": no address");
+            m_error = reason
+                          ? QString::fromLocal8Bit(reason)
+                          : Texts::librarySymbolMissing().arg(QString::fromLatin1(symbol.m_name));
             this->unload();
             return false;
         }

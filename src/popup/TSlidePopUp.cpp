@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/TSlidePopUp.h"
 
-#include "core/Texts.h"
+#include "core/Formats.h"
 #include "platform/Screen.h"
 #include "popup/PopupGeometry.h"
 #include "popup/SlidingPopup.h"
@@ -15,8 +15,8 @@ PopupBitmap::PopupBitmap(int width, int height, QList<TColor> pixels) {
 }
 
 TSlidePopUp::TSlidePopUp(Screen& screen, Shell& shell, QObject* parent)
-    : QObject(parent), Text(Texts::PopupText), Title(Texts::PopupTitle), m_screen(screen),
-      m_shell(shell) {
+    : QObject(parent), Text(Formats::popupTextPlaceholder), Title(Formats::popupTitlePlaceholder),
+      m_screen(screen), m_shell(shell) {
     HoverFont.Color = clBlue;
     HoverFont.Styles = PopupFont::fsUnderline;
     TitleFont.Styles = PopupFont::fsBold;

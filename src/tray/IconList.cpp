@@ -218,13 +218,13 @@ std::unique_ptr<TIcon> TIconList::resourceEntry(const QString& name) {
     QFile file(name);
     TIcon icon;
     if (!file.open(QIODevice::ReadOnly) || !icon.loadFromData(file.readAll()))
-        throw AppError(Texts::ResourceNotFound.arg(name));
+        throw AppError(Texts::resourceNotFound().arg(name));
     return entry(&icon);
 }
 
 void TIconList::checkIndex(int index, int limit) const {
     if (index < 0 || index > limit)
-        throw AppError(Texts::ListIndexOutOfBounds.arg(index));
+        throw AppError(Texts::listIndexOutOfBounds().arg(index));
 }
 
 void TIconList::changed() {

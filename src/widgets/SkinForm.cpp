@@ -146,8 +146,8 @@ bool SkinForm::eventFilter(QObject* watched, QEvent* event) {
 void SkinForm::showSystemMenu() {
     QMenu menu(this);
     if (m_buttons & Minimise)
-        menu.addAction(Texts::SystemMenuMinimise, m_host, &QWidget::showMinimized);
-    menu.addAction(Texts::SystemMenuClose, m_host, &QWidget::close);
+        menu.addAction(Texts::systemMenuMinimise(), m_host, &QWidget::showMinimized);
+    menu.addAction(Texts::systemMenuClose(), m_host, &QWidget::close);
     menu.exec(mapToGlobal(QPoint(0, height())));
 }
 

@@ -80,7 +80,7 @@ void TestCommands::parse_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("error");
     QTest::addColumn<Command>("expected"); // the rest of the command
-    const QString bad = Texts::CliBadTime;
+    const QString bad = Texts::cliBadTime();
     auto row = [](const char* name, const QStringList& options, int kind, const QString& target,
                   const QString& error, const Command& expected = Command()) {
         QTest::newRow(name) << options << kind << target << error << expected;
@@ -107,7 +107,7 @@ void TestCommands::parse_data() {
     row("cancel", {"--cancel"}, int(Command::Kind::Cancel), "", "");
     row("status", {"--status"}, int(Command::Kind::Status), "", "");
     row("past", {"--shutdown-at", "2026-12-12 11:59:59"}, -1, "",
-        Texts::CliPastTime.arg("2026-12-12 11:59:59"));
+        Texts::cliPastTime().arg("2026-12-12 11:59:59"));
     for (const char* value :
          {"2026-12-12", "2026-12-12T23:55:55", "2026-2-3 01:02:03", "2026-02-30 01:02:03",
           "2026-12-12 24:00:00", "2026-12-12 23:60:00", "2026-12-12 23:55:60", "tomorrow", "",
@@ -134,7 +134,7 @@ void TestCommands::parse_data() {
     for (const char* value :
          {"m", "", "-5m", "1.5h", "45 minutes", "1234567m", "5m3h", "7:30", "h30m"})
         row(qPrintable(QStringLiteral("bad span %1").arg(value)), {"--shutdown-in", value}, -1, "",
-            Texts::CliBadSpan.arg(value));
+            Texts::cliBadSpan().arg(value));
 
     Command tenMinutes;
     tenMinutes.minutes = 10;
@@ -145,7 +145,7 @@ void TestCommands::parse_data() {
     row("postpone hours", {"--postpone", "1h30m"}, postpone, "", "", ninetyMinutes);
     for (const char* value : {"30s", "90s", "0m", "0", "soon"})
         row(qPrintable(QStringLiteral("bad postpone %1").arg(value)), {"--postpone", value}, -1, "",
-            Texts::CliBadPostpone.arg(value));
+            Texts::cliBadPostpone().arg(value));
 
     // Beyond the date picker's last day: refused, never clamped or wrapped.
     const QString last = QStringLiteral("9999-12-31 23:59:59");
@@ -157,22 +157,22 @@ void TestCommands::parse_data() {
         bad.arg("10000-01-01 00:00:00"));
     const QString tooLong(CommandLine::kMaxValue + 1, u'1');
     row("too long a time", {"--shutdown-at", tooLong}, -1, "",
-        Texts::CliTooLong.arg(CommandLine::kMaxValue));
+        Texts::cliTooLong().arg(CommandLine::kMaxValue));
     row("too long a span", {"--alarm-in", tooLong}, -1, "",
-        Texts::CliTooLong.arg(CommandLine::kMaxValue));
+        Texts::cliTooLong().arg(CommandLine::kMaxValue));
 
-    row("two commands", {"--cancel", "--status"}, -1, "", Texts::CliOneCommand);
+    row("two commands", {"--cancel", "--status"}, -1, "", Texts::cliOneCommand());
     row("twice", {"--shutdown-at", "2026-12-13 00:00:00", "--shutdown-at", "2026-12-14 00:00:00"},
-        -1, "", Texts::CliOneCommand);
+        -1, "", Texts::cliOneCommand());
     row("shutdown and alarm",
         {"--shutdown-at", "2026-12-13 00:00:00", "--alarm-at", "2026-12-13 00:00:00"}, -1, "",
-        Texts::CliOneCommand);
-    row("at and in", {"--shutdown-in", "5m", "--alarm-at", "7:00"}, -1, "", Texts::CliOneCommand);
-    row("postpone and cancel", {"--postpone", "5m", "--cancel"}, -1, "", Texts::CliOneCommand);
+        Texts::cliOneCommand());
+    row("at and in", {"--shutdown-in", "5m", "--alarm-at", "7:00"}, -1, "", Texts::cliOneCommand());
+    row("postpone and cancel", {"--postpone", "5m", "--cancel"}, -1, "", Texts::cliOneCommand());
     row("no warning for an alarm", {"--alarm-in", "5m", "--no-warning"}, -1, "",
-        Texts::CliNoWarningAlone);
-    row("no warning alone", {"--no-warning"}, -1, "", Texts::CliNoWarningAlone);
-    row("argument", {"now"}, -1, "", Texts::CliUnexpected.arg("now"));
+        Texts::cliNoWarningAlone());
+    row("no warning alone", {"--no-warning"}, -1, "", Texts::cliNoWarningAlone());
+    row("argument", {"now"}, -1, "", Texts::cliUnexpected().arg("now"));
     row("unknown option", {"--reboot"}, -1, "", "Unknown option 'reboot'.");
     row("missing value", {"--shutdown-at"}, -1, "", "Missing value after '--shutdown-at'.");
 }
@@ -235,7 +235,7 @@ void TestCommands::skippedTimes() {
     const CommandLine::Parsed parsed = CommandLine::parse(args(options), at);
     QVERIFY2(parsed.command, qPrintable(parsed.exit.error));
     QCOMPARE(parsed.command->target.toString(CommandLine::kTimeFormat), target);
-    QCOMPARE(parsed.command->note, Texts::CliSkippedTime.arg(skipped, target));
+    QCOMPARE(parsed.command->note, Texts::cliSkippedTime().arg(skipped, target));
 
     // The running copy says so in its answer, before the status.
     Remote r;
@@ -243,8 +243,8 @@ void TestCommands::skippedTimes() {
     const RemoteControl::Answer a = r.run(*parsed.command);
     QCOMPARE(a.status, int(ExitStatus::Ok));
     QVERIFY(a.text.startsWith(parsed.command->note + u'\n' + r.desk.tip + u'\n' +
-                              Texts::StatusRunning));
-    QVERIFY(a.text.contains(Texts::StatusTarget.arg(target)));
+                              Texts::statusRunning()));
+    QVERIFY(a.text.contains(Texts::statusTarget().arg(target)));
 }
 
 void TestCommands::printable_data() {
@@ -282,8 +282,8 @@ void TestCommands::helpAndVersion() {
               QStringLiteral("--alarm-in"), QStringLiteral("--no-warning"),
               QStringLiteral("--postpone <45m|7h30m>"), QStringLiteral("--cancel"),
               QStringLiteral("--status"), QStringLiteral("--hidden"), QStringLiteral("--version"),
-              Texts::CliShutdownAt, Texts::CliShutdownIn, Texts::CliPostpone, Texts::CliHidden,
-              Texts::CliStatus})
+              Texts::cliShutdownAt(), Texts::cliShutdownIn(), Texts::cliPostpone(),
+              Texts::cliHidden(), Texts::cliStatus()})
             QVERIFY2(unwrapped(help.exit.output).contains(unwrapped(text)), qPrintable(text));
     }
     const CommandLine::Parsed version = CommandLine::parse(args({"--version"}), kNow);
@@ -328,12 +328,13 @@ void TestCommands::armWhileStopped_data() {
     QTest::addColumn<QStringList>("ticks");
     QTest::addColumn<QString>("mode");
     QTest::newRow("shutdown") << int(Command::Kind::ShutdownAt) << true
-                              << QStringList{"tick shutdown", "tick warning"} << Texts::TimeCkBox;
+                              << QStringList{"tick shutdown", "tick warning"}
+                              << Texts::modeShutdown();
     QTest::newRow("shutdown without warning")
         << int(Command::Kind::ShutdownAt) << false << QStringList{"tick shutdown", "untick warning"}
-        << Texts::TimeCkBox;
+        << Texts::modeShutdown();
     QTest::newRow("alarm") << int(Command::Kind::AlarmAt) << true << QStringList{"tick alarm"}
-                           << Texts::MusicCkbox;
+                           << Texts::modeAlarm();
 }
 
 void TestCommands::armWhileStopped() {
@@ -351,9 +352,9 @@ void TestCommands::armWhileStopped() {
              QStringList{"target 2026-12-13 07:30:00"} + ticks + QStringList{"press"});
     QVERIFY(r.desk.running);
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
-                                  Texts::StatusTarget.arg("2026-12-13 07:30:00"),
-                                  Texts::StatusLeft.arg("19:30:00")})
+    QCOMPARE(a.text, QStringList({r.desk.tip, Texts::statusRunning(), Texts::statusMode().arg(mode),
+                                  Texts::statusTarget().arg("2026-12-13 07:30:00"),
+                                  Texts::statusLeft().arg("19:30:00")})
                          .join(u'\n'));
 }
 
@@ -368,7 +369,7 @@ void TestCommands::armWhileRunningMovesTheTarget() {
              QStringList({"target 2026-12-12 13:00:00", "tick shutdown", "tick warning"}));
     QVERIFY(r.desk.running);
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QVERIFY(a.text.contains(Texts::StatusMode.arg(Texts::TimeCkBox)));
+    QVERIFY(a.text.contains(Texts::statusMode().arg(Texts::modeShutdown())));
 }
 
 void TestCommands::refusedPressIsAnsweredWhenItsBoxOpens() {
@@ -377,7 +378,7 @@ void TestCommands::refusedPressIsAnsweredWhenItsBoxOpens() {
     const RemoteControl::Answer a =
         r.run(at(Command::Kind::AlarmAt, QDateTime(QDate(2026, 12, 12), QTime(13, 0, 0))));
     QCOMPARE(a.status, int(ExitStatus::Failed));
-    QCOMPARE(a.text, Texts::CliRefused);
+    QCOMPARE(a.text, Texts::cliRefused());
     QVERIFY(r.boxOpenAtReply);
     QVERIFY(!r.desk.running);
 }
@@ -387,14 +388,14 @@ void TestCommands::cancel() {
     // Nothing runs: nothing to press.
     RemoteControl::Answer a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::statusStopped());
     QVERIFY(r.desk.steps.isEmpty());
 
     r.desk.running = true;
     r.desk.shutdown = true;
     a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::statusStopped());
     QCOMPARE(r.desk.steps, QStringList{"press"});
     QVERIFY(!r.desk.running);
 
@@ -413,14 +414,14 @@ void TestCommands::stoppingIsSafeWhileABoxWaits() {
     RemoteControl::Answer a =
         r.run(at(Command::Kind::ShutdownAt, QDateTime(QDate(2026, 12, 12), QTime(13, 0, 0))));
     QCOMPARE(a.status, int(ExitStatus::Failed));
-    QCOMPARE(a.text, Texts::CliBusy);
+    QCOMPARE(a.text, Texts::cliBusy());
     QVERIFY(r.desk.steps.isEmpty());
     // Asking changes nothing, and is answered.
     r.desk.running = true;
     r.desk.shutdown = true;
     a = r.run(Command{Command::Kind::Status, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QVERIFY(a.text.split(u'\n').contains(Texts::StatusRunning));
+    QVERIFY(a.text.split(u'\n').contains(Texts::statusRunning()));
     // Moving the power-off away and stopping it are always safe.
     Command later{Command::Kind::Postpone, {}};
     later.minutes = 10;
@@ -429,7 +430,7 @@ void TestCommands::stoppingIsSafeWhileABoxWaits() {
     QCOMPARE(r.desk.steps, QStringList{"postpone 10"});
     a = r.run(Command{Command::Kind::Cancel, {}});
     QCOMPARE(a.status, int(ExitStatus::Ok));
-    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::StatusStopped);
+    QCOMPARE(a.text, r.desk.tip + u'\n' + Texts::statusStopped());
     QCOMPARE(r.desk.steps, QStringList({"postpone 10", "press"}));
     QVERIFY(!r.desk.running);
 }
@@ -441,7 +442,7 @@ void TestCommands::postpone() {
     // Nothing runs: nothing to postpone, status 1.
     RemoteControl::Answer a = r.run(command);
     QCOMPARE(a.status, int(ExitStatus::Failed));
-    QCOMPARE(a.text, Texts::CliNothingToPostpone);
+    QCOMPARE(a.text, Texts::cliNothingToPostpone());
 
     r.desk.running = true;
     r.desk.alarm = true;
@@ -449,7 +450,7 @@ void TestCommands::postpone() {
     a = r.run(command);
     QCOMPARE(a.status, int(ExitStatus::Ok));
     QCOMPARE(r.desk.steps, QStringList({"postpone 10", "postpone 10"}));
-    QVERIFY(a.text.contains(Texts::StatusTarget.arg("2026-12-12 12:40:00")));
+    QVERIFY(a.text.contains(Texts::statusTarget().arg("2026-12-12 12:40:00")));
     QVERIFY(r.desk.running);
 
     // Past the date picker's last day: refused as a bad value, the target
@@ -460,7 +461,7 @@ void TestCommands::postpone() {
     command.given = QStringLiteral("1h");
     a = r.run(command);
     QCOMPARE(a.status, int(ExitStatus::BadValue));
-    QCOMPARE(a.text, Texts::CliTooFar.arg("1h", "9999-12-31 23:59:59"));
+    QCOMPARE(a.text, Texts::cliTooFar().arg("1h", "9999-12-31 23:59:59"));
     QVERIFY(r.desk.steps.isEmpty());
 }
 
@@ -472,15 +473,16 @@ void TestCommands::status_data() {
     QTest::addColumn<QString>("left");
     const QDate today(2026, 12, 12);
     QTest::newRow("shutdown") << true << false << QDateTime(today, QTime(23, 55, 55))
-                              << Texts::TimeCkBox << "11:55:55";
+                              << Texts::modeShutdown() << "11:55:55";
     QTest::newRow("half a second")
-        << false << true << QDateTime(today, QTime(12, 0, 1)) << Texts::MusicCkbox << "0:00:01";
+        << false << true << QDateTime(today, QTime(12, 0, 1)) << Texts::modeAlarm() << "0:00:01";
     QTest::newRow("days ahead") << true << false << QDateTime(today.addDays(2), QTime(12, 0, 0))
-                                << Texts::TimeCkBox << "48:00:00";
-    QTest::newRow("past") << true << false << QDateTime(today, QTime(11, 0, 0)) << Texts::TimeCkBox
-                          << "0:00:00";
+                                << Texts::modeShutdown() << "48:00:00";
+    QTest::newRow("past") << true << false << QDateTime(today, QTime(11, 0, 0))
+                          << Texts::modeShutdown() << "0:00:00";
     QTest::newRow("mode unticked during the run")
-        << false << false << QDateTime(today, QTime(12, 30, 0)) << Texts::StatusNoMode << "0:30:00";
+        << false << false << QDateTime(today, QTime(12, 30, 0)) << Texts::statusNoMode()
+        << "0:30:00";
 }
 
 void TestCommands::status() {
@@ -497,13 +499,13 @@ void TestCommands::status() {
     // The tray icon's tip first, as the icon shows it.
     r.desk.tip = QStringLiteral("定時關機程式 關機 12/12 23:55 剩 11:56");
     QCOMPARE(r.control.status(),
-             QStringList({r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(mode),
-                          Texts::StatusTarget.arg(target.toString(CommandLine::kTimeFormat)),
-                          Texts::StatusLeft.arg(left)})
+             QStringList({r.desk.tip, Texts::statusRunning(), Texts::statusMode().arg(mode),
+                          Texts::statusTarget().arg(target.toString(CommandLine::kTimeFormat)),
+                          Texts::statusLeft().arg(left)})
                  .join(u'\n'));
     r.desk.running = false;
     r.desk.tip = QStringLiteral("定時關機程式 播放 wake.mp3");
-    QCOMPARE(r.control.status(), r.desk.tip + u'\n' + Texts::StatusStopped);
+    QCOMPARE(r.control.status(), r.desk.tip + u'\n' + Texts::statusStopped());
 }
 
 void TestCommands::statusOfALateMinute() {
@@ -519,12 +521,13 @@ void TestCommands::statusOfALateMinute() {
     r.desk.facts.waitingFor = {QStringLiteral("套件更新")};
     r.desk.facts.waitingWhy = {QStringLiteral("正在安裝更新")};
     r.desk.tip = StatusTip::text(r.desk.facts, r.clock.now());
-    QCOMPARE(r.control.status(),
-             QStringList(
-                 {r.desk.tip, Texts::StatusRunning, Texts::StatusMode.arg(Texts::TimeCkBox),
-                  Texts::StatusTarget.arg("2026-12-12 12:00:45"), Texts::StatusLeft.arg("0:00:45"),
-                  Texts::StatusWaiting.arg(Texts::PowerBlocker.arg("套件更新", "正在安裝更新"))})
-                 .join(u'\n'));
+    QCOMPARE(
+        r.control.status(),
+        QStringList(
+            {r.desk.tip, Texts::statusRunning(), Texts::statusMode().arg(Texts::modeShutdown()),
+             Texts::statusTarget().arg("2026-12-12 12:00:45"), Texts::statusLeft().arg("0:00:45"),
+             Texts::statusWaiting().arg(Texts::powerBlocker().arg("套件更新", "正在安裝更新"))})
+            .join(u'\n'));
 }
 
 QTEST_GUILESS_MAIN(TestCommands)

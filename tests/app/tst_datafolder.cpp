@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "app/AppWindows.h"
 #include "app/ui/Unit1.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "music/PlaylistFile.h"
 #include "music/ui/MListUnit.h"
@@ -35,10 +36,10 @@ void writeNotebook(const QString& path) {
     NoteStore store;
     store.openEmpty(NoteStore::noteColumns());
     store.append();
-    store.setDateTime(Texts::NoteDueColumn,
+    store.setDateTime(Names::noteDueColumn,
                       DateTimeValue::fromQDateTime(QDateTime(kToday.addDays(3), QTime(9, 0, 0))));
-    store.setText(Texts::NoteTitleColumn, QStringLiteral("範本"));
-    store.setText(Texts::NoteContentColumn, QStringLiteral("內容"));
+    store.setText(Names::noteTitleColumn, QStringLiteral("範本"));
+    store.setText(Names::noteContentColumn, QStringLiteral("內容"));
     store.post();
     store.save(path);
 }
@@ -55,8 +56,8 @@ struct Program {
         QDir(root.path()).mkpath(QStringLiteral("home"));
         for (const QString& folder :
              {QStringLiteral("usr/share/timed-shutdown/"), QStringLiteral("portable/")}) {
-            writeNotebook(root.filePath(folder + Texts::NoteFileName));
-            QFile sound(root.filePath(folder + Texts::DefaultSound));
+            writeNotebook(root.filePath(folder + Names::noteFile));
+            QFile sound(root.filePath(folder + Names::defaultSound));
             sound.open(QIODevice::WriteOnly);
         }
         dir = AppDir::locate(
@@ -122,12 +123,12 @@ void TestDataFolder::filesOfTheUser() {
     QFETCH(QString, user);
     QFETCH(QString, installed);
     Program p(program, writable);
-    const QByteArray shipped = contents(p.path(installed + Texts::NoteFileName));
+    const QByteArray shipped = contents(p.path(installed + Names::noteFile));
 
     // First start: the user's notebook is the installed one, read from the
     // user's folder.
     p.dir.prepare();
-    QCOMPARE(contents(p.path(user + Texts::NoteFileName)), shipped);
+    QCOMPARE(contents(p.path(user + Names::noteFile)), shipped);
     p.start();
     QVERIFY(p.fake.dialogs.shown.isEmpty());
     QCOMPARE(p.f().NoteTitleList, QStringList{"範本"});
@@ -144,7 +145,7 @@ void TestDataFolder::filesOfTheUser() {
         page.btnSaveClick();
     };
     p.f().ImgBtn4Click();
-    QCOMPARE(noteCount(p.path(user + Texts::NoteFileName)), 2);
+    QCOMPARE(noteCount(p.path(user + Names::noteFile)), 2);
 
     // The playlist is written to and read from the user's folder.
     p.acts << [&] {
@@ -153,7 +154,7 @@ void TestDataFolder::filesOfTheUser() {
         p.windows->mlistForm().SaveBtnClick();
     };
     p.f().ImgBtn3Click();
-    QCOMPARE(contents(p.path(user + Texts::PlaylistFileName)), QByteArray("$/m/a.mp3;\r\n"));
+    QCOMPARE(contents(p.path(user + Names::playlistFile)), QByteArray("$/m/a.mp3;\r\n"));
     p.f().MListCbx->setChecked(true);
     p.f().MusicCkbox->setChecked(true);
     p.f().ImgBtn2Click();
@@ -164,12 +165,12 @@ void TestDataFolder::filesOfTheUser() {
     p.f().UpDown1->setPosition(11);
     p.f().Timer1Timer();
     QVERIFY2(p.fake.media.calls.contains(QStringLiteral("open ") +
-                                         p.path(installed + Texts::DefaultSound)),
+                                         p.path(installed + Names::defaultSound)),
              qPrintable(p.fake.media.calls.join(u'\n')));
 
     QCOMPARE(p.fake.dialogs.notices() + p.fake.dialogs.errors(), QStringList());
     if (user != installed) {
-        QCOMPARE(noteCount(p.path(installed + Texts::NoteFileName)), 1);
+        QCOMPARE(noteCount(p.path(installed + Names::noteFile)), 1);
         QCOMPARE(p.files(installed), QStringList({"default.wma", "note.dat"}));
         QCOMPARE(p.files(program), QStringList());
     }
@@ -190,11 +191,12 @@ void TestDataFolder::messagesNameTheRealPath() {
     const QString user = blocker.fileName() + QStringLiteral("/timed-shutdown/");
 
     p.start();
-    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoteFileMissing.arg(user + "note.dat")});
+    QCOMPARE(p.fake.dialogs.notices(),
+             QStringList{Texts::noteFileMissing().arg(user + "note.dat")});
     p.fake.dialogs.clear();
     p.f().ImgBtn3->click();
     QCOMPARE(p.fake.dialogs.errors(),
-             QStringList{Texts::CannotCreateFile.arg(user + "Mlist.txt") + u'.'});
+             QStringList{Texts::cannotCreateFile().arg(user + "Mlist.txt") + u'.'});
 }
 
 QTEST_MAIN(TestDataFolder)

@@ -112,21 +112,21 @@ void TestInstance::commandsReachTheRunningCopy() {
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
     QCOMPARE(exit->output, first.control.status() + u'\n');
-    QVERIFY(exit->output.contains(Texts::StatusTarget.arg("2026-12-12 13:00:00")));
+    QVERIFY(exit->output.contains(Texts::statusTarget().arg("2026-12-12 13:00:00")));
 
     // "停止" refused: the running copy's window shows why.
     first.desk.refuse = true;
     exit = ask(later.instance, Command{Command::Kind::Cancel, {}});
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Failed));
-    QCOMPARE(exit->error, Texts::CliRefused);
+    QCOMPARE(exit->error, Texts::cliRefused());
     QVERIFY(first.desk.running);
 
     first.desk.refuse = false;
     exit = ask(later.instance, Command{Command::Kind::Cancel, {}});
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
-    QCOMPARE(exit->output, first.desk.tip + u'\n' + Texts::StatusStopped + u'\n');
+    QCOMPARE(exit->output, first.desk.tip + u'\n' + Texts::statusStopped() + u'\n');
     QVERIFY(!first.desk.running);
 }
 
@@ -140,7 +140,7 @@ void TestInstance::badValuesChangeNothing() {
         first.instance, Command{Command::Kind::AlarmAt, QDateTime(kNow.date(), QTime(12, 30, 0))});
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::BadValue));
-    QCOMPARE(exit->error, Texts::CliPastTime.arg("2026-12-12 12:30:00"));
+    QCOMPARE(exit->error, Texts::cliPastTime().arg("2026-12-12 12:30:00"));
     QVERIFY(first.desk.steps.isEmpty());
 
     // Whatever another client sends.
@@ -195,21 +195,21 @@ void TestInstance::valuesAreReadByTheRunningCopysClock() {
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
     QCOMPARE(first.desk.steps, QStringList({"target 2026-12-13 07:00:00", "tick alarm"}));
-    QVERIFY(exit->output.contains(Texts::StatusTarget.arg("2026-12-13 07:00:00")));
+    QVERIFY(exit->output.contains(Texts::statusTarget().arg("2026-12-13 07:00:00")));
 
     first.desk.steps.clear();
     exit = ask(first.instance, parsed({"--postpone", "1h"}));
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
     QCOMPARE(first.desk.steps, QStringList{"postpone 60"});
-    QVERIFY(exit->output.contains(Texts::StatusTarget.arg("2026-12-13 08:00:00")));
+    QVERIFY(exit->output.contains(Texts::statusTarget().arg("2026-12-13 08:00:00")));
 
     // Nothing runs: nothing to postpone, status 1.
     first.desk.running = false;
     exit = ask(first.instance, parsed({"--postpone", "10m"}));
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Failed));
-    QCOMPARE(exit->error, Texts::CliNothingToPostpone);
+    QCOMPARE(exit->error, Texts::cliNothingToPostpone());
 }
 
 void TestInstance::skippedTimeIsSaidInTheAnswer() {
@@ -224,7 +224,7 @@ void TestInstance::skippedTimeIsSaidInTheAnswer() {
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Ok));
     QVERIFY2(exit->output.startsWith(
-                 Texts::CliSkippedTime.arg("2027-03-28 02:30:00", "2027-03-28 03:00:00") + u'\n'),
+                 Texts::cliSkippedTime().arg("2027-03-28 02:30:00", "2027-03-28 03:00:00") + u'\n'),
              qPrintable(exit->output));
     QCOMPARE(first.desk.steps.value(0), QStringLiteral("target 2027-03-28 03:00:00"));
 }
@@ -251,7 +251,7 @@ void TestInstance::longValuesAreRefusedUnread() {
     QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 20000);
     QCOMPARE(pending.error().name(), InstanceService::kBadValue);
     // Said in a line, not echoed back.
-    QCOMPARE(pending.error().message(), Texts::CliTooLong.arg(CommandLine::kMaxValue));
+    QCOMPARE(pending.error().message(), Texts::cliTooLong().arg(CommandLine::kMaxValue));
     QVERIFY(first.desk.steps.isEmpty());
     // The service still answers, once its memory of the value went back.
     QCoreApplication::processEvents();
@@ -271,7 +271,7 @@ void TestInstance::repliesArePrintedWithoutControls() {
     const std::optional<CommandExit> exit = ask(first.instance, command);
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::BadValue));
-    QCOMPARE(exit->error, Texts::CliBadTime.arg(QStringLiteral("]0;x[2J1")));
+    QCOMPARE(exit->error, Texts::cliBadTime().arg(QStringLiteral("]0;x[2J1")));
 }
 
 void TestInstance::aSquatterIsNeverAsked() {
@@ -300,7 +300,7 @@ void TestInstance::aSquatterIsNeverAsked() {
         QVERIFY(exit);
         QCOMPARE(exit->status, int(ExitStatus::Failed));
         QVERIFY(exit->output.isEmpty());
-        QCOMPARE(exit->error, Texts::CliForeign.arg(owner.pid).arg(owner.program));
+        QCOMPARE(exit->error, Texts::cliForeign().arg(owner.pid).arg(owner.program));
     }
     QVERIFY(mockCalls(m_bus->connection(), InstanceService::kService, InstanceService::kPath)
                 .isEmpty());
@@ -345,7 +345,7 @@ void TestInstance::nothingRuns() {
     const std::optional<CommandExit> exit = InstanceService::ask(noBus, Command{});
     QVERIFY(exit);
     QCOMPARE(exit->status, int(ExitStatus::Failed));
-    QCOMPARE(exit->error, Texts::CliNoBus);
+    QCOMPARE(exit->error, Texts::cliNoBus());
 }
 
 QTEST_GUILESS_MAIN(TestInstance)

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "app/ui/CountdownUnit.h"
 #include "core/Language.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "music/ui/LoadDirUnit.h"
 #include "music/ui/MListUnit.h"
@@ -94,9 +95,9 @@ void TestLanguages::windowsSpeakTheLanguage() {
     MainWindow m;
     TForm1& f = *m.form;
     QCOMPARE((QStringList{f.windowTitle(), f.TimeCkBox->text(), f.MusicCkbox->text(),
-                          f.CheckBox3->text(), f.ImgBtn2->text(), Texts::MenuExit}),
+                          f.CheckBox3->text(), f.ImgBtn2->text(), Texts::leave()}),
              texts);
-    QCOMPARE(Texts::CliNotRunning, notRunning);
+    QCOMPARE(Texts::cliNotRunning(), notRunning);
 }
 
 namespace {
@@ -165,24 +166,24 @@ void TestLanguages::textsFitTheirControls() {
     TCountdownForm& c = *f.CountdownForm1();
     // The longest faces: counting, waiting for named programs, past at start.
     c.showFace(CountdownFace{60, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
-                             Texts::CountdownPast, QString(), QString()});
+                             Texts::countdownPast(), QString(), QString()});
     QVERIFY2(overflowing(c).isEmpty(), qPrintable(overflowing(c).join(u"; ")));
     c.showFace(CountdownFace{0, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
-                             Texts::CountdownSlept, QString(), QString()});
+                             Texts::countdownSlept(), QString(), QString()});
     QVERIFY2(overflowing(c).isEmpty(), qPrintable(overflowing(c).join(u"; ")));
     // Held over changes that could not be saved: the window grows to say all.
     const QString failed =
-        Texts::CannotCreateFile.arg(QStringLiteral("/home/someone/.local/share/timed-shutdown/"
-                                                   "note.dat (No space left on device)"));
+        Texts::cannotCreateFile().arg(QStringLiteral("/home/someone/.local/share/timed-shutdown/"
+                                                     "note.dat (No space left on device)"));
     c.showFace(CountdownFace{0, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
-                             Texts::CountdownUnsaved, QString(), failed + "\r\n" + failed});
+                             Texts::countdownUnsaved(), QString(), failed + "\r\n" + failed});
     QVERIFY2(overflowing(c).isEmpty(), qPrintable(overflowing(c).join(u"; ")));
-    QCOMPARE(c.PowerNowBtn->text(), Texts::PowerOffAnyway);
+    QCOMPARE(c.PowerNowBtn->text(), Texts::powerOffAnyway());
     QVERIFY(c.height() > 190);
     c.showFace(CountdownFace{5, QDateTime(MainWindow::today(), QTime(23, 55, 55)), QString(),
                              QString(), QString()});
     QCOMPARE(c.height(), 190);
-    QCOMPARE(c.PowerNowBtn->text(), Texts::CountdownPowerNow);
+    QCOMPARE(c.PowerNowBtn->text(), Texts::countdownPowerNow());
     c.closeFace();
 
     // The other windows, as they open.
@@ -242,14 +243,14 @@ void TestLanguages::storedColumnsNeverTranslated() {
     QCOMPARE(names(notebook.store()), stored);
     QCOMPARE(notebook.store().recordCount(), 1);
     notebook.store().first();
-    QCOMPARE(notebook.store().text(Texts::NoteTitleColumn), QStringLiteral("title"));
-    QCOMPARE(notebook.store().text(Texts::NoteContentColumn), QStringLiteral("content"));
+    QCOMPARE(notebook.store().text(Names::noteTitleColumn), QStringLiteral("title"));
+    QCOMPARE(notebook.store().text(Names::noteContentColumn), QStringLiteral("content"));
     // The grid heads the stored columns in the reader's language.
     DateSeparator dates;
     NoteTableModel model(notebook.store(), dates);
     QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
-             Texts::NoteTitleHeader);
-    QCOMPARE(Texts::NoteTitleHeader == QStringLiteral("Title"), reader == u"en");
+             Texts::noteTitleHeader());
+    QCOMPARE(Texts::noteTitleHeader() == QStringLiteral("Title"), reader == u"en");
 }
 
 void TestLanguages::datesFollowTheLanguage_data() {

@@ -6,6 +6,7 @@
 #include "PrivateBus.h"
 #include "ScheduleRig.h"
 #include "app/StatusTip.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "platform/linux/LogindPower.h"
 #include "tray/AnimTray.h"
@@ -184,7 +185,7 @@ void TestLastMinute::countdownButtons() {
         // Pressed as the user presses 停止: a refused press says why, and
         // the power-off is cancelled all the same.
         QCOMPARE(r.fake.dialogs.notices(),
-                 button.endsWith(u"refused") ? QStringList{Texts::NoPlaylist} : QStringList());
+                 button.endsWith(u"refused") ? QStringList{Texts::noPlaylist()} : QStringList());
         QVERIFY(!r.running());
         QVERIFY(!r.controls.captionRunning);
         QVERIFY(!r.view.open);
@@ -278,7 +279,7 @@ void TestLastMinute::pastTargetAtStart() {
     r.start();
     const QDateTime deadline(kToday, QTime(9, 1, 0));
     QCOMPARE(*r.schedule.countdown(),
-             (CountdownFace{60, deadline, Texts::CountdownPast, QString(), QString()}));
+             (CountdownFace{60, deadline, Texts::countdownPast(), QString(), QString()}));
     QVERIFY(r.view.open);
     r.ticks(QTime(9, 0, 1), QTime(9, 0, 59));
     QCOMPARE(r.secondsShown(), 1);
@@ -309,11 +310,11 @@ void TestLastMinute::pastTargetAtStart() {
     alarm.schedule.setCountdownView(&view);
     alarm.controls.alarm = true;
     alarm.controls.date = kToday.addDays(-1);
-    QVERIFY(QFile(alarm.music(QStringLiteral("x"))).copy(alarm.fake.file(Texts::DefaultSound)));
+    QVERIFY(QFile(alarm.music(QStringLiteral("x"))).copy(alarm.fake.file(Names::defaultSound)));
     alarm.startStop();
     alarm.tickAt(QTime(9, 0, 1));
     QVERIFY(!alarm.running());
-    QCOMPARE(alarm.opened().last(), Texts::DefaultSound);
+    QCOMPARE(alarm.opened().last(), Names::defaultSound);
     QVERIFY(view.faces.isEmpty());
     alarm.schedule.setCountdownView(nullptr);
 }
@@ -354,7 +355,7 @@ void TestLastMinute::targetMovedIntoThePast() {
         return;
     const QDateTime deadline = QDateTime(kToday, next.addSecs(60)).addMSecs(3);
     QCOMPARE(*r.schedule.countdown(),
-             (CountdownFace{60, deadline, Texts::CountdownPast, QString(), QString()}));
+             (CountdownFace{60, deadline, Texts::countdownPast(), QString(), QString()}));
     r.ticks(next.addSecs(1), next.addSecs(60));
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
@@ -404,8 +405,9 @@ void TestLastMinute::sleepThroughTheTarget() {
             QVERIFY(!r.view.open);
         return;
     }
-    QCOMPARE(*r.schedule.countdown(), (CountdownFace{60, QDateTime(day, wake).addSecs(60),
-                                                     Texts::CountdownSlept, QString(), QString()}));
+    QCOMPARE(*r.schedule.countdown(),
+             (CountdownFace{60, QDateTime(day, wake).addSecs(60), Texts::countdownSlept(),
+                            QString(), QString()}));
     QVERIFY(r.view.open);
     QCOMPARE(r.fake.beep.beeps, beeps);
     r.ticks(wake.addSecs(1), wake.addSecs(59), day);
@@ -488,7 +490,7 @@ void TestLastMinute::waitsForLogindsBlockLock() {
     FakeControls controls;
     controls.shutdown = true;
     AlarmSequence alarm(platform, controls);
-    UnsavedWork unsaved(fake.clock, fake.dialogs, fake.file(Texts::UnsavedLogName));
+    UnsavedWork unsaved(fake.clock, fake.dialogs, fake.file(Names::unsavedLogFile));
     ShutdownSchedule schedule(platform, controls, alarm, unsaved);
     DateSeparator dates;
     auto powerOffs = [&] {
@@ -582,10 +584,10 @@ void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen_data() {
     QTest::addColumn<bool>("interactive");
     QTest::newRow("yes") << true << "yes"
                          << "" << false;
-    QTest::newRow("challenge") << true << "challenge" << Texts::PowerCheckChallenge << true;
-    QTest::newRow("no") << true << "no" << Texts::PowerCheckNo << false;
-    QTest::newRow("na") << true << "na" << Texts::PowerCheckNa << false;
-    QTest::newRow("logind not there") << false << "" << Texts::PowerCheckUnknown << false;
+    QTest::newRow("challenge") << true << "challenge" << Texts::powerCheckChallenge() << true;
+    QTest::newRow("no") << true << "no" << Texts::powerCheckNo() << false;
+    QTest::newRow("na") << true << "na" << Texts::powerCheckNa() << false;
+    QTest::newRow("logind not there") << false << "" << Texts::powerCheckUnknown() << false;
 }
 
 void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen() {
@@ -608,7 +610,7 @@ void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen() {
         const QStringList notices = r.fake.dialogs.notices();
         QCOMPARE(notices.size(), 1);
         // A Chinese sentence first, who blocks, then the system's own words.
-        QVERIFY2(notices[0].startsWith(lead + QStringLiteral("\r\n") + Texts::PowerCheckRuns),
+        QVERIFY2(notices[0].startsWith(lead + QStringLiteral("\r\n") + Texts::powerCheckRuns()),
                  qPrintable(notices[0]));
         QVERIFY(notices[0].contains(QStringLiteral("「套件更新」: 正在安裝更新")));
         QVERIFY(!notices[0].contains(QStringLiteral("別睡")));
@@ -707,7 +709,7 @@ void TestLastMinute::tipChangesOncePerMinuteThenEverySecond() {
     QCOMPARE(tips.size(), 5 + 60);
     QCOMPARE(tips.last(), QStringLiteral("定時關機程式 關機 12/12 23:55 剩 1 秒"));
     r.ticks(QTime(23, 55, 55), QTime(23, 55, 55));
-    QCOMPARE(r.schedule.statusTip(), Texts::AppTitle);
+    QCOMPARE(r.schedule.statusTip(), Texts::appTitle());
 }
 
 QTEST_GUILESS_MAIN(TestLastMinute)

@@ -3,6 +3,7 @@
 #include "ScheduleRig.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "notes/Notebook.h"
 #include "popup/SlidingPopup.h"
@@ -66,7 +67,7 @@ void TestSchedule::startAndStopNeedAMode() {
     ScheduleRig r;
     r.alarm.PlayIndex = 3;
     r.startStop();
-    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::NoModeTicked});
+    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::noModeTicked()});
     QVERIFY(!r.running());
     QCOMPARE(r.alarm.PlayIndex, 3);
 
@@ -214,7 +215,7 @@ void TestSchedule::unreadablePlaylistAtTargetStillPowersOffOnce() {
     // The refused press says so once; the schedule ends and the power-off
     // is asked for once, its refusal reported once.
     QCOMPARE(r.fake.dialogs.notices().size(), 2);
-    QCOMPARE(r.fake.dialogs.notices().first(), Texts::NoPlaylist);
+    QCOMPARE(r.fake.dialogs.notices().first(), Texts::noPlaylist());
     QVERIFY(!r.running());
     QVERIFY(!r.controls.captionRunning);
     QCOMPARE(r.fake.power.requests.size(), 1);
@@ -239,22 +240,22 @@ void TestSchedule::powerOffRefusalIsReported_data() {
     for (const bool first : {true, false}) {
         const char* order = first ? ", permission first" : ", refusal first";
         QTest::addRow("refused%s", order)
-            << deniedName << denied << true << "no" << first << false << Texts::PowerNotAllowed
+            << deniedName << denied << true << "no" << first << false << Texts::powerNotAllowed()
             << QStringList{"Permission denied", "CanPowerOff = no"};
         QTest::addRow("no logind%s", order)
-            << unknownName << unknown << false << "" << first << false << Texts::PowerNoLoginManager
-            << QStringList{"ServiceUnknown"};
+            << unknownName << unknown << false << "" << first << false
+            << Texts::powerNoLoginManager() << QStringList{"ServiceUnknown"};
         QTest::addRow("allowed but failed%s", order)
             << "org.freedesktop.login1.Error"
             << "org.freedesktop.login1.Error: busy" << true << "yes" << first << false
-            << Texts::PowerRefusedBySystem << QStringList{"busy", "CanPowerOff = yes"};
+            << Texts::powerRefusedBySystem() << QStringList{"busy", "CanPowerOff = yes"};
         QTest::addRow("needs a password%s", order)
             << passwordName << passwordName + ": Interactive authentication required." << true
-            << "challenge" << first << false << Texts::PowerNeedsPassword
+            << "challenge" << first << false << Texts::powerNeedsPassword()
             << QStringList{passwordName, "CanPowerOff = challenge"};
         // A lock taken between the look before the request and the request.
         QTest::addRow("a lock named%s", order)
-            << deniedName << denied << true << "no" << first << true << Texts::PowerNotAllowed
+            << deniedName << denied << true << "no" << first << true << Texts::powerNotAllowed()
             << QStringList{"下列程式正在阻止關機:\r\n「燒錄」: 正在燒錄光碟", "Permission denied"};
     }
 }
@@ -656,7 +657,7 @@ void TestSchedule::warning() {
     QCOMPARE(popup.TimeOut, 5);
     QCOMPARE(r.popupViews.made.size(), 1);
     const SlidingPopup& shown = *popup.popups().constFirst();
-    QCOMPARE(shown.Title, Texts::WarningTitle);
+    QCOMPARE(shown.Title, Texts::warningTitle());
     QCOMPARE(shown.TimeOut, 5);
     // The other settings keep the window's design.
     QCOMPARE(QSize(shown.FullWidth, shown.FullHeight), QSize(148, 121));
@@ -813,8 +814,8 @@ void TestSchedule::powerOffSavesUnsavedWorkFirst() {
 
 void TestSchedule::unsavedNotesOutliveThePowerOff() {
     ScheduleRig r(QTime(23, 55, 0));
-    const QString notes = r.fake.file(Texts::NoteFileName);
-    const QString log = r.fake.file(Texts::UnsavedLogName);
+    const QString notes = r.fake.file(Names::noteFile);
+    const QString log = r.fake.file(Names::unsavedLogFile);
     Notebook notebook(notes);
     notebook.open();
     r.unsaved.add(notebook);
@@ -831,7 +832,7 @@ void TestSchedule::unsavedNotesOutliveThePowerOff() {
     Notebook saved(notes);
     QVERIFY(saved.open());
     QCOMPARE(saved.store().recordCount(), 1);
-    QCOMPARE(saved.store().text(Texts::NoteTitleColumn), QStringLiteral("明天"));
+    QCOMPARE(saved.store().text(Names::noteTitleColumn), QStringLiteral("明天"));
     QVERIFY(r.fake.dialogs.shown.isEmpty());
 
     // The next start says what was saved, and when, once.
@@ -839,8 +840,8 @@ void TestSchedule::unsavedNotesOutliveThePowerOff() {
     UnsavedWork next(r.fake.clock, dialogs, log);
     next.tellWhatWasSaved();
     QCOMPARE(dialogs.notices(),
-             QStringList{Texts::UnsavedWasSaved.arg(QStringLiteral("2026/12/12 23:55:55\r\n") +
-                                                    Texts::SavedNotes.arg(notes))});
+             QStringList{Texts::unsavedWasSaved().arg(QStringLiteral("2026/12/12 23:55:55\r\n") +
+                                                      Texts::savedNotes().arg(notes))});
     QVERIFY(!QFileInfo::exists(log));
     next.tellWhatWasSaved();
     QCOMPARE(dialogs.shown.size(), 1);
@@ -876,8 +877,8 @@ void TestSchedule::unsavedWorkThatCannotBeSaved() {
     QVERIFY(r.running());
     QVERIFY(r.schedule.countdown());
     QCOMPARE(r.schedule.countdown()->unsaved, QStringLiteral("disk full"));
-    QCOMPARE(r.schedule.countdown()->reason, Texts::CountdownUnsaved);
-    QVERIFY(r.schedule.statusTip().contains(Texts::TipUnsaved));
+    QCOMPARE(r.schedule.countdown()->reason, Texts::countdownUnsaved());
+    QVERIFY(r.schedule.statusTip().contains(Texts::tipUnsavedChanges()));
     const int saves = r.pending.saves;
     r.fake.beep.beeps = 0;
     // Waiting, it neither tries again every second nor beeps.
@@ -915,7 +916,7 @@ void TestSchedule::unsavedWorkThatCannotBeSaved() {
         r.tickAt(t.time(), t.date());
         QCOMPARE(r.fake.power.requests.size(), 1);
     }
-    QVERIFY(!QFileInfo::exists(r.fake.file(Texts::UnsavedLogName)));
+    QVERIFY(!QFileInfo::exists(r.fake.file(Names::unsavedLogFile)));
     QVERIFY(r.fake.dialogs.errors().isEmpty());
 }
 

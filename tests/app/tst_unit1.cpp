@@ -310,9 +310,9 @@ void TestUnit1::commandsWorkTheControls() {
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
     // The tip first, as the tray icon shows it.
     QCOMPARE(a.text, QStringList({QStringLiteral("定時關機程式 關機 12/13 07:05 剩 19:05"),
-                                  Texts::StatusRunning, Texts::StatusMode.arg("定時關機"),
-                                  Texts::StatusTarget.arg("2026-12-13 07:05:00"),
-                                  Texts::StatusLeft.arg("19:05:00")})
+                                  Texts::statusRunning(), Texts::statusMode().arg("定時關機"),
+                                  Texts::statusTarget().arg("2026-12-13 07:05:00"),
+                                  Texts::statusLeft().arg("19:05:00")})
                          .join(u'\n'));
     // The tick reads the same target: nothing happens before it.
     m.at(QTime(23, 59, 59));
@@ -347,7 +347,7 @@ void TestUnit1::commandsWorkTheControls() {
     f.MListCbx->setChecked(true);
     a = runCommand(f, Command{Command::Kind::AlarmAt, target});
     QCOMPARE(a.status, int(ExitStatus::Failed));
-    QCOMPARE(m.fake.dialogs.notices(), QStringList{Texts::NoPlaylist});
+    QCOMPARE(m.fake.dialogs.notices(), QStringList{Texts::noPlaylist()});
     QVERIFY(!m.running());
     QVERIFY(m.fake.dialogs.errors().isEmpty());
 
@@ -367,7 +367,7 @@ void TestUnit1::commandsWaitForNoBox() {
     RemoteControl::Answer a = runCommand(
         f, Command{Command::Kind::ShutdownAt, QDateTime(Main::today(), QTime(13, 0, 0))});
     QCOMPARE(a.status, int(ExitStatus::Failed));
-    QCOMPARE(a.text, Texts::CliBusy);
+    QCOMPARE(a.text, Texts::cliBusy());
     QVERIFY(!f.TimeCkBox->isChecked());
     QCOMPARE(f.Edit1->text(), QStringLiteral("23"));
     QVERIFY(!m.running());
@@ -492,8 +492,8 @@ void TestUnit1::shutDownDialogAsksCloseQuery() {
         QCOMPARE(m.fake.dialogs.shown.size(), 2);
         const FakeDialogs::Shown& asked = m.fake.dialogs.shown[1];
         QCOMPARE(asked.kind, FakeDialogs::Kind::Confirm);
-        QCOMPARE(asked.text, Texts::UnsavedNotSaved.arg(QStringLiteral("disk full")));
-        QCOMPARE(asked.title, Texts::PowerOffAnyway + u'|' + Texts::CountdownCancel);
+        QCOMPARE(asked.text, Texts::unsavedNotSaved().arg(QStringLiteral("disk full")));
+        QCOMPARE(asked.title, Texts::powerOffAnyway() + u'|' + Texts::countdownCancel());
     }
 }
 
@@ -515,8 +515,8 @@ void TestUnit1::warningPopupFromTheWindow() {
     auto* window = dynamic_cast<TfrmSlidePopUp*>(&popup.view());
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->lblTitle->text(), Texts::WarningTitle);
-    QCOMPARE(window->lblText->text(), Texts::WarningText);
+    QCOMPARE(window->lblTitle->text(), Texts::warningTitle());
+    QCOMPARE(window->lblText->text(), Texts::fiveMinutesLeft());
     while (popup.state() == SlidingPopup::State::SlidingIn)
         popup.tmrScrollTimer();
     QCOMPARE(window->geometry(), QRect(800 - 148 - 39, 570 - 61 - 121, 148, 121));

@@ -6,7 +6,7 @@
 #include "FakePlatform.h"
 #include "app/UnsavedWork.h"
 #include "app/ui/Unit1.h"
-#include "core/Texts.h"
+#include "core/Names.h"
 #include "notes/Notebook.h"
 #include "platform/SecondTimer.h"
 #include "widgets/ImgBtn.h"
@@ -52,9 +52,9 @@ struct MainWindow {
     }
 
     FakePlatform fake;
-    Notebook notebook{fake.file(Texts::NoteFileName)};
+    Notebook notebook{fake.file(Names::noteFile)};
     FakeNoteWindows noteWindows;
     FakePendingChanges pending;
-    UnsavedWork unsaved{fake.clock, fake.dialogs, fake.file(Texts::UnsavedLogName)};
+    UnsavedWork unsaved{fake.clock, fake.dialogs, fake.file(Names::unsavedLogFile)};
     std::unique_ptr<TForm1> form;
 };

@@ -7,7 +7,7 @@
 #include "app/ShutdownSchedule.h"
 #include "app/UnsavedWork.h"
 #include "core/DateText.h"
-#include "core/Texts.h"
+#include "core/Names.h"
 #include "platform/SecondTimer.h"
 #include "popup/TSlidePopUp.h"
 
@@ -47,6 +47,6 @@ struct ScheduleRig : AlarmRig {
     FakePopupViews popupViews;
     DateSeparator dates;
     FakePendingChanges pending;
-    UnsavedWork unsaved{fake.clock, fake.dialogs, fake.file(Texts::UnsavedLogName)};
+    UnsavedWork unsaved{fake.clock, fake.dialogs, fake.file(Names::unsavedLogFile)};
     ShutdownSchedule schedule{fake.platform(), controls, alarm, unsaved};
 };

@@ -496,7 +496,7 @@ void TestAlarm::deletedChosenFilePlaysTheDefault() {
     QCOMPARE(r.opened(), QStringList({"wake.mp3", "wake.mp3", "default.wma"}));
     QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
     QCOMPARE(r.fake.dialogs.notices(),
-             QStringList{Texts::AlarmFellBack.arg(Texts::FileNotFound.arg(wake))});
+             QStringList{Texts::alarmFellBackToDefault().arg(Texts::fileNotFound().arg(wake))});
 }
 
 void TestAlarm::lostSoundOutputIsTriedAgain() {
@@ -514,7 +514,7 @@ void TestAlarm::lostSoundOutputIsTriedAgain() {
     r.fake.media.failOpens(gone);
     r.deliver();
     QVERIFY(r.alarm.RetryTimer->isActive());
-    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::SoundOutputLost.arg(gone.detail)});
+    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::soundOutputLost().arg(gone.detail)});
     // Still away: tried again and again, told no more. No file is given up.
     for (int i = 0; i < 3; ++i) {
         r.fake.media.calls.clear();
@@ -556,10 +556,10 @@ void TestAlarm::withoutLibmpvTheAlarmRingsTheTone() {
     QCOMPARE(r.fake.dialogs.notices().size(), 1);
     const QString notice = r.fake.dialogs.notices()[0];
     QVERIFY2(notice.startsWith(QStringLiteral("播放音樂需要 libmpv2 套件")), qPrintable(notice));
-    QVERIFY(notice.contains(Texts::AlarmToneInstead));
+    QVERIFY(notice.contains(Texts::alarmToneInstead()));
     QVERIFY(notice.endsWith(QStringLiteral("No such file or directory")));
     QCOMPARE(r.controls.look, kPlaying);
-    QCOMPARE(r.controls.fileName, Texts::AlarmToneName);
+    QCOMPARE(r.controls.fileName, Texts::alarmToneName());
     QVERIFY(r.alarm.isPlaying());
     QVERIFY(r.alarm.playingFile().isEmpty());
     // It rings until stopped.
@@ -576,7 +576,8 @@ void TestAlarm::withoutLibmpvPlayIsRefused() {
         MediaDevice::Fault{MediaDevice::Fault::Kind::NoLibrary, QStringLiteral("gone")});
     r.run(&AlarmSequence::play);
     r.deliver();
-    QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::MusicNeedsLibmpv.arg(QString(), "gone")});
+    QCOMPARE(r.fake.dialogs.notices(),
+             QStringList{Texts::musicNeedsLibmpv().arg(QString(), "gone")});
     QVERIFY(!r.fake.alarmTone.sounding);
     QCOMPARE(r.controls.look, kStopped);
 }
@@ -595,7 +596,7 @@ void TestAlarm::stalledFileFallsBack() {
     QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
     QCOMPARE(r.mode(), MediaDevice::Mode::Playing);
     QCOMPARE(r.fake.dialogs.notices().size(), 1);
-    QVERIFY(r.fake.dialogs.notices()[0].contains(Texts::PlayerStalled));
+    QVERIFY(r.fake.dialogs.notices()[0].contains(Texts::playerStalled()));
 }
 
 void TestAlarm::stoppedPlayerIsNotTheFilesFault_data() {
@@ -647,7 +648,7 @@ void TestAlarm::stoppedPlayerIsNotTheFilesFault() {
     QVERIFY(r.fake.dialogs.errors().isEmpty());
     if (music == u"list") {
         QCOMPARE(r.opened().mid(2), QStringList({"b.mp3", "c.mp3"}));
-        QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::PlayerStoppedUnexpectedly});
+        QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::playerStoppedUnexpectedly()});
         // Told once, however often it stops.
         r.finish();
         r.finish();
@@ -657,8 +658,8 @@ void TestAlarm::stoppedPlayerIsNotTheFilesFault() {
         QCOMPARE(r.fake.dialogs.notices().size(), 1);
     } else {
         QCOMPARE(r.opened().last(), QStringLiteral("default.wma"));
-        QCOMPARE(r.fake.dialogs.notices(),
-                 QStringList{Texts::AlarmFellBack.arg(Texts::PlayerStoppedUnexpectedly)});
+        QCOMPARE(r.fake.dialogs.notices(), QStringList{Texts::alarmFellBackToDefault().arg(
+                                               Texts::playerStoppedUnexpectedly())});
     }
 }
 

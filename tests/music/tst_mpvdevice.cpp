@@ -3,6 +3,7 @@
 // helper, libmpv in it, in real time but bounded. Audio goes to mpv's null
 // output, never to the machine's speakers.
 #include "core/FileName.h"
+#include "core/Texts.h"
 #include "music/TMediaPlayer.h"
 #include "platform/mpv/HelperMediaDevice.h"
 
@@ -170,7 +171,7 @@ void TestMpvDevice::notAudio_data() {
         << fixture(QStringLiteral("corrupt.mp3")) << Kind::Unplayable << "unrecognized file format";
     QTest::newRow("missing file") << fixture(QStringLiteral("no-such.mp3")) << Kind::Missing
                                   << "No such file or directory";
-    QTest::newRow("a directory") << kFixtures << Kind::NotAFile << "directory";
+    QTest::newRow("a directory") << kFixtures << Kind::NotAFile << Texts::isAFolder();
     QTest::newRow("zero bytes") << "empty" << Kind::Unplayable << "";
     QTest::newRow("cut short") << "truncated" << Kind::Unplayable << "";
     // mpv reads through the zeros looking for a frame: refused, or given up

@@ -331,14 +331,14 @@ void TestPlaylistFile::playlistThatIsNoFile() {
     const mode_t before = kind();
     // Refused at once, naming the file, by every reader: nothing waits for a
     // writer that may never come.
-    const QString refusal = Texts::DataFileNotRegular.arg(path());
+    const QString refusal = Texts::dataFileNotRegular().arg(path());
     QStringList list{QStringLiteral("stale")};
     QCOMPARE(errorOf([&] { ReadPlayList(path(), list); }), refusal);
     QVERIFY(list.isEmpty());
     QCOMPARE(errorOf([&] { PlaylistFile::openForEditing(path()); }), refusal);
     // Nor is it written over, nor through.
     QCOMPARE(errorOf([&] { PlaylistFile::write(path(), {QStringLiteral("/a")}); }),
-             what.startsWith(u"link") ? Texts::DataFileForeignLink.arg(path()) : refusal);
+             what.startsWith(u"link") ? Texts::dataFileForeignLink().arg(path()) : refusal);
     QCOMPARE(kind(), before);
 }
 
@@ -395,7 +395,7 @@ void TestPlaylistFile::linkedPlaylist() {
         QCOMPARE(stat(QFile::encodeName(file).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0640));
     } else {
-        QCOMPARE(error, Texts::DataFileForeignLink.arg(path()));
+        QCOMPARE(error, Texts::dataFileForeignLink().arg(path()));
         QCOMPARE(readBytes(file), old);
         QVERIFY(target != u"nothing" || !QFileInfo::exists(file));
     }

@@ -8,6 +8,7 @@
 #include "app/ushldlg.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "music/ui/MListUnit.h"
 #include "notes/ui/NoteGrid.h"
@@ -33,9 +34,9 @@
 
 namespace {
 const QDate kToday(2026, 12, 12);
-const QString kDue = Texts::NoteDueColumn;
-const QString kTitle = Texts::NoteTitleColumn;
-const QString kContent = Texts::NoteContentColumn;
+const QString kDue = Names::noteDueColumn.toString();
+const QString kTitle = Names::noteTitleColumn.toString();
+const QString kContent = Names::noteContentColumn.toString();
 
 struct Note {
     QDateTime due;
@@ -338,7 +339,7 @@ void TestNotesForms::startupWithoutNotebook() {
     Program p;
     p.start();
     // Reported, but the notebook is usable and empty.
-    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoteFileMissing.arg(p.path())});
+    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::noteFileMissing().arg(p.path())});
     QVERIFY(p.fake.dialogs.errors().isEmpty());
     QVERIFY(p.store().isOpen());
     QCOMPARE(p.store().columns(), NoteStore::noteColumns());
@@ -382,7 +383,7 @@ void TestNotesForms::startupWithUnreadableNotebook() {
     // The check finds no notes.
     p.arm();
     p.f().Timer2Timer();
-    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::NoNotes});
+    QCOMPARE(p.fake.dialogs.notices(), QStringList{Texts::noNotes()});
     QVERIFY(!p.f().NoteCbk->isChecked());
 
     // The notebook does not open over it, so nothing can be saved over it.
@@ -499,7 +500,7 @@ void TestNotesForms::newNoteDefaults() {
     QCOMPARE(content, QString());
     QCOMPARE(date, kToday);
     QCOMPARE(QStringList({h, m, s}), QStringList({"23", "55", "55"}));
-    QCOMPARE(notice, Texts::DueInPast);
+    QCOMPARE(notice, Texts::dueInPast());
     QCOMPARE(p.store().recordCount(), 0);
 }
 
@@ -507,7 +508,7 @@ void TestNotesForms::entryDialogTellsOrSaves_data() {
     QTest::addColumn<QDateTime>("due");
     QTest::addColumn<QString>("notice"); // empty: saved
     // The rules themselves are the notebook's, tested without windows.
-    QTest::newRow("refused: told, the dialog stays") << today(11, 59, 59) << Texts::DueInPast;
+    QTest::newRow("refused: told, the dialog stays") << today(11, 59, 59) << Texts::dueInPast();
     QTest::newRow("saved: the dialog closes") << today(12, 0, 0) << QString();
 }
 
@@ -591,7 +592,7 @@ void TestNotesForms::editPastNoteNeedsALaterTime() {
         p.page().btnSaveClick();
     };
     p.nb().showModal();
-    QCOMPARE(notices, QStringList{Texts::DueInPast});
+    QCOMPARE(notices, QStringList{Texts::dueInPast()});
     QCOMPARE(whileOpen, NoteStore::State::Edit); // the pending change was kept
     QCOMPARE(p.store().text(kTitle), QStringLiteral("下午"));
     QCOMPARE(p.store().dateTime(kDue), DateTimeValue::fromQDateTime(today(12, 0, 0)));
@@ -1265,7 +1266,7 @@ void TestNotesForms::unsavedWorkOutlivesTheSession() {
     Program p;
     p.writeNotes(kThree);
     p.start();
-    const QString log = p.fake.file(Texts::UnsavedLogName);
+    const QString log = p.fake.file(Names::unsavedLogFile);
     // A note added, and the playlist changed, neither saved: the program
     // ends the session from its own shut-down dialog meanwhile.
     p.acts << [&](QDialog&) {
@@ -1287,7 +1288,7 @@ void TestNotesForms::unsavedWorkOutlivesTheSession() {
         QVERIFY(p.fake.shutdownPrompt.lastMayEndSession());
     };
     p.f().ImgBtn3Click();
-    QFile list(p.fake.file(Texts::PlaylistFileName));
+    QFile list(p.fake.file(Names::playlistFile));
     QVERIFY(list.open(QIODevice::ReadOnly));
     QCOMPARE(list.readAll(), QByteArray("$/m/a.mp3;\r\n"));
     // Left without a save, neither window holds anything pending.
@@ -1302,9 +1303,10 @@ void TestNotesForms::unsavedWorkOutlivesTheSession() {
     p.start();
     const QStringList notices = p.fake.dialogs.notices();
     QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices[0].startsWith(Texts::UnsavedWasSaved.arg(QString())), qPrintable(notices[0]));
-    QVERIFY(notices[0].contains(Texts::SavedNotes.arg(p.path())));
-    QVERIFY(notices[0].contains(Texts::SavedPlaylist.arg(p.fake.file(Texts::PlaylistFileName))));
+    QVERIFY2(notices[0].startsWith(Texts::unsavedWasSaved().arg(QString())),
+             qPrintable(notices[0]));
+    QVERIFY(notices[0].contains(Texts::savedNotes().arg(p.path())));
+    QVERIFY(notices[0].contains(Texts::savedPlaylist().arg(p.fake.file(Names::playlistFile))));
     QVERIFY(!QFileInfo::exists(log));
 }
 

@@ -2,6 +2,8 @@
 #include "ErrorOf.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
+#include "core/Formats.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "notes/NoteSqlite.h"
 #include "notes/NoteStore.h"
@@ -23,9 +25,9 @@
 #include <unistd.h>
 
 namespace {
-const QString kDue = Texts::NoteDueColumn;
-const QString kTitle = Texts::NoteTitleColumn;
-const QString kContent = Texts::NoteContentColumn;
+const QString kDue = Names::noteDueColumn.toString();
+const QString kTitle = Names::noteTitleColumn.toString();
+const QString kContent = Names::noteContentColumn.toString();
 const QDate kDay(2026, 12, 24);
 const QString kNoError = QStringLiteral("<no error>");
 
@@ -373,7 +375,7 @@ void TestNotesLogic::cursor() {
     const bool pending = store.state() != NoteStore::State::Browse;
     QCOMPARE(title.isEmpty() && !pending ? QString() : store.text(kTitle), title);
     if (recNo < 0 && !pending)
-        QCOMPARE(errorOf([&] { store.text(kTitle); }), Texts::StoreNoCurrentRecord);
+        QCOMPARE(errorOf([&] { store.text(kTitle); }), Texts::storeNoCurrentRecord());
 }
 
 void TestNotesLogic::closedStoreFails_data() {
@@ -398,12 +400,12 @@ void TestNotesLogic::closedStoreFails_data() {
 void TestNotesLogic::closedStoreFails() {
     QFETCH(std::function<void(NoteStore&)>, operation);
     NoteStore store;
-    QCOMPARE(errorOf([&] { operation(store); }), Texts::StoreClosed);
+    QCOMPARE(errorOf([&] { operation(store); }), Texts::storeClosed());
     // A store closed after use fails the same way.
     store.openEmpty(NoteStore::noteColumns());
     addNotes(store, 2);
     store.close();
-    QCOMPARE(errorOf([&] { operation(store); }), Texts::StoreClosed);
+    QCOMPARE(errorOf([&] { operation(store); }), Texts::storeClosed());
 }
 
 void TestNotesLogic::closedStoreFlags() {
@@ -421,17 +423,18 @@ void TestNotesLogic::closedStoreFlags() {
 void TestNotesLogic::emptyStoreErrors() {
     NoteStore store;
     store.openEmpty(NoteStore::noteColumns());
-    QCOMPARE(errorOf([&] { store.remove(); }), Texts::StoreNoCurrentRecord);
-    QCOMPARE(errorOf([&] { store.edit(); }), Texts::StoreNoCurrentRecord);
-    QCOMPARE(errorOf([&] { store.dateTime(kDue); }), Texts::StoreNoCurrentRecord);
+    QCOMPARE(errorOf([&] { store.remove(); }), Texts::storeNoCurrentRecord());
+    QCOMPARE(errorOf([&] { store.edit(); }), Texts::storeNoCurrentRecord());
+    QCOMPARE(errorOf([&] { store.dateTime(kDue); }), Texts::storeNoCurrentRecord());
     addNotes(store, 1);
-    QCOMPARE(errorOf([&] { store.setText(kTitle, QStringLiteral("x")); }), Texts::StoreNotEditing);
+    QCOMPARE(errorOf([&] { store.setText(kTitle, QStringLiteral("x")); }),
+             Texts::storeNotEditing());
     QCOMPARE(errorOf([&] { store.text(QStringLiteral("備註")); }),
-             Texts::StoreFieldNotFound.arg(QStringLiteral("備註")));
-    QCOMPARE(errorOf([&] { store.moveTo(1); }), Texts::ListIndexOutOfBounds.arg(1));
+             Texts::storeFieldNotFound().arg(QStringLiteral("備註")));
+    QCOMPARE(errorOf([&] { store.moveTo(1); }), Texts::listIndexOutOfBounds().arg(1));
     store.edit();
     QCOMPARE(errorOf([&] { store.setText(kDue, QStringLiteral("明天")); }),
-             Texts::StoreNotADateTime.arg(QStringLiteral("明天")));
+             Texts::storeNotADateTime().arg(QStringLiteral("明天")));
     store.setText(kDue, QStringLiteral("2026/12/25 07:08:09"));
     store.post();
     QCOMPARE(store.dateTime(kDue), at(7, 8, 9, kDay.addDays(1)));
@@ -492,7 +495,7 @@ void TestNotesLogic::roundTrip() {
     QCOMPARE(store.textAt(1, 3), QStringLiteral("2.5"));
     QCOMPARE(store.dateTimeAt(1, 5).time(), QTime(1, 2, 3, 500));
     QCOMPARE(store.textAt(2, 1), QStringLiteral("控制\x01字元"));
-    QCOMPARE(store.textAt(2, 3), Texts::StoreBlob);
+    QCOMPARE(store.textAt(2, 3), Formats::blob);
     QCOMPARE(store.textAt(2, 4), QStringLiteral("42"));
 
     // Written back as XML, the document reads the same; through SQLite and
@@ -540,7 +543,7 @@ void TestNotesLogic::saveCreatesAMissingFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("note.dat"));
     NoteStore store;
-    QCOMPARE(errorOf([&] { store.load(path); }), Texts::StoreFileNotFound.arg(path));
+    QCOMPARE(errorOf([&] { store.load(path); }), Texts::storeFileNotFound().arg(path));
     QVERIFY(!store.isOpen());
     store.openEmpty(NoteStore::noteColumns());
     store.save(path);
@@ -618,7 +621,7 @@ void TestNotesLogic::loadFailures() {
 
     NoteStore store;
     const QString error = errorOf([&] { store.load(path); });
-    QVERIFY2(error.startsWith(Texts::StoreFileUnreadable.arg(path, QString()).chopped(1)),
+    QVERIFY2(error.startsWith(Texts::storeFileUnreadable().arg(path, QString()).chopped(1)),
              qPrintable(error));
     QVERIFY(!store.isOpen());
     QVERIFY(store.bof() && store.eof());
@@ -1300,7 +1303,7 @@ void TestNotesLogic::linkedNotebook() {
         QCOMPARE(onFile, QStringList({"new0", "new1"}));
         QCOMPARE(modeOf(file), 0640u);
     } else {
-        QCOMPARE(error, Texts::DataFileForeignLink.arg(path));
+        QCOMPARE(error, Texts::dataFileForeignLink().arg(path));
         if (regular)
             QCOMPARE(contents(file), before);
         QCOMPARE(QFileInfo::exists(file), target != u"nothing");
@@ -1340,7 +1343,7 @@ void TestNotesLogic::notebookThatIsNoFile() {
     });
     // Refused at once, naming the file: nothing waits for a writer that may
     // never come. The notebook has no notes to remind of.
-    const QString refusal = Texts::DataFileNotRegular.arg(path);
+    const QString refusal = Texts::dataFileNotRegular().arg(path);
     Notebook notebook(path);
     QCOMPARE(errorOf([&] { notebook.open(); }), refusal);
     QCOMPARE(notebook.checkReminders(true, testNow()).outcome,
@@ -1350,7 +1353,7 @@ void TestNotesLogic::notebookThatIsNoFile() {
     NoteStore store;
     store.openEmpty(NoteStore::noteColumns());
     QCOMPARE(errorOf([&] { store.save(path); }),
-             what == u"link to fifo" ? Texts::DataFileForeignLink.arg(path) : refusal);
+             what == u"link to fifo" ? Texts::dataFileForeignLink().arg(path) : refusal);
     // Nothing made beside it, nothing removed.
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
@@ -1392,7 +1395,7 @@ void TestNotesLogic::notebookOpens() {
     Notebook unreadable(path);
     QVERIFY(errorOf([&] {
                 unreadable.open();
-            }).startsWith(Texts::StoreFileUnreadable.arg(path, QString()).chopped(1)));
+            }).startsWith(Texts::storeFileUnreadable().arg(path, QString()).chopped(1)));
     QCOMPARE(unreadable.checkReminders(true, testNow()).outcome,
              ReminderLists::Check::Outcome::NoNotes);
 }
@@ -1404,8 +1407,8 @@ void TestNotesLogic::entryRules_data() {
     QTest::addColumn<QString>("notice"); // empty: saved
     const QDate today(2026, 12, 12);
     const auto on = [today](int h, int m, int s) { return QDateTime(today, QTime(h, m, s)); };
-    const QString past = Texts::DueInPast;
-    const QString blank = Texts::BlankTitleOrContent;
+    const QString past = Texts::dueInPast();
+    const QString blank = Texts::blankTitleOrContent();
     QTest::newRow("past and blank: the past is told") << on(11, 59, 59) << "  "
                                                       << "" << past;
     QTest::newRow("a second past") << on(11, 59, 59) << "t"
@@ -1499,7 +1502,7 @@ void TestNotesLogic::editEntry() {
     // former values.
     entry->title = QStringLiteral("changed");
     const DateTimeValue later = DateTimeValue::encode(kDay.addDays(1), 0, 0, 0);
-    QCOMPARE(notebook.saveEntry(*entry, later), std::optional(Texts::DueInPast));
+    QCOMPARE(notebook.saveEntry(*entry, later), std::optional(Texts::dueInPast()));
     QCOMPARE(notebook.store().state(), NoteStore::State::Edit);
     notebook.endEntry();
     QCOMPARE(notebook.store().state(), NoteStore::State::Browse);
@@ -1590,8 +1593,7 @@ void TestNotesLogic::failedReloadKeepsTheNotes() {
     entry.content = QStringLiteral("x");
     QVERIFY(!notebook.saveEntry(entry, testNow()));
     spoil = true;
-    QVERIFY(
-        errorOf([&] { notebook.save(); }).startsWith(QStringLiteral("無法開啟檔案「") + path));
+    QVERIFY(errorOf([&] { notebook.save(); }).startsWith(QStringLiteral("無法開啟檔案「") + path));
     // The notes are still in memory, as saved, and the lists show them.
     const QStringList three = {"a", "b", "new"};
     QVERIFY(notebook.store().isOpen());
@@ -1677,7 +1679,7 @@ void TestNotesLogic::savePendingChanges() {
     // saved.
     notebook.store().moveTo(0);
     std::optional<Notebook::Entry> edit = notebook.beginEdit();
-    QCOMPARE(notebook.savePending(), Texts::SavedNotes.arg(path));
+    QCOMPARE(notebook.savePending(), Texts::savedNotes().arg(path));
     QVERIFY(!notebook.hasUnsavedChanges());
     QCOMPARE(notebook.store().state(), NoteStore::State::Edit);
     QStringList onFile;

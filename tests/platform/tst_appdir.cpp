@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Texts.h"
+#include "core/Names.h"
 #include "platform/AppDir.h"
 
 #include <QDir>
@@ -87,10 +87,10 @@ void TestAppDir::locate() {
     Trees trees;
     const AppDir dir = trees.locate(program, writable);
     QCOMPARE(dir.path(), trees.path(user));
-    QCOMPARE(dir.file(Texts::NoteFileName), trees.path(user + Texts::NoteFileName));
-    QCOMPARE(dir.file(Texts::PlaylistFileName), trees.path(user + Texts::PlaylistFileName));
-    QCOMPARE(dir.installedFile(Texts::DefaultSound), trees.path(installed + Texts::DefaultSound));
-    QVERIFY(QFileInfo::exists(dir.installedFile(Texts::DefaultSound)));
+    QCOMPARE(dir.file(Names::noteFile), trees.path(user + Names::noteFile));
+    QCOMPARE(dir.file(Names::playlistFile), trees.path(user + Names::playlistFile));
+    QCOMPARE(dir.installedFile(Names::defaultSound), trees.path(installed + Names::defaultSound));
+    QVERIFY(QFileInfo::exists(dir.installedFile(Names::defaultSound)));
 }
 
 void TestAppDir::dataHome_data() {
@@ -113,7 +113,7 @@ void TestAppDir::dataHome() {
 void TestAppDir::firstStartCopiesTheEmptyNotebook() {
     Trees trees;
     const AppDir dir = trees.locate(QStringLiteral("usr/bin"), false);
-    const QString notebook = dir.file(Texts::NoteFileName);
+    const QString notebook = dir.file(Names::noteFile);
     QVERIFY(!QFileInfo::exists(dir.path()));
 
     dir.prepare();
@@ -126,7 +126,7 @@ void TestAppDir::firstStartCopiesTheEmptyNotebook() {
     QVERIFY(write(notebook, "my notes"));
     dir.prepare();
     QCOMPARE(read(notebook), QByteArray("my notes"));
-    QCOMPARE(read(dir.installedFile(Texts::NoteFileName)), QByteArray("empty notebook"));
+    QCOMPARE(read(dir.installedFile(Names::noteFile)), QByteArray("empty notebook"));
 }
 
 void TestAppDir::readOnlyInstallTree() {
@@ -154,8 +154,8 @@ void TestAppDir::readOnlyInstallTree() {
         QVERIFY(!QFileInfo(trees.path(QStringLiteral("usr/bin"))).isWritable());
     dir.prepare();
     QCOMPARE(dir.path(), trees.path(QStringLiteral("home/.local/share/timed-shutdown/")));
-    QCOMPARE(read(dir.file(Texts::NoteFileName)), QByteArray("empty notebook"));
-    QVERIFY(write(dir.file(Texts::PlaylistFileName), "$/music/a.mp3;\r\n"));
+    QCOMPARE(read(dir.file(Names::noteFile)), QByteArray("empty notebook"));
+    QVERIFY(write(dir.file(Names::playlistFile), "$/music/a.mp3;\r\n"));
     QCOMPARE(QDir(trees.path(QStringLiteral("usr/share/timed-shutdown"))).entryList(QDir::Files),
              QStringList({QStringLiteral("default.wma"), QStringLiteral("note.dat")}));
     QCOMPARE(QDir(trees.path(QStringLiteral("usr/bin"))).entryList(QDir::Files),
@@ -166,7 +166,7 @@ void TestAppDir::portableFolderIsLeftAlone() {
     Trees trees;
     const AppDir dir = trees.locate(QStringLiteral("portable"), true);
     dir.prepare();
-    QCOMPARE(read(dir.file(Texts::NoteFileName)), QByteArray("portable notes"));
+    QCOMPARE(read(dir.file(Names::noteFile)), QByteArray("portable notes"));
     QVERIFY(!QFileInfo::exists(trees.path(QStringLiteral("home/.local"))));
 }
 

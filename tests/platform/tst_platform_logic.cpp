@@ -172,13 +172,13 @@ void TestPlatformLogic::blockerNames_data() {
     QTest::addColumn<QString>("why");
     QTest::addColumn<QString>("line");
     QTest::newRow("as given") << QStringLiteral("套件更新") << QStringLiteral("正在安裝更新")
-                              << Texts::PowerBlocker.arg("套件更新", "正在安裝更新");
+                              << Texts::powerBlocker().arg("套件更新", "正在安裝更新");
     // Another program's words may not turn the window's line around.
     QTest::newRow("bidirectional formatting")
         << QStringLiteral("\u202Ebackup\u202C") << QStringLiteral("\u2067copy\u2069 \u200Fdisk")
-        << Texts::PowerBlocker.arg("backup", "copy disk");
+        << Texts::powerBlocker().arg("backup", "copy disk");
     QTest::newRow("controls") << QStringLiteral("burn\r\nCD") << QStringLiteral("\x1b[1mnow\t!")
-                              << Texts::PowerBlocker.arg("burnCD", "[1mnow!");
+                              << Texts::powerBlocker().arg("burnCD", "[1mnow!");
 }
 
 void TestPlatformLogic::blockerNames() {

@@ -76,11 +76,11 @@ private Q_SLOTS:
 void TestQtDialogs::shutdownChoice_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("action"); // -1: cancelled
-    QTest::newRow("power off") << Texts::ShutDownPowerOff
+    QTest::newRow("power off") << Texts::shutDownPowerOff()
                                << static_cast<int>(PowerAction::PowerOff);
-    QTest::newRow("reboot") << Texts::ShutDownReboot << static_cast<int>(PowerAction::Reboot);
-    QTest::newRow("log out") << Texts::ShutDownLogOut << static_cast<int>(PowerAction::LogOut);
-    QTest::newRow("cancel") << Texts::ShutDownCancel << -1;
+    QTest::newRow("reboot") << Texts::shutDownReboot() << static_cast<int>(PowerAction::Reboot);
+    QTest::newRow("log out") << Texts::shutDownLogOut() << static_cast<int>(PowerAction::LogOut);
+    QTest::newRow("cancel") << Texts::shutDownCancel() << -1;
     QTest::newRow("closed") << QString() << -1;
 }
 
@@ -98,10 +98,10 @@ void TestQtDialogs::shutdownChoice() {
 void TestQtDialogs::shutdownChoicePreselects_data() {
     QTest::addColumn<int>("defaultChoice");
     QTest::addColumn<QString>("preselected");
-    QTest::newRow("0") << 0 << Texts::ShutDownPowerOff;
-    QTest::newRow("1") << 1 << Texts::ShutDownReboot;
-    QTest::newRow("2") << 2 << Texts::ShutDownLogOut;
-    QTest::newRow("out of range") << 7 << Texts::ShutDownPowerOff;
+    QTest::newRow("0") << 0 << Texts::shutDownPowerOff();
+    QTest::newRow("1") << 1 << Texts::shutDownReboot();
+    QTest::newRow("2") << 2 << Texts::shutDownLogOut();
+    QTest::newRow("out of range") << 7 << Texts::shutDownPowerOff();
 }
 
 void TestQtDialogs::shutdownChoicePreselects() {
@@ -109,7 +109,7 @@ void TestQtDialogs::shutdownChoicePreselects() {
     QFETCH(QString, preselected);
     QtDialogs dialogs;
     QString seen;
-    pressWhenOpen(Texts::ShutDownCancel, &seen);
+    pressWhenOpen(Texts::shutDownCancel(), &seen);
     dialogs.shutdownChoice(defaultChoice);
     QCOMPARE(seen, preselected);
 }
@@ -119,15 +119,14 @@ void TestQtDialogs::boxes_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<int>("icon");
-    QTest::newRow("notice") << "notice" << Texts::AppTitle << QStringList{"確定"}
+    QTest::newRow("notice") << "notice" << Texts::appTitle() << QStringList{"確定"}
                             << int(QMessageBox::NoIcon);
     QTest::newRow("question") << "question"
-                              << "資訊" << QStringList{"是", "否"}
-                              << int(QMessageBox::Information);
+                              << "資訊" << QStringList{"是", "否"} << int(QMessageBox::Information);
     QTest::newRow("system box") << "system"
                                 << "關閉程式" << QStringList{"確定", "取消"}
                                 << int(QMessageBox::NoIcon);
-    QTest::newRow("error report") << "error" << Texts::AppTitle << QStringList{"確定"}
+    QTest::newRow("error report") << "error" << Texts::appTitle() << QStringList{"確定"}
                                   << int(QMessageBox::Critical);
 }
 
@@ -182,11 +181,11 @@ void TestQtDialogs::boxWhoseWindowGoesAway() {
 void TestQtDialogs::boxesShowTheirTitleWhole_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
-    QTest::newRow("notice") << "notice" << Texts::AppTitle;
+    QTest::newRow("notice") << "notice" << Texts::appTitle();
     QTest::newRow("question") << "question"
                               << "資訊";
-    QTest::newRow("system box") << "system" << Texts::CloseQueryTitle;
-    QTest::newRow("error report") << "error" << Texts::AppTitle;
+    QTest::newRow("system box") << "system" << Texts::closeProgramTitle();
+    QTest::newRow("error report") << "error" << Texts::appTitle();
 }
 
 void TestQtDialogs::boxesShowTheirTitleWhole() {
@@ -223,9 +222,10 @@ void TestQtDialogs::keyboard_data() {
     QTest::newRow("question") << "question" << QStringList{"是", "否"};
     QTest::newRow("system box") << "system" << QStringList{"確定", "取消"};
     QTest::newRow("error report") << "error" << QStringList{"確定"};
-    QTest::newRow("shut-down dialog") << "shutdown"
-                                      << QStringList{Texts::ShutDownPowerOff, Texts::ShutDownReboot,
-                                                     Texts::ShutDownLogOut, Texts::ShutDownCancel};
+    QTest::newRow("shut-down dialog")
+        << "shutdown"
+        << QStringList{Texts::shutDownPowerOff(), Texts::shutDownReboot(), Texts::shutDownLogOut(),
+                       Texts::shutDownCancel()};
 }
 
 void TestQtDialogs::keyboard() {

@@ -136,9 +136,9 @@ void TestShutdownPrompt::ownDialogWhenTheDesktopFails() {
     prompt.show(0, [] { return true; });
     QCOMPARE(power.requests.size(), 1);
     // A Chinese sentence first, logind's own words after.
-    QTRY_COMPARE(dialogs.notices(), QStringList{Texts::PowerActionFailed.arg(
-                                        Texts::PowerNotAllowed + QStringLiteral("\r\n\r\n") +
-                                        Texts::PowerDetail.arg(QStringLiteral(
+    QTRY_COMPARE(dialogs.notices(), QStringList{Texts::powerActionFailed().arg(
+                                        Texts::powerNotAllowed() + QStringLiteral("\r\n\r\n") +
+                                        Texts::powerDetail().arg(QStringLiteral(
                                             "org.freedesktop.DBus.Error.AccessDenied: no")))});
 }
 

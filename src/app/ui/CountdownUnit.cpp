@@ -2,6 +2,7 @@
 #include "app/ui/CountdownUnit.h"
 
 #include "app/ShutdownSchedule.h"
+#include "core/Formats.h"
 #include "core/Texts.h"
 #include "platform/ErrorReport.h"
 #include "widgets/Fonts.h"
@@ -25,16 +26,16 @@ TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWi
     setFont(Fonts::face(QStringLiteral("MS Sans Serif"), 13));
     setupUi(this);
     SkinForm1->setButtons({});
-    SkinForm1->setCaption(Texts::CountdownCaption);
+    SkinForm1->setCaption(Texts::countdownTitle());
     QFont large = Fonts::face(QStringLiteral("MS Sans Serif"), 26);
     large.setBold(true);
     CountLabel->setFont(large);
     QPalette red = ReasonLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     ReasonLabel->setPalette(red);
-    CancelBtn->setText(Texts::CountdownCancel);
-    PostponeBtn->setText(Texts::CountdownPostpone);
-    PowerNowBtn->setText(Texts::CountdownPowerNow);
+    CancelBtn->setText(Texts::countdownCancel());
+    PostponeBtn->setText(Texts::countdownPostpone());
+    PowerNowBtn->setText(Texts::countdownPowerNow());
     for (QPushButton* button : {CancelBtn, PostponeBtn, PowerNowBtn})
         button->setAutoDefault(false);
     m_size = size();
@@ -53,16 +54,17 @@ TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWi
 void TCountdownForm::showFace(const CountdownFace& face) {
     ReasonLabel->setText(face.reason);
     if (!face.unsaved.isEmpty()) {
-        CountLabel->setText(Texts::CountdownHeld);
+        CountLabel->setText(Texts::countdownHeld());
         AtLabel->setText(face.unsaved);
     } else if (face.waitingFor.isEmpty()) {
-        CountLabel->setText(Texts::CountdownSeconds.arg(face.seconds));
-        AtLabel->setText(face.at.toString(Texts::CountdownAtFormat));
+        CountLabel->setText(Texts::countdownSeconds().arg(face.seconds));
+        AtLabel->setText(face.at.toString(Formats::countdownAt));
     } else {
-        CountLabel->setText(Texts::CountdownWaiting);
+        CountLabel->setText(Texts::countdownWaiting());
         AtLabel->setText(face.waitingFor);
     }
-    PowerNowBtn->setText(face.unsaved.isEmpty() ? Texts::CountdownPowerNow : Texts::PowerOffAnyway);
+    PowerNowBtn->setText(face.unsaved.isEmpty() ? Texts::countdownPowerNow()
+                                                : Texts::powerOffAnyway());
     fitAtLabel();
     // Waiting for a program's lock: powering off now cannot help, and is
     // never forced.

@@ -86,9 +86,9 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
             // go down with it unless the user says so.
             if (canClose) {
                 if (const QString failed = m_unsaved.savePending().failed; !failed.isEmpty())
-                    canClose =
-                        m_platform.dialogs.confirm(Texts::UnsavedNotSaved.arg(failed),
-                                                   Texts::PowerOffAnyway, Texts::CountdownCancel);
+                    canClose = m_platform.dialogs.confirm(Texts::unsavedNotSaved().arg(failed),
+                                                          Texts::powerOffAnyway(),
+                                                          Texts::countdownCancel());
             }
             m_sessionEndAgreed = canClose;
             return canClose;
@@ -111,21 +111,26 @@ TForm1::~TForm1() {
 }
 
 void TForm1::setUpControls() {
-    SkinForm1->setCaption(Texts::MainCaption);
-    GroupBox1->setTitle(Texts::GroupCaption);
+    SkinForm1->setCaption(Texts::mainWindowTitle());
+    GroupBox1->setTitle(Texts::settingsGroupTitle());
     const std::pair<QAbstractButton*, QString> captions[] = {
-        {TimeCkBox, Texts::TimeCkBox}, {MusicCkbox, Texts::MusicCkbox},
-        {CheckBox3, Texts::CheckBox3}, {NoteCbk, Texts::NoteCbk},
-        {Recbk, Texts::Recbk},         {MRand, Texts::MRand},
-        {MListCbx, Texts::MListCbx},   {Button1, Texts::Button1},
-        {ImgBtn1, Texts::ImgBtn1},     {ImgBtn2, Texts::Start}};
+        {TimeCkBox, Texts::modeShutdown()},
+        {MusicCkbox, Texts::modeAlarm()},
+        {CheckBox3, Texts::warnFiveMinutesBefore()},
+        {NoteCbk, Texts::remindNotes()},
+        {Recbk, Texts::repeatMusic()},
+        {MRand, Texts::shuffle()},
+        {MListCbx, Texts::playFromList()},
+        {Button1, Texts::loopTest()},
+        {ImgBtn1, Texts::loadFile()},
+        {ImgBtn2, Texts::start()}};
     for (const auto& [button, caption] : captions)
         button->setText(caption);
-    const std::pair<QWidget*, QString> hints[] = {{ImgBtn4, Texts::ImgBtn4Hint},
-                                                  {MRand, Texts::MRandHint},
-                                                  {MListCbx, Texts::MListCbxHint},
-                                                  {ImgBtn3, Texts::ImgBtn3Hint},
-                                                  {ImgBtn1, Texts::ImgBtn1Hint}};
+    const std::pair<QWidget*, QString> hints[] = {{ImgBtn4, Texts::openNotebookHint()},
+                                                  {MRand, Texts::shuffleHint()},
+                                                  {MListCbx, Texts::playFromListHint()},
+                                                  {ImgBtn3, Texts::openPlaylistEditorHint()},
+                                                  {ImgBtn1, Texts::loadFileHint()}};
     for (const auto& [control, hint] : hints)
         control->setToolTip(hint);
 
@@ -165,12 +170,12 @@ void TForm1::buildMenu() {
         action->setObjectName(name);
         return action;
     };
-    N2 = item(QStringLiteral("N2"), Texts::MenuShow, MenuPicture::GreyChip);
-    N1 = item(QStringLiteral("N1"), Texts::MenuHide, MenuPicture::RedChip);
-    N8 = item(QStringLiteral("N8"), Texts::MenuAnimate, MenuPicture::MonitorTree);
+    N2 = item(QStringLiteral("N2"), Texts::show(), MenuPicture::GreyChip);
+    N1 = item(QStringLiteral("N1"), Texts::hide(), MenuPicture::RedChip);
+    N8 = item(QStringLiteral("N8"), Texts::animate(), MenuPicture::MonitorTree);
     N8->setCheckable(true);
     N3 = separator(QStringLiteral("N3"));
-    N5 = item(QStringLiteral("N5"), Texts::MenuShutDownNow, MenuPicture::PowerSymbol);
+    N5 = item(QStringLiteral("N5"), Texts::shutDownNow(), MenuPicture::PowerSymbol);
     N6 = separator(QStringLiteral("N6"));
     auto extra = [this](const QString& name, const QString& caption) {
         QAction* action = PopupMenu1->addAction(caption);
@@ -178,12 +183,12 @@ void TForm1::buildMenu() {
         action->setVisible(false);
         return action;
     };
-    PostponeMenuItem = extra(QStringLiteral("PostponeMenuItem"), Texts::MenuPostpone);
-    CancelMenuItem = extra(QStringLiteral("CancelMenuItem"), Texts::MenuCancelShutdown);
-    StopMusicMenuItem = extra(QStringLiteral("StopMusicMenuItem"), Texts::MenuStopMusic);
+    PostponeMenuItem = extra(QStringLiteral("PostponeMenuItem"), Texts::postponeTenMinutes());
+    CancelMenuItem = extra(QStringLiteral("CancelMenuItem"), Texts::cancelShutdown());
+    StopMusicMenuItem = extra(QStringLiteral("StopMusicMenuItem"), Texts::stopMusic());
     N7 = separator(QStringLiteral("N7"));
     N7->setVisible(false);
-    N4 = item(QStringLiteral("N4"), Texts::MenuExit, MenuPicture::Computer);
+    N4 = item(QStringLiteral("N4"), Texts::leave(), MenuPicture::Computer);
 
     connect(GroupBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(GroupBox1->mapToGlobal(pos)); });
@@ -223,7 +228,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
-    if (!m_platform.dialogs.systemBox(Texts::CloseQuery, Texts::CloseQueryTitle))
+    if (!m_platform.dialogs.systemBox(Texts::reallyLeave(), Texts::closeProgramTitle()))
         CanClose = false;
 }
 
@@ -351,5 +356,5 @@ QSize TForm1::clientSize() const {
 }
 
 void TForm1::showRunning(bool running) {
-    ImgBtn2->setText(running ? Texts::Stop : Texts::Start);
+    ImgBtn2->setText(running ? Texts::stop() : Texts::start());
 }

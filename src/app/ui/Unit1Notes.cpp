@@ -25,7 +25,7 @@ void TForm1::Timer2Timer() {
     NoteAlertArmed = false;
     NoteCbk->setChecked(false);
     if (check.outcome == ReminderLists::Check::Outcome::NoNotes) {
-        m_platform.dialogs.notice(Texts::NoNotes);
+        m_platform.dialogs.notice(Texts::noNotes());
         return;
     }
     m_noteWindows.showReminder(stringAt(NoteDueList, check.index),

@@ -52,7 +52,7 @@ void TForm1::setUpTray() {
     AnimTrayIcon1 = new TAnimTrayIcon(m_platform.tray, m_platform.dialogs, this);
     AnimTrayIcon1->setObjectName(QStringLiteral("AnimTrayIcon1"));
     AnimTrayIcon1->BeginLoading();
-    AnimTrayIcon1->setHint(Texts::TrayHint);
+    AnimTrayIcon1->setHint(Texts::appTitle());
     TIcon icon;
     icon.loadFromData(resource(QStringLiteral(":/tray/app.ico")));
     AnimTrayIcon1->setIcon(icon);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/ui/LoadDirUnit.h"
 
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "core/Trimming.h"
 #include "music/FileListModel.h"
@@ -40,7 +41,7 @@ TLoadDirForm::TLoadDirForm(const Platform& platform, QWidget* parent)
     QFont caption = Fonts::face(QStringLiteral("Tahoma"), 11);
     caption.setBold(true);
     SkinForm1->setFont(caption);
-    SkinForm1->setCaption(Texts::LoadDirCaption);
+    SkinForm1->setCaption(Texts::loadFolder());
     // The frame has no border to drag: the corner grip makes the window larger.
     m_grip = new QSizeGrip(this);
     m_grip->setObjectName(QStringLiteral("SizeGrip"));
@@ -49,10 +50,10 @@ TLoadDirForm::TLoadDirForm(const Platform& platform, QWidget* parent)
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 2);
 
-    FileList1->setMask(Texts::MusicFileMask);
+    FileList1->setMask(Names::musicFileMask);
     DirTree1->setFileList(FileList1);
-    SkinButton1->setText(Texts::LoadDirOk);
-    SkinButton2->setText(Texts::LoadDirCancel);
+    SkinButton1->setText(Texts::ok());
+    SkinButton2->setText(Texts::cancel());
     m_waitLimit->setObjectName(QStringLiteral("WaitLimit"));
     m_waitLimit->setSingleShot(true);
     m_waitLimit->setInterval(kWaitMs);
@@ -109,12 +110,12 @@ void TLoadDirForm::SkinButton1Click() {
     const QString folder = DirTree1->selectedPath();
     if (const int error = FileList1->error()) {
         m_platform.dialogs.notice(
-            Texts::FolderUnreadable.arg(FolderImport::shown(folder), qt_error_string(error)));
+            Texts::folderUnreadable().arg(FolderImport::shown(folder), qt_error_string(error)));
         return;
     }
     const QStringList names = FileList1->entries();
     if (std::all_of(names.cbegin(), names.cend(), [](const QString& n) { return isBlank(n); })) {
-        m_platform.dialogs.notice(Texts::NoMusicInFolder);
+        m_platform.dialogs.notice(Texts::noMusicInFolder());
         return;
     }
     m_split = FolderImport::split(folder, names);
@@ -157,7 +158,7 @@ void TLoadDirForm::gaveUp() {
         return;
     endWait();
     m_platform.dialogs.notice(
-        Texts::FolderStillReading.arg(FolderImport::shown(DirTree1->selectedPath())));
+        Texts::folderStillReading().arg(FolderImport::shown(DirTree1->selectedPath())));
 }
 
 void TLoadDirForm::beginWait(Waiting what) {

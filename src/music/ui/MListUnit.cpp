@@ -2,6 +2,7 @@
 #include "music/ui/MListUnit.h"
 
 #include "core/FileName.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "core/Trimming.h"
 #include "music/FolderImport.h"
@@ -42,10 +43,10 @@ QStringList pictures() {
 } // namespace
 
 TMListForm::TMListForm(const Platform& platform, QWidget* parent)
-    : QDialog(parent), OpenDialog1(platform.dialogs, Texts::MListFilter, OpenFileNames::Any),
+    : QDialog(parent), OpenDialog1(platform.dialogs, Names::playlistAddFilter, OpenFileNames::Any),
       ImageList1(QSize(16, 16), pictures()), m_platform(platform),
       m_loadDir(new TLoadDirForm(platform, this)) {
-    setWindowTitle(Texts::MListCaption);
+    setWindowTitle(Texts::playlistTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The window's font first, so that every control takes it.
@@ -71,10 +72,10 @@ void TMListForm::setUpControls() {
     ListBox1->setItemDelegate(new ItemDelegate(13, {}, ListBox1));
     FocusMark::markEmptyView(*ListBox1);
 
-    const std::tuple<ImgBtn*, QString, Picture> buttons[] = {{LoadBtn, Texts::MListLoad, Load},
-                                                             {ClearBtn, Texts::MListClear, Eraser},
-                                                             {SaveBtn, Texts::MListSave, Save},
-                                                             {ImgBtn1, Texts::MListLeave, Leave}};
+    const std::tuple<ImgBtn*, QString, Picture> buttons[] = {{LoadBtn, Texts::loadFolder(), Load},
+                                                             {ClearBtn, Texts::clearList(), Eraser},
+                                                             {SaveBtn, Texts::saveAndLeave(), Save},
+                                                             {ImgBtn1, Texts::leave(), Leave}};
     for (const auto& [button, caption, picture] : buttons) {
         button->setFace(QColor(0xf4, 0xf4, 0xfb));
         button->setText(caption);
@@ -82,9 +83,9 @@ void TMListForm::setUpControls() {
         button->setImageIndex(picture);
     }
 
-    N1->setText(Texts::MListAdd);
+    N1->setText(Texts::add());
     N1->setIcon(ImageList1.icon(Plus));
-    N2->setText(Texts::MListRemove);
+    N2->setText(Texts::remove());
     N2->setIcon(ImageList1.icon(Minus));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -129,7 +130,7 @@ void TMListForm::N1Click() {
     if (chosen.contains(QChar::ReplacementCharacter) &&
         FolderListing::existingFiles({chosen}).isEmpty()) {
         const qsizetype slash = chosen.lastIndexOf(u'/');
-        m_platform.dialogs.notice(Texts::NameNotKept.arg(
+        m_platform.dialogs.notice(Texts::nameNotKept().arg(
             FolderImport::shown(slash > 0 ? chosen.left(slash) : QStringLiteral("/"))));
         return;
     }
@@ -157,7 +158,7 @@ void TMListForm::LoadBtnClick() {
 
 void TMListForm::SaveBtnClick() {
     // A failed write throws before the window closes; the list stays as it is.
-    PlaylistFile::write(m_platform.appDir.file(Texts::PlaylistFileName), items());
+    PlaylistFile::write(m_platform.appDir.file(Names::playlistFile), items());
     accept();
 }
 
@@ -193,10 +194,10 @@ void TMListForm::edit(const QStringList& entries) {
 }
 
 QString TMListForm::savePending() {
-    const QString path = m_platform.appDir.file(Texts::PlaylistFileName);
+    const QString path = m_platform.appDir.file(Names::playlistFile);
     const QStringList list = items();
     if (!isVisible() || PlaylistFile::read(path).entries == list)
         return {};
     PlaylistFile::write(path, list);
-    return Texts::SavedPlaylist.arg(path);
+    return Texts::savedPlaylist().arg(path);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notes/ui/NoteShow.h"
 
+#include "core/Formats.h"
 #include "core/Texts.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImageList.h"
@@ -27,9 +28,9 @@ TNoteShForm::TNoteShForm(QWidget* parent) : QWidget(parent) {
     frameFont.setBold(true);
     setFont(frameFont);
 
-    SkinForm1->setCaption(Texts::ReminderCaption);
-    Label1->setText(Texts::ReminderLabel1);
-    Label2->setText(Texts::ReminderLabel2);
+    SkinForm1->setCaption(Texts::reminderTitle());
+    Label1->setText(Formats::reminderTitlePlaceholder);
+    Label2->setText(Formats::reminderContentPlaceholder);
     NoteMemo1->setFont(Fonts::face(QStringLiteral("標楷體"), 16));
     NoteMemo1->setAttribute(Qt::WA_Hover);
     // A style sheet fixes a control's font when it is set, so these come
@@ -39,7 +40,7 @@ TNoteShForm::TNoteShForm(QWidget* parent) : QWidget(parent) {
         "QPlainTextEdit#NoteMemo1 { border: 1px solid rgb(160, 150, 131);"
         " background: rgb(231, 231, 231); color: red; }"
         "QPlainTextEdit#NoteMemo1:focus, QPlainTextEdit#NoteMemo1:hover { background: white; }"));
-    SkinButton1->setText(Texts::NoteLeave);
+    SkinButton1->setText(Texts::leave());
     SkinButton1->setStyleSheet(
         QStringLiteral("QPushButton#SkinButton1 { color: white; border: 1px solid rgb(60, 60, 60);"
                        " border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"

@@ -37,7 +37,7 @@ TNoteForm::TNoteForm(const Platform& platform, Notebook& notebook, NoteWindows& 
     : QDialog(parent), NoteTable1(notebook.store()), ImageList1(QSize(20, 20), pictures()),
       m_platform(platform), m_notebook(notebook), m_windows(windows) {
     // The window's font and colours first, so that every control takes them.
-    setUpNoteWindow(*this, Texts::NotebookCaption);
+    setUpNoteWindow(*this, Texts::notebookTitle());
     setupUi(this);
     setUpControls();
     buildMenu();
@@ -48,7 +48,7 @@ TNoteForm::~TNoteForm() = default;
 
 void TNoteForm::setUpControls() {
     NoteGrid1->setStore(NoteTable1, m_notebook.dateSeparator(), m_platform.dialogs);
-    NoteGrid1->setToolTip(Texts::NoteGridHint);
+    NoteGrid1->setToolTip(Texts::noteGridHint());
     FocusMark::markEmptyView(*NoteGrid1);
 
     for (ImgBtn* b : {ImgBtn1, ImgBtn3, ImgBtn5, ImgBtn4, SaveBtn, ImgBtn2})
@@ -59,20 +59,20 @@ void TNoteForm::setUpControls() {
         button->setImages(&ImageList1);
         button->setImageIndex(picture);
     }
-    ImgBtn1->setToolTip(Texts::NoteAddHint);
-    ImgBtn3->setToolTip(Texts::NoteDeleteHint);
-    ImgBtn5->setToolTip(Texts::NoteEditHint);
-    ImgBtn4->setText(Texts::NoteClearAll);
-    SaveBtn->setText(Texts::NoteSave);
-    ImgBtn2->setText(Texts::NoteLeave);
+    ImgBtn1->setToolTip(Texts::addNoteHint());
+    ImgBtn3->setToolTip(Texts::deleteNoteHint());
+    ImgBtn5->setToolTip(Texts::editNoteHint());
+    ImgBtn4->setText(Texts::clearAll());
+    SaveBtn->setText(Texts::saveAndLeave());
+    ImgBtn2->setText(Texts::leave());
 }
 
 void TNoteForm::buildMenu() {
     const std::tuple<QAction*, QString, Picture> items[] = {
-        {NoteAdd, Texts::NoteAddItem, Add},
-        {NoteDelete, Texts::NoteDeleteItem, Delete},
-        {NoteEdit, Texts::NoteEditItem, Edit},
-        {NoteSaves, Texts::NoteSave, Save}};
+        {NoteAdd, Texts::addNote(), Add},
+        {NoteDelete, Texts::deleteNote(), Delete},
+        {NoteEdit, Texts::editNote(), Edit},
+        {NoteSaves, Texts::saveAndLeave(), Save}};
     for (const auto& [action, caption, picture] : items) {
         action->setText(caption);
         action->setIcon(ImageList1.icon(picture));
@@ -114,14 +114,14 @@ void TNoteForm::NoteEditClick() {
 }
 
 void TNoteForm::NoteDeleteClick() {
-    if (m_platform.dialogs.question(Texts::NoteDeleteQuestion))
+    if (m_platform.dialogs.question(Texts::reallyDelete()))
         m_notebook.removeCurrent();
 }
 
 void TNoteForm::ImgBtn4Click() {
     if (m_notebook.isEmpty())
         return;
-    if (m_platform.dialogs.systemBox(Texts::NoteClearAllQuestion, Texts::NoteClearAllTitle))
+    if (m_platform.dialogs.systemBox(Texts::reallyDeleteAll(), Texts::noteRecordsTitle()))
         m_notebook.clear();
 }
 
@@ -133,7 +133,7 @@ void TNoteForm::SaveBtnClick() {
 }
 
 void TNoteForm::ImgBtn1Click() {
-    if (m_platform.dialogs.question(Texts::NoteLeaveQuestion))
+    if (m_platform.dialogs.question(Texts::reallyLeaveNotebook()))
         accept();
 }
 

@@ -41,7 +41,7 @@ TPageForm::TPageForm(const Platform& platform, Notebook& notebook, QWidget* pare
     : QDialog(parent), ImageList1(QSize(16, 16), {QStringLiteral("notes/save")}),
       m_platform(platform), m_notebook(notebook) {
     // The window's font and colours first, so that every control takes them.
-    setUpNoteWindow(*this, Texts::PageCaption);
+    setUpNoteWindow(*this, Texts::noteEntryTitle());
     setupUi(this);
     setUpControls();
     connect(btnSave, &QPushButton::clicked, this,
@@ -50,10 +50,10 @@ TPageForm::TPageForm(const Platform& platform, Notebook& notebook, QWidget* pare
 
 void TPageForm::setUpControls() {
     const QFont labelFont = Fonts::face(QStringLiteral("細明體"), 13);
-    const std::pair<QLabel*, QString> labels[] = {{Label1, Texts::PageTitleLabel},
-                                                  {Label2, Texts::PageDateLabel},
-                                                  {Label3, Texts::PageTimeLabel},
-                                                  {Label4, Texts::PageContentLabel}};
+    const std::pair<QLabel*, QString> labels[] = {{Label1, Texts::noteTitleLabel()},
+                                                  {Label2, Texts::noteDateLabel()},
+                                                  {Label3, Texts::noteTimeLabel()},
+                                                  {Label4, Texts::noteContentLabel()}};
     for (const auto& [label, text] : labels) {
         label->setText(text);
         label->setFont(labelFont);
@@ -61,7 +61,7 @@ void TPageForm::setUpControls() {
     edtTitle->setValidator(new TitleLimit(edtTitle));
     btnSave->setImages(&ImageList1);
     btnSave->setImageIndex(0);
-    btnSave->setToolTip(Texts::PageSaveHint);
+    btnSave->setToolTip(Texts::noteEntrySaveHint());
     UpDown1->setAssociate(Edit1);
     UpDown2->setAssociate(Edit2);
     UpDown3->setAssociate(Edit3);

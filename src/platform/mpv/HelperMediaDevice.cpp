@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mpv/HelperMediaDevice.h"
 
+#include "core/Texts.h"
 #include "platform/Logging.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ namespace {
 using Kind = MediaDevice::Fault::Kind;
 
 namespace Verb = HelperProtocol::Verb;
+namespace FaultDetail = HelperProtocol::FaultDetail;
 
 std::optional<Kind> kindOf(const QByteArray& word) {
     namespace Word = HelperProtocol::FaultKind;
@@ -35,6 +37,17 @@ std::optional<Kind> kindOf(const QByteArray& word) {
     if (word == Word::Unplayable)
         return Kind::Unplayable;
     return std::nullopt;
+}
+
+// The helper's own words for a fault, in the user's language where the
+// helper names the reason.
+QString detailOf(const QByteArray& text) {
+    namespace Detail = HelperProtocol::FaultDetail;
+    if (text == Detail::Directory)
+        return Texts::isAFolder();
+    if (text == Detail::Special)
+        return Texts::isNotARegularFile();
+    return QString::fromUtf8(text);
 }
 
 int pidfdOpen(pid_t pid) {
@@ -77,7 +90,7 @@ struct HelperMediaDevice::Helper {
         if (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED)
             return QString::fromLocal8Bit(::strsignal(info.si_status));
         if (info.si_status != 0)
-            return QStringLiteral("exit status %1").arg(info.si_status);
+            return Texts::playerExitStatus().arg(info.si_status);
         return {};
     }
     // The signal that holds the process stopped (SIGSTOP, a terminal's stop),
@@ -464,7 +477,9 @@ void HelperMediaDevice::handle(const HelperProtocol::Message& message) {
     if (message.verb == Verb::Ready)
         return;
     if (message.verb == Verb::NoLib) {
-        lose({Kind::NoLibrary, QString::fromUtf8(message.payload)});
+        lose({Kind::NoLibrary, message.payload == FaultDetail::NotStarted
+                                   ? Texts::libmpvCouldNotStart()
+                                   : QString::fromUtf8(message.payload)});
         return;
     }
     if (f[0].toULongLong() != m_loadId || m_path.isEmpty())
@@ -482,7 +497,7 @@ void HelperMediaDevice::handle(const HelperProtocol::Message& message) {
         idle();
     } else if (message.verb == Verb::Failed || message.verb == Verb::Error) {
         const QList<QByteArray> g = message.fields(2);
-        const Fault fault{kindOf(g[1]).value_or(Kind::Unplayable), QString::fromUtf8(g[2])};
+        const Fault fault{kindOf(g[1]).value_or(Kind::Unplayable), detailOf(g[2])};
         // A sound system that failed may come back: the next try gets a
         // fresh helper.
         if (fault.kind == Kind::Output)

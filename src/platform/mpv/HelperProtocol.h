@@ -18,13 +18,15 @@
 //   play, pause, seek <ms>, stop (unload the file)
 // The helper tells:
 //   ready                        libmpv is loaded and its player made
-//   nolib <text>                 libmpv could not be loaded; the helper ends
+//   nolib <text>                 libmpv could not be loaded (the loader's words) or
+//                                could not start (nostart); the helper ends
 //   opened <id> <lengthMs>
 //   failed <id> <kind> <text>    the file did not open
 //   position <id> <ms>           every second while playing, and at a pause
 //   ended <id> <ms>              the play reached the end of the file
 //   error <id> <kind> <text>     the play failed
-// Kinds: missing, notfile, unplayable, output (the sound system failed).
+// Kinds: missing, notfile (text: directory or special), unplayable, output (the
+// sound system failed).
 namespace HelperProtocol {
 
 // The verbs, as the header line spells them.
@@ -52,6 +54,14 @@ inline constexpr char NotFile[] = "notfile";
 inline constexpr char Unplayable[] = "unplayable";
 inline constexpr char Output[] = "output";
 } // namespace FaultKind
+
+// What a notfile fault's text and a nolib's say when the helper names the
+// reason itself: the program gives them the user's words.
+namespace FaultDetail {
+inline constexpr char Directory[] = "directory";
+inline constexpr char Special[] = "special";
+inline constexpr char NotStarted[] = "nostart";
+} // namespace FaultDetail
 
 // The option that makes the program's executable the helper.
 inline constexpr const char* kOption = "--music-helper";

@@ -21,6 +21,7 @@ namespace {
 using HelperProtocol::Message;
 namespace Verb = HelperProtocol::Verb;
 namespace FaultKind = HelperProtocol::FaultKind;
+namespace FaultDetail = HelperProtocol::FaultDetail;
 
 // Every sound server of Linux desktops speaks PulseAudio's protocol (PipeWire
 // through pipewire-pulse); ALSA is for machines without one. mpv would try
@@ -140,7 +141,7 @@ int Helper::run(const QString& library) {
         return 0;
     }
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0 || !createPlayer()) {
-        send(Verb::NoLib, m_mpv ? QByteArray("libmpv could not start") : QByteArray());
+        send(Verb::NoLib, FaultDetail::NotStarted);
         return 0;
     }
     send(Verb::Ready);
@@ -226,8 +227,9 @@ void Helper::open(const QByteArray& id, qint64 startMs, const QByteArray& path) 
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        send(Verb::Failed, id + ' ' + FaultKind::NotFile + ' ' +
-                               QByteArray(S_ISDIR(st.st_mode) ? "directory" : "special file"));
+        send(Verb::Failed,
+             id + ' ' + FaultKind::NotFile + ' ' +
+                 QByteArray(S_ISDIR(st.st_mode) ? FaultDetail::Directory : FaultDetail::Special));
         return;
     }
     // An absolute path is always a local file to mpv, never a URL, a

@@ -53,16 +53,16 @@ QMessageBox::ButtonRole run(QMessageBox* box) {
 } // namespace
 
 void QtDialogs::notice(const QString& text) {
-    QMessageBox* box = makeBox(QMessageBox::NoIcon, Texts::AppTitle, text);
-    QPushButton* ok = box->addButton(Texts::SystemOk, QMessageBox::AcceptRole);
+    QMessageBox* box = makeBox(QMessageBox::NoIcon, Texts::appTitle(), text);
+    QPushButton* ok = box->addButton(Texts::ok(), QMessageBox::AcceptRole);
     box->setEscapeButton(ok);
     run(box);
 }
 
 bool QtDialogs::question(const QString& text) {
-    QMessageBox* box = makeBox(QMessageBox::Information, Texts::QuestionTitle, text);
-    QPushButton* yes = box->addButton(Texts::ButtonYes, QMessageBox::YesRole);
-    QPushButton* no = box->addButton(Texts::ButtonNo, QMessageBox::NoRole);
+    QMessageBox* box = makeBox(QMessageBox::Information, Texts::questionTitle(), text);
+    QPushButton* yes = box->addButton(Texts::yes(), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(Texts::no(), QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     return run(box) == QMessageBox::YesRole;
@@ -70,15 +70,15 @@ bool QtDialogs::question(const QString& text) {
 
 bool QtDialogs::systemBox(const QString& text, const QString& title) {
     QMessageBox* box = makeBox(QMessageBox::NoIcon, title, text);
-    QPushButton* ok = box->addButton(Texts::SystemOk, QMessageBox::AcceptRole);
-    QPushButton* cancel = box->addButton(Texts::SystemCancel, QMessageBox::RejectRole);
+    QPushButton* ok = box->addButton(Texts::ok(), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(Texts::cancel(), QMessageBox::RejectRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(cancel);
     return run(box) == QMessageBox::AcceptRole;
 }
 
 bool QtDialogs::confirm(const QString& text, const QString& accept, const QString& reject) {
-    QMessageBox* box = makeBox(QMessageBox::Warning, Texts::AppTitle, text);
+    QMessageBox* box = makeBox(QMessageBox::Warning, Texts::appTitle(), text);
     box->addButton(accept, QMessageBox::AcceptRole);
     QPushButton* no = box->addButton(reject, QMessageBox::RejectRole);
     // A stray Enter keeps what the user has.
@@ -88,8 +88,8 @@ bool QtDialogs::confirm(const QString& text, const QString& accept, const QStrin
 }
 
 void QtDialogs::errorReport(const QString& message) {
-    QMessageBox* box = makeBox(QMessageBox::Critical, Texts::AppTitle, message);
-    QPushButton* ok = box->addButton(Texts::SystemOk, QMessageBox::AcceptRole);
+    QMessageBox* box = makeBox(QMessageBox::Critical, Texts::appTitle(), message);
+    QPushButton* ok = box->addButton(Texts::ok(), QMessageBox::AcceptRole);
     box->setEscapeButton(ok);
     run(box);
 }
@@ -121,7 +121,7 @@ QString QtDialogs::openFile(const QString& filter, OpenFileNames names) {
     if (m_folder.isEmpty())
         m_folder = UserFolders::music();
     // On the heap, like the boxes: the window it sits over may take it along.
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), Texts::OpenFileTitle, m_folder,
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), Texts::openFileTitle(), m_folder,
                                    qtFilter(filter));
     // The filter shows as its description alone, as the caller wrote it.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
@@ -142,9 +142,9 @@ QString QtDialogs::openFile(const QString& filter, OpenFileNames names) {
 
 std::optional<PowerAction> QtDialogs::shutdownChoice(int defaultChoice) {
     QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(Texts::ShutDownTitle);
+    dialog.setWindowTitle(Texts::shutDownTitle());
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(Texts::ShutDownPrompt));
+    layout->addWidget(new QLabel(Texts::shutDownPrompt()));
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     std::optional<PowerAction> choice;
@@ -159,10 +159,10 @@ std::optional<PowerAction> QtDialogs::shutdownChoice(int defaultChoice) {
         });
         buttons << button;
     };
-    addChoice(Texts::ShutDownPowerOff, PowerAction::PowerOff);
-    addChoice(Texts::ShutDownReboot, PowerAction::Reboot);
-    addChoice(Texts::ShutDownLogOut, PowerAction::LogOut);
-    addChoice(Texts::ShutDownCancel, std::nullopt);
+    addChoice(Texts::shutDownPowerOff(), PowerAction::PowerOff);
+    addChoice(Texts::shutDownReboot(), PowerAction::Reboot);
+    addChoice(Texts::shutDownLogOut(), PowerAction::LogOut);
+    addChoice(Texts::shutDownCancel(), std::nullopt);
     QPushButton* preselected = buttons.value(defaultChoice, buttons.first());
     preselected->setDefault(true);
     preselected->setFocus();

@@ -5,3 +5,7 @@ void show(QLabel* label, QWidget* window) {
     label->setToolTip(tr("Hint"));
     label->setObjectName(QStringLiteral("Label1"));
 }
+QString reason(int status) {
+    qWarning("the helper ended with exit status %d", status);
+    return QStringLiteral("exit status %1").arg(status);
+}
