@@ -47,8 +47,12 @@ PrivateBus::PrivateBus(Type type) {
 
 PrivateBus::~PrivateBus() {
     QDBusConnection::disconnectFromBus(m_name);
-    for (QProcess* p : {m_mock.get(), &m_daemon}) {
-        if (p && p->state() != QProcess::NotRunning) {
+    std::vector<QProcess*> processes;
+    for (const auto& mock : m_mocks)
+        processes.push_back(mock.get());
+    processes.push_back(&m_daemon);
+    for (QProcess* p : processes) {
+        if (p->state() != QProcess::NotRunning) {
             p->terminate();
             if (!p->waitForFinished(5000))
                 p->kill();
@@ -58,20 +62,20 @@ PrivateBus::~PrivateBus() {
 }
 
 bool PrivateBus::startMock(const QStringList& arguments, const QString& service) {
-    m_mock = std::make_unique<QProcess>();
+    QProcess* mock = m_mocks.emplace_back(std::make_unique<QProcess>()).get();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-    m_mock->setProcessEnvironment(env);
-    m_mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mock->setProcessEnvironment(env);
+    mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Debian's python3, which has dbusmock, whatever comes first on PATH.
-    m_mock->start(QStringLiteral("/usr/bin/python3"),
-                  QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
+    mock->start(QStringLiteral("/usr/bin/python3"),
+                QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {
         if (m_connection.interface()->isServiceRegistered(service).value())
             return true;
-        if (m_mock->state() == QProcess::NotRunning)
+        if (mock->state() == QProcess::NotRunning)
             return false;
         QThread::msleep(20);
     }

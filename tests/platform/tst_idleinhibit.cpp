@@ -52,11 +52,16 @@ private Q_SLOTS:
     void portalHoldsWhileRunning();
     void logindWhenNoPortalAnswers();
     void logindWhenThePortalRefuses();
+    void desktopLockWithoutPortal_data();
+    void desktopLockWithoutPortal();
     void releasedBeforeTheAnswerCame();
     void noBusesAtAll();
 
 private:
     void startPortal();
+    // A desktop's own idle lock (org.freedesktop.ScreenSaver or
+    // org.gnome.SessionManager) whose Inhibit hands out cookie 42, or fails.
+    void startDesktopLock(const QString& service, bool refuses);
     QList<MockCall> requestCalls(const QString& request) const;
 
     std::unique_ptr<PrivateBus> m_system;
@@ -95,6 +100,27 @@ void TestIdleInhibit::startPortal() {
                         "self.AddObject(ret, 'org.freedesktop.portal.Request', {}, "
                         "[('Close', '', '', '')])")});
     QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
+}
+
+void TestIdleInhibit::startDesktopLock(const QString& service, bool refuses) {
+    const QString path = u'/' + QString(service).replace(u'.', u'/');
+    QVERIFY(m_session->startMock({service, path, service}, service));
+    const bool gnome = service.contains(u"gnome");
+    const auto add = [&](const QString& method, const QString& in, const QString& out,
+                         const QString& code) {
+        return mockControl(m_session->connection(), service, path, QStringLiteral("AddMethod"),
+                           {service, method, in, out, code})
+            .type();
+    };
+    QCOMPARE(add(QStringLiteral("Inhibit"), gnome ? QStringLiteral("susu") : QStringLiteral("ss"),
+                 QStringLiteral("u"),
+                 refuses ? QStringLiteral("raise dbus.exceptions.DBusException('no', "
+                                          "name='org.freedesktop.DBus.Error.AccessDenied')")
+                         : QStringLiteral("ret = 42")),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(add(gnome ? QStringLiteral("Uninhibit") : QStringLiteral("UnInhibit"),
+                 QStringLiteral("u"), QString(), QString()),
+             QDBusMessage::ReplyMessage);
 }
 
 QList<MockCall> TestIdleInhibit::requestCalls(const QString& request) const {
@@ -164,6 +190,57 @@ void TestIdleInhibit::logindWhenThePortalRefuses() {
     QCOMPARE(logindLocks(m_system->connection()).size(), 1);
     inhibitor.release();
     QTRY_COMPARE(logindLocks(m_system->connection()), QStringList());
+}
+
+void TestIdleInhibit::desktopLockWithoutPortal_data() {
+    QTest::addColumn<bool>("screenSaver");
+    QTest::addColumn<bool>("screenSaverRefuses");
+    QTest::addColumn<bool>("gnome");
+    QTest::addColumn<int>("held");
+    using Held = DesktopIdleInhibitor::Held;
+    QTest::newRow("KDE, Xfce") << true << false << false << int(Held::ScreenSaver);
+    QTest::newRow("GNOME") << false << false << true << int(Held::SessionManager);
+    QTest::newRow("a screen saver that refuses")
+        << true << true << true << int(Held::SessionManager);
+}
+
+void TestIdleInhibit::desktopLockWithoutPortal() {
+    QFETCH(bool, screenSaver);
+    QFETCH(bool, screenSaverRefuses);
+    QFETCH(bool, gnome);
+    QFETCH(int, held);
+    const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
+    const QString kGnome = QStringLiteral("org.gnome.SessionManager");
+    if (screenSaver)
+        startDesktopLock(kScreenSaver, screenSaverRefuses);
+    if (gnome)
+        startDesktopLock(kGnome, false);
+    const QString service =
+        held == int(DesktopIdleInhibitor::Held::ScreenSaver) ? kScreenSaver : kGnome;
+    const QString path = u'/' + QString(service).replace(u'.', u'/');
+
+    DesktopIdleInhibitor inhibitor(m_session->connection(), m_system->connection(), kWho);
+    inhibitor.hold(kReason);
+    QTRY_COMPARE(int(inhibitor.held()), held);
+    const QList<MockCall> calls = mockCalls(m_session->connection(), service, path);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].method, QStringLiteral("Inhibit"));
+    QCOMPARE(calls[0].args.value(0).toString(), kWho);
+    if (service == kGnome) {
+        QCOMPARE(calls[0].args.value(2).toString(), kReason);
+        // The idle flag only: never logging out, switching users or suspending.
+        QCOMPARE(calls[0].args.value(3).toUInt(), 8u);
+    } else {
+        QCOMPARE(calls[0].args.value(1).toString(), kReason);
+    }
+    QCOMPARE(logindLocks(m_system->connection()), QStringList());
+
+    // Given back with its cookie the moment the schedule stops.
+    inhibitor.release();
+    QTRY_COMPARE(mockCalls(m_session->connection(), service, path).size(), 2);
+    const MockCall given = mockCalls(m_session->connection(), service, path)[1];
+    QVERIFY(given.method.compare(QStringLiteral("uninhibit"), Qt::CaseInsensitive) == 0);
+    QCOMPARE(given.args.value(0).toUInt(), 42u);
 }
 
 void TestIdleInhibit::releasedBeforeTheAnswerCame() {

@@ -7,14 +7,48 @@
 #include "platform/linux/Logind.h"
 #include "platform/linux/PortalRequest.h"
 
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <iterator>
+#include <utility>
 
 namespace {
 // The portal's flag for the session going idle.
 constexpr uint kIdle = 8;
-// A portal that does not answer in this time is taken as none.
+// A portal or desktop that does not answer in this time is taken as none.
 constexpr int kAnswerMs = 5000;
+// GNOME's flag for the session being marked idle.
+constexpr uint kGnomeIdle = 8;
+
+// The desktops' own idle locks, in the order they are asked.
+struct DesktopLock {
+    DesktopIdleInhibitor::Held held;
+    const char* service;
+    const char* path;
+    const char* inhibit;
+    const char* uninhibit;
+};
+constexpr DesktopLock kDesktopLocks[] = {
+    {DesktopIdleInhibitor::Held::ScreenSaver, "org.freedesktop.ScreenSaver",
+     "/org/freedesktop/ScreenSaver", "Inhibit", "UnInhibit"},
+    {DesktopIdleInhibitor::Held::SessionManager, "org.gnome.SessionManager",
+     "/org/gnome/SessionManager", "Inhibit", "Uninhibit"},
+};
+constexpr int kDesktopLockCount = int(std::size(kDesktopLocks));
+
+// The service's name doubles as its interface's.
+QDBusMessage desktopCall(const DesktopLock& lock, const char* method) {
+    const QString service = QString::fromLatin1(lock.service);
+    return QDBusMessage::createMethodCall(service, QString::fromLatin1(lock.path), service,
+                                          QString::fromLatin1(method));
+}
+
+void giveBack(const QDBusConnection& bus, int index, uint cookie) {
+    QDBusMessage call = desktopCall(kDesktopLocks[index], kDesktopLocks[index].uninhibit);
+    call << cookie;
+    bus.send(call);
+}
 } // namespace
 
 DesktopIdleInhibitor::DesktopIdleInhibitor(const QDBusConnection& session,
@@ -40,6 +74,8 @@ void DesktopIdleInhibitor::release() {
     ++m_round;
     dropRequest();
     m_lock = QDBusUnixFileDescriptor();
+    if (m_desktopLock >= 0)
+        giveBack(m_session, std::exchange(m_desktopLock, -1), m_cookie);
     m_held = Held::Nothing;
 }
 
@@ -64,10 +100,10 @@ void DesktopIdleInhibitor::askPortal() {
         qCInfo(lcIdle, "The idle lock is held by the portal");
     });
     connect(m_request, &PortalRequest::failed, this, [this](const QDBusError& error) {
-        qCWarning(lcIdle, "The portal did not take the idle lock (%s): asking logind",
+        qCWarning(lcIdle, "The portal did not take the idle lock (%s): asking the desktop",
                   qUtf8Printable(error.name()));
         dropRequest();
-        askLogind();
+        askDesktop(0);
     });
     connect(m_request, &PortalRequest::responded, this,
             [this](uint response) { portalRefused(response); });
@@ -81,11 +117,52 @@ void DesktopIdleInhibitor::portalRefused(uint response) {
     // 0: held. Anything else: the portal would not; logind may.
     if (response == 0 || m_held == Held::Logind || m_held == Held::Nothing)
         return;
-    qCWarning(lcIdle, "The portal refused the idle lock (response %u): asking logind", response);
+    qCWarning(lcIdle, "The portal refused the idle lock (response %u): asking the desktop",
+              response);
     ++m_round;
     dropRequest();
     m_held = Held::Asking;
-    askLogind();
+    askDesktop(0);
+}
+
+void DesktopIdleInhibitor::askDesktop(int index) {
+    if (index >= kDesktopLockCount) {
+        qCWarning(lcIdle, "Neither the portal nor the desktop took the idle lock: asking logind");
+        askLogind();
+        return;
+    }
+    const DesktopLock& lock = kDesktopLocks[index];
+    QDBusMessage call = desktopCall(lock, lock.inhibit);
+    if (lock.held == Held::SessionManager)
+        call << m_who << uint(0) << m_reason << kGnomeIdle; // 0: no window of ours
+    else
+        call << m_who << m_reason;
+    const quint64 asked = m_round;
+    auto* watcher = new QDBusPendingCallWatcher(m_session.asyncCall(call, kAnswerMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, asked, index](QDBusPendingCallWatcher* w) { desktopAnswered(w, asked, index); });
+}
+
+void DesktopIdleInhibitor::desktopAnswered(QDBusPendingCallWatcher* watcher, quint64 asked,
+                                           int index) {
+    watcher->deleteLater();
+    const QDBusPendingReply<uint> reply = *watcher;
+    if (asked != m_round) {
+        // Asked for a run that has ended: given back at once.
+        if (!reply.isError())
+            giveBack(m_session, index, reply.value());
+        return;
+    }
+    if (reply.isError()) {
+        qCInfo(lcIdle, "%s did not take the idle lock (%s)", kDesktopLocks[index].service,
+               qUtf8Printable(reply.error().name()));
+        askDesktop(index + 1);
+        return;
+    }
+    m_desktopLock = index;
+    m_cookie = reply.value();
+    m_held = kDesktopLocks[index].held;
+    qCInfo(lcIdle, "The idle lock is held by %s", kDesktopLocks[index].service);
 }
 
 void DesktopIdleInhibitor::askLogind() {
