@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ImageList.h"
 #include "widgets/ImgBtn.h"
+#include "widgets/KeyGuard.h"
 #include "widgets/SkinForm.h"
 #include "widgets/StatusBar.h"
 #include "widgets/UpDown.h"
 
 #include "widgets/Fonts.h"
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <QPainter>
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void windowIconSizes();
     void skinFormSettings();
     void emojiInNotesShowInColour();
+    void keysOnlyOnceTheWindowIsChosen_data();
+    void keysOnlyOnceTheWindowIsChosen();
 };
 
 void TestWidgets::upDownBoundAfterItsSettings() {
@@ -166,8 +172,8 @@ void TestWidgets::windowIconSizes() {
         QVERIFY(opaquePixels(picture) > size * size / 4);
     }
     const QImage at14 = icon.pixmap(14).toImage();
-    const QImage scaled = icon.pixmap(16).scaled(14, 14, Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation).toImage();
+    const QImage scaled =
+        icon.pixmap(16).scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
     QVERIFY(at14.convertToFormat(QImage::Format_ARGB32) !=
             scaled.convertToFormat(QImage::Format_ARGB32));
     // A size between them comes from the next larger picture.
@@ -224,6 +230,83 @@ void TestWidgets::emojiInNotesShowInColour() {
                 coloured += image.pixelColor(x, y).hsvSaturation() > 100;
         QVERIFY2(coloured > 50, face);
     }
+}
+
+void TestWidgets::keysOnlyOnceTheWindowIsChosen_data() {
+    QTest::addColumn<bool>("click");
+    // When the keyboard leaves for another window and comes back (-1: never).
+    QTest::addColumn<qint64>("leaveAt");
+    QTest::addColumn<qint64>("backAt");
+    QTest::addColumn<qint64>("keyAt");
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("just shown") << false << -1LL << -1LL << 0LL << false;
+    QTest::newRow("a moment later") << false << -1LL << -1LL << KeyGuard::kSettleMs - 1 << false;
+    QTest::newRow("settled") << false << -1LL << -1LL << KeyGuard::kSettleMs << true;
+    QTest::newRow("clicked into") << true << -1LL << -1LL << 0LL << true;
+    QTest::newRow("left and back")
+        << false << 1000LL << 1200LL << KeyGuard::kSettleMs + 500 << false;
+    QTest::newRow("back and settled")
+        << false << 1000LL << 1200LL << 1200 + KeyGuard::kSettleMs << true;
+}
+
+// A window the program opens by itself, over the window the user types in.
+void TestWidgets::keysOnlyOnceTheWindowIsChosen() {
+    QFETCH(bool, click);
+    QFETCH(qint64, leaveAt);
+    QFETCH(qint64, backAt);
+    QFETCH(qint64, keyAt);
+    QFETCH(bool, acts);
+    qint64 now = 0;
+    QDialog window;
+    auto* button = new QPushButton(QStringLiteral("Stop"), &window);
+    button->setAutoDefault(true);
+    auto* edit = new QLineEdit(&window);
+    edit->move(0, 40);
+    int pressed = 0;
+    connect(button, &QPushButton::clicked, this, [&] { ++pressed; });
+    connect(new QShortcut(Qt::CTRL | Qt::Key_K, &window), &QShortcut::activated, this,
+            [&] { ++pressed; });
+    new KeyGuard(&window, [&] { return now; });
+    QWidget elsewhere;
+    elsewhere.show();
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    if (click) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        button->setFocus();
+    }
+    if (leaveAt >= 0) {
+        now = leaveAt;
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        now = backAt;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+    }
+    now = keyAt;
+    // As the window system hands them in, shortcuts and all.
+    QWindow* const keys = window.windowHandle();
+    QTest::keyClick(keys, Qt::Key_Space);
+    QTest::keyClick(keys, Qt::Key_Return);
+    QTest::keyClick(keys, Qt::Key_K, Qt::ControlModifier);
+    edit->setFocus();
+    QTest::keyClick(keys, Qt::Key_A);
+    QTest::keyClick(keys, Qt::Key_B);
+    QCOMPARE(pressed, acts ? 3 : 0);
+    QCOMPARE(edit->text(), acts ? QStringLiteral("ab") : QString());
+
+    // Shown again, it must be chosen again.
+    window.hide();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QCOMPARE(pressed, acts ? 3 : 0);
 }
 
 QTEST_MAIN(TestWidgets)
