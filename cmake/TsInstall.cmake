@@ -77,9 +77,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # cannot see: the audio stack when music plays, SQLite while the notebook is
 # read or saved, the fonts its Chinese texts need, the session bus that keeps
 # one copy per user; the bell, colour emoji, Qt's own texts in the user's
-# language and the login manager that powers off.
+# language, the login manager that powers off, and Qt's Wayland platform for a
+# Wayland desktop without XWayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libmpv2, libsqlite3-0, fonts-noto-cjk | fonts-arphic-uming, default-dbus-session-bus | dbus-session-bus")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "default-logind | logind, libcanberra0, libcanberra-pulse, sound-theme-freedesktop, fonts-noto-color-emoji, qt6-translations-l10n")
+    "default-logind | logind, libcanberra0, libcanberra-pulse, sound-theme-freedesktop, fonts-noto-color-emoji, qt6-translations-l10n, qt6-wayland")
 include(CPack)

@@ -904,5 +904,9 @@ Exit status: 0 success, 1 the program did not carry out the command, 2 a wrong v
         <source>記憶體不足</source>
         <translation>Out of memory</translation>
     </message>
+    <message>
+        <source>這個桌面只有 Wayland 顯示器, 要在上面開啟%1的視窗需要 qt6-wayland 套件, 請安裝它 (sudo apt install qt6-wayland)</source>
+        <translation>This desktop has only a Wayland display; opening the windows of %1 there needs the qt6-wayland package. Please install it (sudo apt install qt6-wayland)</translation>
+    </message>
 </context>
 </TS>

@@ -904,5 +904,9 @@
         <source>記憶體不足</source>
         <translation>内存不足</translation>
     </message>
+    <message>
+        <source>這個桌面只有 Wayland 顯示器, 要在上面開啟%1的視窗需要 qt6-wayland 套件, 請安裝它 (sudo apt install qt6-wayland)</source>
+        <translation>这个桌面只有 Wayland 显示器，要在上面打开%1的窗口需要 qt6-wayland 软件包，请安装它 (sudo apt install qt6-wayland)</translation>
+    </message>
 </context>
 </TS>

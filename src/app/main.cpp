@@ -88,7 +88,7 @@ SessionInstance sessionInstance() {
 }
 
 // How a command ends when no copy runs and none is started for it.
-CommandExit withNoCopy(const Command& command) {
+CommandExit withNoCopy(const Command& command, WindowSystem::Display display) {
     switch (command.kind) {
     case Command::Kind::Status:
     case Command::Kind::Cancel:
@@ -96,13 +96,16 @@ CommandExit withNoCopy(const Command& command) {
     case Command::Kind::Postpone:
         return CommandExit{ExitStatus::Failed, QString(), Texts::cliNothingToPostpone()};
     default:
-        return CommandExit{ExitStatus::Failed, QString(), Texts::cliNoDisplay()};
+        return CommandExit{ExitStatus::Failed, QString(),
+                           display == WindowSystem::Display::WaylandUnsupported
+                               ? Texts::cliNoWaylandSupport()
+                               : Texts::cliNoDisplay()};
     }
 }
 
 // A start that only asks the running copy, or that has no display to open
 // windows on.
-int askWithoutWindows(int& argc, char* argv[]) {
+int askWithoutWindows(int& argc, char* argv[], WindowSystem::Display display) {
     QCoreApplication app(argc, argv);
     identify();
     const CommandLine::Parsed parsed =
@@ -112,7 +115,7 @@ int askWithoutWindows(int& argc, char* argv[]) {
     if (const std::optional<CommandExit> exit =
             InstanceService::ask(sessionInstance(), *parsed.command))
         return finish(*exit);
-    return finish(withNoCopy(*parsed.command));
+    return finish(withNoCopy(*parsed.command, display));
 }
 
 // Qt on the window system it serves best.
@@ -281,9 +284,11 @@ int main(int argc, char* argv[]) {
     // does not stay with the program once it is freed.
     FreedMemory::returnLargeBlocks();
     registerBusTypes();
+    const WindowSystem::Display display =
+        WindowSystem::display(variable, WindowSystem::waylandPlatformInstalled);
     if (!CommandLine::mayOpenWindows(argumentsOf(argc, argv)) ||
-        !WindowSystem::hasDisplay(variable))
-        return askWithoutWindows(argc, argv);
+        display != WindowSystem::Display::Usable)
+        return askWithoutWindows(argc, argv, display);
 
     chooseWindowSystem();
     QApplication app(argc, argv);

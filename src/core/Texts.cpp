@@ -842,6 +842,13 @@ QString cliNoDisplay() {
         .arg(appTitle());
 }
 
+QString cliNoWaylandSupport() {
+    return QCoreApplication::translate(
+               "Texts", "這個桌面只有 Wayland 顯示器, 要在上面開啟%1的視窗需要 qt6-wayland 套件, "
+                        "請安裝它 (sudo apt install qt6-wayland)")
+        .arg(appTitle());
+}
+
 QString cliNoBus() {
     return QCoreApplication::translate("Texts", "沒有工作階段的 D-Bus, 無法與執行中的%1聯絡")
         .arg(appTitle());

@@ -267,6 +267,8 @@ QString cliUnexpected();
 QString cliNotRunning();
 QString cliNothingToPostpone();
 QString cliNoDisplay();
+// A Wayland desktop without XWayland, and Qt without its Wayland platform
+QString cliNoWaylandSupport();
 QString cliNoBus();
 QString cliNoAnswer();
 QString cliForeign();

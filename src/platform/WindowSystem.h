@@ -12,8 +12,16 @@ namespace WindowSystem {
 // the user chose stands. `variable` reads the environment.
 QByteArray preferredPlatform(const std::function<QByteArray(const char*)>& variable);
 
-// Whether the program has a display to open its windows on: an X or Wayland
-// display, or a platform the user chose.
-bool hasDisplay(const std::function<QByteArray(const char*)>& variable);
+// Whether the program has a display to open its windows on: an X display, a
+// Wayland display Qt can serve (`waylandSupport`: its Wayland platform is
+// installed; asked only for a Wayland display without XWayland), or a platform
+// the user chose.
+enum class Display { Usable, None, WaylandUnsupported };
+Display display(const std::function<QByteArray(const char*)>& variable,
+                const std::function<bool()>& waylandSupport);
+
+// Whether Qt's Wayland platform (Debian's qt6-wayland) is installed where Qt
+// looks for its platforms.
+bool waylandPlatformInstalled();
 
 } // namespace WindowSystem

@@ -129,26 +129,27 @@ void TestPlatformLogic::preferredWindowSystem_data() {
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("preferred");
     QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("withoutQtWayland");
     QTest::newRow("X11") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0")
-                         << QByteArray() << true;
+                         << QByteArray() << true << true;
     QTest::newRow("Wayland with XWayland")
         << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-        << QByteArray("xcb") << true;
+        << QByteArray("xcb") << true << true;
     QTest::newRow("Wayland session type only")
         << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":1")
-        << QByteArray("xcb") << true;
+        << QByteArray("xcb") << true << true;
     QTest::newRow("Wayland without XWayland")
         << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-        << QByteArray() << true;
+        << QByteArray() << true << false;
     QTest::newRow("the user's choice stands")
         << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-        << QByteArray(":0") << QByteArray() << true;
+        << QByteArray(":0") << QByteArray() << true << true;
     QTest::newRow("a terminal without a display")
         << QByteArray() << QByteArray() << QByteArray("tty") << QByteArray() << QByteArray()
-        << false;
+        << false << false;
     QTest::newRow("a platform without a display")
         << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-        << true;
+        << true << true;
 }
 
 void TestPlatformLogic::preferredWindowSystem() {
@@ -158,13 +159,29 @@ void TestPlatformLogic::preferredWindowSystem() {
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, preferred);
     QFETCH(bool, windows);
+    QFETCH(bool, withoutQtWayland);
     const QHash<QByteArray, QByteArray> env = {{"QT_QPA_PLATFORM", qpa},
                                                {"WAYLAND_DISPLAY", wayland},
                                                {"XDG_SESSION_TYPE", session},
                                                {"DISPLAY", display}};
     auto variable = [&](const char* name) { return env.value(name); };
     QCOMPARE(WindowSystem::preferredPlatform(variable), preferred);
-    QCOMPARE(WindowSystem::hasDisplay(variable), windows);
+    using WindowSystem::Display;
+    int asked = 0;
+    const auto support = [&asked](bool installed) {
+        return [&asked, installed] {
+            ++asked;
+            return installed;
+        };
+    };
+    QCOMPARE(WindowSystem::display(variable, support(true)) == Display::Usable, windows);
+    // Without Qt's Wayland platform, a Wayland display alone opens no window,
+    // and the user is told what to install.
+    const Display without = WindowSystem::display(variable, support(false));
+    QCOMPARE(without == Display::Usable, withoutQtWayland);
+    QCOMPARE(without == Display::WaylandUnsupported, windows && !withoutQtWayland);
+    // Asked only where it matters: a file system search at every start costs.
+    QCOMPARE(asked > 0, windows && !withoutQtWayland);
 }
 
 void TestPlatformLogic::blockerNames_data() {
