@@ -778,13 +778,20 @@ void TestUnit1::countdownWindow() {
     QTest::keyClick(&elsewhere, Qt::Key_Return);
     QCOMPARE(elsewhere.text(), QStringLiteral("ok "));
     QVERIFY(m.running());
+    // Even a key that reaches it does nothing before the user has chosen it.
+    QTest::keyClick(c.PostponeBtn, Qt::Key_Escape);
+    QTest::keyClick(c.PowerNowBtn, Qt::Key_Return);
+    QVERIFY(c.isVisible());
+    QCOMPARE(f.DateTimePicker1->date(), Main::today());
+    QVERIFY(m.fake.power.requests.isEmpty());
 
     runToTheLastMinute(m, QTime(23, 55, 0));
     QCOMPARE(c.CountLabel->text(), QStringLiteral("將於 55 秒後關機"));
-    // Given the focus, the keyboard reaches every button, the one that
-    // changes least first.
+    // Clicked into, the keyboard reaches every button, the one that changes
+    // least first.
     c.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&c));
+    QTest::mouseClick(c.CountLabel, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), c.PostponeBtn);
     QTest::keyClick(c.PostponeBtn, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), c.PowerNowBtn);

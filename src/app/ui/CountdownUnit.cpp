@@ -7,6 +7,7 @@
 #include "platform/ErrorReport.h"
 #include "widgets/Fonts.h"
 #include "widgets/ImageList.h"
+#include "widgets/KeyGuard.h"
 #include "widgets/SkinForm.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,9 @@ TCountdownForm::TCountdownForm(ShutdownSchedule& schedule, Dialogs& dialogs, QWi
     PowerNowBtn->setText(Texts::countdownPowerNow());
     for (QPushButton* button : {CancelBtn, PostponeBtn, PowerNowBtn})
         button->setAutoDefault(false);
+    // Escape postpones and Enter presses a button: not with a key typed for
+    // another window.
+    new KeyGuard(this);
     m_size = size();
     m_atHeight = AtLabel->height();
     m_buttonsY = CancelBtn->y();

@@ -5,6 +5,7 @@
 #include "popup/SlidingPopup.h"
 #include "popup/TSlidePopUp.h"
 #include "popup/ui/PopupPainting.h"
+#include "widgets/KeyGuard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,6 +116,8 @@ TfrmSlidePopUp::TfrmSlidePopUp(SlidingPopup& popup, QWidget* mainWindow)
     winId();
     setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
     keepOffTaskbar(this);
+    // Where a window manager gives it the keyboard after all.
+    new KeyGuard(this);
 
     pnlBorder->setParent(m_client);
     pnlBorder->setObjectName(QStringLiteral("pnlBorder"));
