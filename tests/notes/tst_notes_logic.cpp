@@ -727,7 +727,10 @@ void TestNotesLogic::killedSaveLeavesANotebook() {
     });
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
-    addNotes(store, 3000, QStringLiteral("new"), QString(120, u'字'));
+    // Just over SQLite's page cache (2,000 KiB by default), past which it
+    // writes rows into the file before the commit: notes of 4,000 bytes each.
+    const int added = 500;
+    addNotes(store, added, QStringLiteral("new"), QString(2000, u'字'));
 
     const pid_t child = fork();
     QVERIFY(child >= 0);
@@ -749,11 +752,18 @@ void TestNotesLogic::killedSaveLeavesANotebook() {
     waitpid(child, &status, 0);
     QCOMPARE(got, 1);
     QVERIFY(WIFSIGNALED(status));
+    if (step == int(NoteSqlite::SaveStep::Written)) {
+        // The rows past the cache already lie in the new file the save left.
+        const QFileInfoList left =
+            QDir(dir.path()).entryInfoList({QStringLiteral("note.dat.new-*")}, QDir::Files);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left[0].size() > 0);
+    }
 
     NoteStore after;
     QCOMPARE(errorOf([&] { after.load(path); }), kNoError);
     if (replaced) {
-        QCOMPARE(after.recordCount(), 3003);
+        QCOMPARE(after.recordCount(), 3 + added);
     } else {
         // The old file was never touched.
         QCOMPARE(contents(path), before);
@@ -770,7 +780,9 @@ void TestNotesLogic::diskFullMidSaveLeavesOldNotebook() {
     NoteStore store;
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
-    addNotes(store, 30000, QStringLiteral("new"), QString(120, u'字'));
+    // Just over the 256 KiB the save is allowed below: a thousand such notes
+    // take some 280 KiB.
+    addNotes(store, 1000, QStringLiteral("new"), QString(120, u'字'));
 
     const pid_t child = fork();
     QVERIFY(child >= 0);
