@@ -446,30 +446,6 @@ Reason: %1</translation>
         <translation>Cannot save file &apos;%1&apos; (%2)</translation>
     </message>
     <message>
-        <source>第 %1 行: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>不是便箋本文件</source>
-        <translation>not a notebook document</translation>
-    </message>
-    <message>
-        <source>欄位缺少或錯誤</source>
-        <translation>missing or bad column</translation>
-    </message>
-    <message>
-        <source>有一列與欄位不符</source>
-        <translation>a row does not match the columns</translation>
-    </message>
-    <message>
-        <source>&lt;%1&gt; 的值錯誤</source>
-        <translation>bad &lt;%1&gt; value</translation>
-    </message>
-    <message>
-        <source>不應出現的 &lt;%1&gt;</source>
-        <translation>unexpected &lt;%1&gt;</translation>
-    </message>
-    <message>
         <source>無法關機, 電腦沒有關閉!!<byte value="xd"/>
 定時關機已經停止。<byte value="xd"/>
 <byte value="xd"/>

@@ -446,30 +446,6 @@
         <translation>无法保存文件“%1” (%2)</translation>
     </message>
     <message>
-        <source>第 %1 行: %2</source>
-        <translation>第 %1 行: %2</translation>
-    </message>
-    <message>
-        <source>不是便箋本文件</source>
-        <translation>不是便笺本文档</translation>
-    </message>
-    <message>
-        <source>欄位缺少或錯誤</source>
-        <translation>字段缺失或错误</translation>
-    </message>
-    <message>
-        <source>有一列與欄位不符</source>
-        <translation>有一行与字段不符</translation>
-    </message>
-    <message>
-        <source>&lt;%1&gt; 的值錯誤</source>
-        <translation>&lt;%1&gt; 的值错误</translation>
-    </message>
-    <message>
-        <source>不應出現的 &lt;%1&gt;</source>
-        <translation>不应出现的 &lt;%1&gt;</translation>
-    </message>
-    <message>
         <source>無法關機, 電腦沒有關閉!!<byte value="xd"/>
 定時關機已經停止。<byte value="xd"/>
 <byte value="xd"/>

@@ -183,8 +183,8 @@ def app_dir(tmp, name, program, sound=None):
 
 
 def click(wid, xy):
-    subprocess.run(["xdotool", "mousemove", "--window", wid, str(xy[0]), str(xy[1]), "click", "1"],
-                   check=True, timeout=10)
+    SESSION.run(["xdotool", "mousemove", "--window", wid, str(xy[0]), str(xy[1]), "click", "1"],
+                check=True, timeout=10)
     time.sleep(0.3)
 
 
@@ -195,7 +195,7 @@ def measure_start(mapwatch, title, program, wakeup_seconds):
     row = {"start": ms, "rss": mib(rss), "pss": mib(pss), "libs": libraries(pid),
            "threads": threads(pid), "mappings": mappings(pid)}
     if wakeup_seconds:
-        subprocess.run(["xdotool", "windowminimize", "--sync", wid], check=False, timeout=10)
+        SESSION.run(["xdotool", "windowminimize", "--sync", wid], check=False, timeout=10)
         time.sleep(1)
         before, cpu_before = switches(pid)
         time.sleep(wakeup_seconds)
@@ -211,7 +211,7 @@ def measure_music(mapwatch, program, tone, pulse, tmp, index):
     faketime = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
     today = datetime.date.today().isoformat()
     # Fifteen seconds before the default target 23:55:55.
-    env = dict(os.environ, LD_PRELOAD=faketime, FAKETIME=f"@{today} 23:55:40",
+    env = dict(SESSION.env, LD_PRELOAD=faketime, FAKETIME=f"@{today} 23:55:40",
                FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC", PULSE_SERVER=pulse)
     watcher, pid, wid, _ = start(mapwatch, APP_TITLE, appdir, env)
     mapped = time.monotonic()
@@ -219,11 +219,11 @@ def measure_music(mapwatch, program, tone, pulse, tmp, index):
     click(wid, harness.control("Recbk"))
     click(wid, harness.control("ImgBtn2"))
     time.sleep(max(0.0, mapped + SETTLE_SECONDS - time.monotonic()))
-    if harness.streams(pulse):
+    if SESSION.streams(pulse):
         raise SystemExit("app_bench: sound before the target")
     rest = mib(smaps(pid)[0])
     deadline = time.monotonic() + 30
-    while not harness.streams(pulse):
+    while not SESSION.streams(pulse):
         if time.monotonic() > deadline:
             raise SystemExit("app_bench: the alarm did not play")
         time.sleep(0.05)
@@ -278,9 +278,9 @@ def main():
 
     if args.music_runs:
         tone = os.path.join(tmp, "tone-10s.wma")
-        subprocess.run(["ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i",
-                        f"sine=frequency=660:duration={TONE_SECONDS}", "-c:a", "wmav2", tone],
-                       check=True)
+        SESSION.run(["ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i",
+                     f"sine=frequency=660:duration={TONE_SECONDS}", "-c:a", "wmav2", tone],
+                    check=True)
         pulse = SESSION.start_pulseaudio()
         for run in range(args.music_runs):
             for n, (label, path, title) in enumerate(programs):

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Language.h"
 
+#include "core/Names.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -72,7 +74,8 @@ void use(Choice choice) {
         QCoreApplication::installTranslator(&qtTexts);
     const QString suffix = fileSuffix(choice);
     if (!suffix.isEmpty() &&
-        ownTexts.load(QStringLiteral(":/i18n/timed-shutdown_") + suffix + QStringLiteral(".qm")))
+        ownTexts.load(Names::resource(
+            {u"i18n", QStringLiteral("timed-shutdown_") + suffix + QStringLiteral(".qm")})))
         QCoreApplication::installTranslator(&ownTexts);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QString>
 #include <QStringView>
+#include <initializer_list>
 
 // Names of the things the program stores and reads, the same in every
 // language: files, note.dat's columns, and the masks that choose music files.
@@ -28,5 +30,15 @@ inline constexpr QStringView noteContentColumn(u"內容");
 inline constexpr QLatin1StringView musicOpenFilter(".mp3,*.wma|*.mp3;*.wma");
 inline constexpr QLatin1StringView playlistAddFilter("*.mp3,*.wma|*.mp3;*.wma");
 inline constexpr QLatin1StringView musicFileMask("*.mp3;*.wma");
+
+// A file built into the program, its parts joined as ":/FOLDER/PART/...": the
+// folders are the resources' prefixes (resources/CMakeLists.txt,
+// translations/CMakeLists.txt).
+inline QString resource(std::initializer_list<QStringView> parts) {
+    QString path(u':');
+    for (QStringView part : parts)
+        path.append(u'/').append(part);
+    return path;
+}
 
 } // namespace Names

@@ -447,30 +447,6 @@ QString storeFileNotSaved() {
     return QCoreApplication::translate("Texts", "無法儲存檔案「%1」 (%2)");
 }
 
-QString xmlErrorAt() {
-    return QCoreApplication::translate("Texts", "第 %1 行: %2");
-}
-
-QString xmlNotANotebook() {
-    return QCoreApplication::translate("Texts", "不是便箋本文件");
-}
-
-QString xmlBadColumn() {
-    return QCoreApplication::translate("Texts", "欄位缺少或錯誤");
-}
-
-QString xmlRowWidth() {
-    return QCoreApplication::translate("Texts", "有一列與欄位不符");
-}
-
-QString xmlBadValue() {
-    return QCoreApplication::translate("Texts", "<%1> 的值錯誤");
-}
-
-QString xmlUnexpected() {
-    return QCoreApplication::translate("Texts", "不應出現的 <%1>");
-}
-
 QString powerOffFailed() {
     return QCoreApplication::translate(
         "Texts", "無法關機, 電腦沒有關閉!!\r\n定時關機已經停止。\r\n\r\n原因: %1");

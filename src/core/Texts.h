@@ -150,13 +150,6 @@ QString storeNotADateTime();
 QString storeFileNotFound();
 QString storeFileUnreadable();
 QString storeFileNotSaved();
-// Reasons an XML notebook does not read
-QString xmlErrorAt();
-QString xmlNotANotebook();
-QString xmlBadColumn();
-QString xmlRowWidth();
-QString xmlBadValue();
-QString xmlUnexpected();
 
 // Power-off that did not happen; %1 is the reason the system gave
 QString powerOffFailed();

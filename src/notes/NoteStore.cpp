@@ -7,13 +7,8 @@
 #include "core/Names.h"
 #include "core/Texts.h"
 #include "notes/NoteSqlite.h"
-#include "notes/NoteXml.h"
 
 namespace {
-bool isXml(const QString& path) {
-    return path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
-}
-
 DateTimeValue toDateTime(const QVariant& cell) {
     switch (cell.typeId()) {
     case QMetaType::UnknownType:
@@ -81,7 +76,7 @@ NoteStore::Batch::~Batch() {
 }
 
 void NoteStore::load(const QString& path) {
-    NoteRows rows = isXml(path) ? NoteXml::read(path) : NoteSqlite::read(path);
+    NoteRows rows = NoteSqlite::read(path);
     changeRows([&] {
         m_rows = std::move(rows);
         m_open = true;
@@ -93,10 +88,7 @@ void NoteStore::load(const QString& path) {
 void NoteStore::save(const QString& path) {
     checkOpen();
     post();
-    if (isXml(path))
-        NoteXml::write(path, m_rows);
-    else
-        NoteSqlite::write(path, m_rows, m_saveSteps);
+    NoteSqlite::write(path, m_rows, m_saveSteps);
 }
 
 void NoteStore::openEmpty(const QList<NoteColumn>& columns) {

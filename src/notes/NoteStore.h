@@ -26,11 +26,10 @@ public:
     static QList<NoteColumn> noteColumns();
 
     bool isOpen() const { return m_open; }
-    // Reads the notebook stored in `path` (XML when the path ends in ".xml",
-    // in any case; SQLite otherwise) and puts it in place of the records, the
-    // cursor on the first one; a pending change is dropped. On failure the
-    // store is as it was, open or closed: a notebook that cannot be read
-    // never costs the notes in memory.
+    // Reads the notebook stored in `path` (an SQLite file) and puts it in
+    // place of the records, the cursor on the first one; a pending change is
+    // dropped. On failure the store is as it was, open or closed: a notebook
+    // that cannot be read never costs the notes in memory.
     void load(const QString& path);
     // Posts a pending change, then replaces the file with every record. On
     // failure the file is as it was and the store keeps every record, the

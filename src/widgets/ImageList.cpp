@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ImageList.h"
 
+#include "core/Names.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -69,7 +71,9 @@ private:
         }
         QPixmap& picture = m_pictures[best];
         if (picture.isNull())
-            picture = drawnPicture(QStringLiteral(":/pictures/window/%1/app.argb").arg(best), best);
+            picture = drawnPicture(
+                Names::resource({u"pictures", u"window", QString::number(best), u"app.argb"}),
+                best);
         return picture;
     }
 
@@ -81,8 +85,9 @@ ImageList::ImageList(QSize size, const QStringList& names) : m_size(size) {
     for (const QString& name : names) {
         QPixmap picture;
         if (!name.isEmpty() && size.width() == size.height())
-            picture = drawnPicture(
-                QStringLiteral(":/pictures/%1/%2.argb").arg(size.width()).arg(name), size.width());
+            picture = drawnPicture(Names::resource({u"pictures", QString::number(size.width()),
+                                                    name + QStringLiteral(".argb")}),
+                                   size.width());
         if (picture.isNull()) {
             picture = QPixmap(size);
             picture.fill(Qt::transparent);

@@ -503,6 +503,14 @@ void TestLastMinute::waitsForLogindsBlockLock() {
         fake.clock.set(QDateTime(kToday, t));
         ErrorReport::run(fake.dialogs, [&] { schedule.tick(dates); });
     };
+    // A look of our own at the locks: logind answers in turn, so once it is
+    // answered the schedule has had every answer to what it asked before,
+    // and logind has every request the schedule made on them.
+    auto settled = [&] {
+        bool answered = false;
+        logind.listInhibitors([&](const std::optional<QList<Inhibitor>>&) { answered = true; });
+        return QTest::qWaitFor([&] { return answered; }, 10000);
+    };
 
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         login, path, QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
@@ -518,7 +526,7 @@ void TestLastMinute::waitsForLogindsBlockLock() {
     QCOMPARE(schedule.blockers()[0].who, QStringLiteral("套件更新"));
     // Asked again ten seconds on: still held.
     tickAt(QTime(23, 56, 5));
-    QTest::qWait(300);
+    QVERIFY(settled());
     QVERIFY(schedule.isRunning());
     QCOMPARE(powerOffs(), 0);
 
@@ -533,12 +541,12 @@ void TestLastMinute::waitsForLogindsBlockLock() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 10000);
     tickAt(QTime(23, 56, 10));
-    QTest::qWait(300);
+    QVERIFY(settled());
     QCOMPARE(powerOffs(), 0);
     tickAt(QTime(23, 56, 15));
     QTRY_COMPARE_WITH_TIMEOUT(powerOffs(), 1, 10000);
     QVERIFY(!schedule.isRunning());
-    QTest::qWait(300);
+    QVERIFY(settled());
     QCOMPARE(powerOffs(), 1);
     QVERIFY(fake.dialogs.shown.isEmpty());
 }

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
@@ -32,7 +33,7 @@ using Main = MainWindow;
 class TestUnit1 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void defaults();
+    void whatTheDefaultsDo();
     void tabOrder();
     void popupMenu();
     void upDownWraps_data();
@@ -65,62 +66,72 @@ private Q_SLOTS:
     void sessionEndAfterTheProgramsOwnChoice();
 };
 
-void TestUnit1::defaults() {
-    Main m(QTime(23, 59, 59));
+void TestUnit1::whatTheDefaultsDo() {
+    Main m(QTime(23, 50, 0));
     TForm1& f = *m.form;
-    QCOMPARE(f.size(), QSize(227, 244));
-    QCOMPARE(f.minimumSize(), f.maximumSize());
-    QCOMPARE(f.windowTitle(), QStringLiteral("定時關機"));
-    QCOMPARE(f.GroupBox1->title(), QStringLiteral("關機設置"));
-    QCOMPARE(f.DateTimePicker1->date(), Main::today());
-    QCOMPARE(f.DateTimePicker1->displayFormat(), QStringLiteral("yyyy/MM/dd"));
-    QCOMPARE(f.Edit1->text(), QStringLiteral("23"));
-    QCOMPARE(f.Edit2->text(), QStringLiteral("55"));
-    QCOMPARE(f.Edit3->text(), QStringLiteral("55"));
-    for (QLineEdit* e : {f.Edit1, f.Edit2, f.Edit3}) {
-        QVERIFY(e->isReadOnly());
-        QCOMPARE(e->maxLength(), 2);
-    }
-    QVERIFY(!f.TimeCkBox->isChecked());
-    QVERIFY(!f.MusicCkbox->isChecked());
-    QVERIFY(!f.CheckBox3->isChecked());
-    QVERIFY(!f.NoteCbk->isChecked());
-    QVERIFY(f.Recbk->isChecked());
-    QVERIFY(!f.MRand->isChecked());
-    QVERIFY(!f.MListCbx->isChecked());
-    QCOMPARE(f.Recbk->text(), QStringLiteral("音樂Repeat  "));
-    QCOMPARE(f.MListCbx->text(), QStringLiteral("音樂清單  "));
-    QCOMPARE(f.ImgBtn2->text(), QStringLiteral("開始"));
-    QCOMPARE(f.ImgBtn1->text(), QStringLiteral("讀檔"));
-    QVERIFY(!f.Button1->isVisibleTo(&f));
-    QCOMPARE(f.Button1->text(), QStringLiteral("迴圈測試"));
-    QCOMPARE(f.MRand->toolTip(),
-             QStringLiteral("音樂隨機播放: \r\n    必須有音樂清單才有作用嘿!!!"));
-    QCOMPARE(f.ImgBtn4->toolTip(), QStringLiteral("建立提醒事項清單表..."));
-    QCOMPARE(f.ImgBtn3->toolTip(), QStringLiteral("建立音樂播放清單..."));
-    QCOMPARE(f.ImgBtn1->toolTip(), QStringLiteral("開啟音樂檔..."));
-    QCOMPARE(f.MListCbx->toolTip(), QStringLiteral("以音樂清單的方式播放音樂..."));
-    QCOMPARE(f.mp1->imageIndex(), 0);
-    QCOMPARE(f.mp2->imageIndex(), 3);
-    QCOMPARE(f.mp3->imageIndex(), 5);
-    QCOMPARE(f.ImgBtn4->imageIndex(), 3);
-    QCOMPARE(f.ImgBtn3->imageIndex(), 1);
-    for (ImgBtn* b : {f.mp1, f.mp2, f.mp3}) {
-        QVERIFY(b->isEnabled());
-        QCOMPARE(b->size(), QSize(25, 25));
-    }
-    QCOMPARE(f.ImageList1.count(), 10);
-    QCOMPARE(f.ImageList2.count(), 9);
-    QCOMPARE(f.StatusBar1->panelText(0), QString());
-    QVERIFY(!f.Timer1->isEnabled());
+    // One size: asked to grow, the window stays as it is.
+    const QSize size = f.size();
+    f.resize(size + QSize(100, 100));
+    QCOMPARE(f.size(), size);
+    // The clock runs from the start, and nothing else: the default target
+    // passes unarmed, no reminder is looked for (an empty notebook would be
+    // told so), no file is named.
+    m.notebook.open();
     QVERIFY(f.Timer2->isEnabled());
-    QVERIFY(!f.WarningShown);
-    QVERIFY(!f.NoteAlertArmed);
-    QVERIFY(f.PlayList.isEmpty());
-    QCOMPARE(f.PlayIndex, 0);
-    QVERIFY(f.NoteDueList.isEmpty() && f.NoteTitleList.isEmpty() && f.NoteContentList.isEmpty());
-    QCOMPARE(f.ShutDownDialog1->DefaultShutDown, 0);
+    QVERIFY(!m.running());
+    m.at(QTime(23, 55, 55));
+    Q_EMIT f.Timer2->timeout();
+    QCOMPARE(f.StatusBar1->panelText(StatusPanel::Clock), QStringLiteral("23:55:55"));
+    QCOMPARE(f.StatusBar1->panelText(StatusPanel::FileName), QString());
     QVERIFY(m.fake.dialogs.shown.isEmpty());
+    QVERIFY(m.fake.power.requests.isEmpty() && m.fake.media.calls.isEmpty());
+
+    // 定時關機 alone: today at 23:55:55, without the five-minute warning.
+    m.at(QTime(23, 50, 0));
+    QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
+    QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
+    for (const QTime t : {QTime(23, 50, 55), QTime(23, 55, 54)}) {
+        m.at(t);
+        Q_EMIT f.Timer1->timeout();
+    }
+    QCOMPARE(m.fake.beep.beeps, 0);
+    QVERIFY(f.SlidePopUp1->popups().isEmpty());
+    QVERIFY(m.fake.power.requests.isEmpty());
+    m.at(QTime(23, 55, 55));
+    Q_EMIT f.Timer1->timeout();
+    m.deliver();
+    QCOMPARE(m.fake.power.requests.size(), 1);
+
+    // 音樂鬧鐘 alone: the default sound, not a list, again when it ends.
+    const QString sound = m.file(Names::defaultSound);
+    m.at(QTime(23, 50, 0));
+    QTest::mouseClick(f.MusicCkbox, Qt::LeftButton);
+    QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
+    m.at(QTime(23, 55, 55));
+    Q_EMIT f.Timer1->timeout();
+    m.deliver();
+    QCOMPARE(m.fake.media.openPath, sound);
+    const qsizetype played = m.fake.media.calls.size();
+    m.fake.media.finish();
+    m.deliver();
+    QCOMPARE(m.fake.media.calls.mid(played), QStringList({"seek", "play"}));
+    QCOMPARE(m.fake.power.requests.size(), 1);
+
+    // The time boxes take no typing, deleting or pasting: only their arrows
+    // and the up-downs change them.
+    QApplication::clipboard()->setText(QStringLiteral("07"));
+    for (QLineEdit* box : {f.Edit1, f.Edit2, f.Edit3}) {
+        const QString before = box->text();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        for (const QKeySequence::StandardKey key :
+             {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Delete})
+            QTest::keySequence(box, key);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), before);
+    }
+
     // Every control is found by its name.
     for (const char* name : {"TimeCkBox", "MusicCkbox", "DateTimePicker1", "Edit1",     "UpDown1",
                              "Edit2",     "UpDown2",    "Edit3",           "UpDown3",   "Bevel1",

@@ -52,8 +52,8 @@ fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 def window(title, timeout):
     try:
-        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
-                             capture_output=True, text=True, timeout=timeout)
+        out = SESSION.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                          capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
         fail(f"no window named {title} within {timeout} s")
     ids = out.stdout.split()
@@ -63,8 +63,8 @@ def window(title, timeout):
 
 
 def click(wid, xy):
-    subprocess.run(["xdotool", "mousemove", "--window", wid, str(xy[0]), str(xy[1]), "click", "1"],
-                   check=True, timeout=10)
+    SESSION.run(["xdotool", "mousemove", "--window", wid, str(xy[0]), str(xy[1]), "click", "1"],
+                check=True, timeout=10)
     time.sleep(0.3)
 
 
@@ -84,7 +84,7 @@ def mount_stalling(tmp):
     SESSION.spawn(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                     "stallfs.py"), source, mount, STALL_FLAG],
                   name="stallfs", log=True)
-    atexit.register(lambda: subprocess.run(["umount", "-l", mount], capture_output=True))
+    atexit.register(lambda: SESSION.run(["umount", "-l", mount], capture_output=True))
     atexit.register(lambda: os.path.exists(STALL_FLAG) and os.remove(STALL_FLAG))
     wait_for(lambda: os.path.exists(os.path.join(mount, "tone-5s.mp3")), 20, "the FUSE mount")
     return os.path.join(mount, "tone-5s.mp3")
@@ -123,9 +123,9 @@ def build_playlist(main_window, appdir):
     # The tree has the focus: open the program's folder and step into its one
     # subfolder, the tones (Right opens a folder, and on an open one moves to
     # its first subfolder, once the tree has read it).
-    subprocess.run(["xdotool", "windowfocus", "--sync", importer], check=False, timeout=10)
+    SESSION.run(["xdotool", "windowfocus", "--sync", importer], check=False, timeout=10)
     for _ in range(20):
-        subprocess.run(["xdotool", "key", "Right"], check=True, timeout=10)
+        SESSION.run(["xdotool", "key", "Right"], check=True, timeout=10)
         if SESSION.poll(lambda: files_listed(importer) == 2, 1):
             break
     else:
@@ -146,8 +146,8 @@ def build_playlist(main_window, appdir):
 
 
 def visible(title):
-    return bool(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                               capture_output=True, text=True, timeout=10).stdout.split())
+    return bool(SESSION.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                            capture_output=True, text=True, timeout=10).stdout.split())
 
 
 def files_listed(importer):
@@ -156,10 +156,10 @@ def files_listed(importer):
     shows anything taller than a line of text (not drawn yet)."""
     x, y, width, height = harness.control_rect("FileList1", harness.LOADDIR_UI)
     left, inset = 24, 2
-    out = subprocess.run(["import", "-window", importer, "-crop",
-                          f"{width - left - inset}x{height - 2 * inset}+{x + left}+{y + inset}",
-                          "-colorspace", "gray", "-depth", "8", "gray:-"],
-                         capture_output=True, timeout=20)
+    out = SESSION.run(["import", "-window", importer, "-crop",
+                       f"{width - left - inset}x{height - 2 * inset}+{x + left}+{y + inset}",
+                       "-colorspace", "gray", "-depth", "8", "gray:-"],
+                      capture_output=True, timeout=20)
     columns = width - left - inset
     image = out.stdout
     if out.returncode != 0 or not columns or len(image) % columns:
@@ -173,8 +173,8 @@ def files_listed(importer):
 
 
 def stream_names(server):
-    out = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
-                         env=harness.tool_env(PULSE_SERVER=server), timeout=10)
+    out = SESSION.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
+                      env=SESSION.tool_env(PULSE_SERVER=server), timeout=10)
     return [line.split("=", 1)[1].strip().strip('"') for line in out.stdout.splitlines()
             if line.strip().startswith("media.name")]
 
@@ -183,7 +183,7 @@ def hidden_libmpv(command):
     """`command` run in a mount namespace of its own whose library folder has
     no libmpv: an overlay on it whose upper layer removes the library's files,
     as on a machine without the package."""
-    listing = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True).stdout
+    listing = SESSION.run(["ldconfig", "-p"], capture_output=True, text=True).stdout
     paths = [line.split("=>")[1].strip() for line in listing.splitlines() if "libmpv.so" in line]
     if not paths:
         fail("libmpv is not installed, nothing to hide")
@@ -197,17 +197,17 @@ def hidden_libmpv(command):
 
 
 def root_property(name):
-    out = subprocess.run(["xprop", "-root", name], capture_output=True, text=True, timeout=10)
+    out = SESSION.run(["xprop", "-root", name], capture_output=True, text=True, timeout=10)
     return out.stdout
 
 
 def window_property(wid, name):
-    out = subprocess.run(["xprop", "-id", wid, name], capture_output=True, text=True, timeout=10)
+    out = SESSION.run(["xprop", "-id", wid, name], capture_output=True, text=True, timeout=10)
     return out.stdout
 
 
 def active_window():
-    out = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True, timeout=10)
+    out = SESSION.run(["xdotool", "getactivewindow"], capture_output=True, text=True, timeout=10)
     return out.stdout.strip()
 
 
@@ -239,18 +239,18 @@ def popup_windows(main_window):
 
 
 def pixel(image, x, y):
-    out = subprocess.run(["convert", image, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
-                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
-                         capture_output=True, text=True, timeout=20)
+    out = SESSION.run(["convert", image, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                       f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                      capture_output=True, text=True, timeout=20)
     return tuple(int(v) for v in out.stdout.strip().split(","))
 
 
 def dark_pixels(image, x, y, w, h):
     """How many pixels of a region are much darker than the light gradient:
     drawn text."""
-    out = subprocess.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "-colorspace", "gray",
-                          "-threshold", "50%", "-format", "%[fx:int(w*h*(1-mean))]", "info:"],
-                         capture_output=True, text=True, timeout=20)
+    out = SESSION.run(["convert", image, "-crop", f"{w}x{h}+{x}+{y}", "-colorspace", "gray",
+                       "-threshold", "50%", "-format", "%[fx:int(w*h*(1-mean))]", "info:"],
+                      capture_output=True, text=True, timeout=20)
     return int(out.stdout.strip())
 
 
@@ -356,8 +356,8 @@ def notice_shown(timeout):
     """The notice's window, once one is on screen; None if none came."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", NOTICE_TITLE],
-                             capture_output=True, text=True, timeout=10)
+        out = SESSION.run(["xdotool", "search", "--onlyvisible", "--name", NOTICE_TITLE],
+                          capture_output=True, text=True, timeout=10)
         if out.stdout.split():
             return out.stdout.split()
         time.sleep(0.2)
@@ -383,7 +383,7 @@ def check_skip(app, pulse):
 
 
 def check_server_restart(app, pulse):
-    wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
+    wait_for(lambda: SESSION.streams(pulse), 60, "the alarm's sound")
     time.sleep(3)
     server = next(p for name, p, _ in SESSION.children if name == "pulseaudio")
     # Dies, not asked to end: as a crash would leave the program.
@@ -393,14 +393,14 @@ def check_server_restart(app, pulse):
     time.sleep(3)
     if SESSION.start_pulseaudio() != pulse:
         fail("the sound server came back at another address")
-    wait_for(lambda: harness.streams(pulse), 30, "the alarm's sound after the restart")
+    wait_for(lambda: SESSION.streams(pulse), 30, "the alarm's sound after the restart")
     notices = notice_shown(10)
     if not notices or len(notices) != 1:
         fail(f"expected one notice, found {notices}")
     shot("notice")
     # Still sounding a while later, and no second notice.
     time.sleep(4)
-    if not harness.streams(pulse):
+    if not SESSION.streams(pulse):
         fail("the sound stopped again")
     if len(notice_shown(1) or []) != 1:
         fail("more than one notice")
@@ -410,7 +410,7 @@ def check_server_restart(app, pulse):
 
 
 def check_no_libmpv(app, pulse):
-    wait_for(lambda: harness.streams(pulse), 60, "the alarm's sound")
+    wait_for(lambda: SESSION.streams(pulse), 60, "the alarm's sound")
     names = stream_names(pulse)
     print("playing:", names)
     notices = notice_shown(10)
@@ -420,14 +420,14 @@ def check_no_libmpv(app, pulse):
     # The tone goes on, stream after stream, while the notice is open (with
     # up to a second between one sound and the next).
     time.sleep(8)
-    wait_for(lambda: harness.streams(pulse), 3, "the alarm's sound to go on")
+    wait_for(lambda: SESSION.streams(pulse), 3, "the alarm's sound to go on")
     if app.poll() is not None:
         fail("the program ended")
     print("without libmpv the alarm rings the sound theme's alarm")
 
 
 def window_image(wid):
-    out = subprocess.run(["import", "-window", wid, "rgb:-"], capture_output=True, timeout=20)
+    out = SESSION.run(["import", "-window", wid, "rgb:-"], capture_output=True, timeout=20)
     return out.stdout
 
 
@@ -466,13 +466,13 @@ def main():
     if SCENARIO == "warning":
         start_desktop()
         bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
-                                    env=harness.tool_env(PULSE_SERVER=pulse))
+                                    env=SESSION.tool_env(PULSE_SERVER=pulse))
 
     # Time to start, build a playlist and arm, however busy the machine;
     # then seven seconds before the default target 23:55:55, in real time
     # from there; for the warning, nine seconds before it is due at 23:50:55.
     clock = SESSION.fake_clock("23:40:00")
-    app_env = dict(os.environ, **clock.env, TZ="UTC", PULSE_SERVER=pulse,
+    app_env = dict(SESSION.env, **clock.env, TZ="UTC", PULSE_SERVER=pulse,
                    DBUS_SYSTEM_BUS_ADDRESS=address if SCENARIO != "nobus" else "unix:path=/nonexistent/ts-e2e")
     program = app_dir(tmp)
     if SCENARIO == "editor":
@@ -499,8 +499,8 @@ def main():
     click(main_window, control("ImgBtn2"))
 
     def running():
-        done = subprocess.run([program, "--status"], capture_output=True, text=True, timeout=30,
-                              env=dict(os.environ, LANG="zh_TW.UTF-8"))
+        done = SESSION.run([program, "--status"], capture_output=True, text=True, timeout=30,
+                           env=dict(SESSION.env, LANG="zh_TW.UTF-8"))
         return RUNNING in done.stdout
     wait_for(running, 30, "the schedule to run after 開始")
     clock.set("23:50:46" if SCENARIO == "warning" else "23:55:48")
@@ -529,7 +529,7 @@ def main():
     elif SCENARIO == "alarm-stalled":
         check_stalled(app, pulse, main_window)
     elif SCENARIO.startswith("alarm") or SCENARIO == "editor":
-        if harness.streams(pulse):
+        if SESSION.streams(pulse):
             fail("sound before the target")
         # The names as the sound starts: the tones last a second, and the
         # second may follow before a slow look.
@@ -544,7 +544,7 @@ def main():
             fail("an alarm asked for a power-off")
         if app.poll() is not None:
             fail("the program ended")
-        print("the alarm plays at its target:", harness.streams(pulse))
+        print("the alarm plays at its target:", SESSION.streams(pulse))
     elif SCENARIO == "poweroff":
         wait_for(lambda: power_offs(), 30, "PowerOff at the target")
         time.sleep(2)  # a second request would come within the next tick
@@ -562,7 +562,7 @@ def main():
         expected = 1 if SCENARIO == "refused" else 0
         if len(power_offs()) != expected:
             fail(f"expected {expected} PowerOff calls, got {power_offs()}")
-        subprocess.run(["xdotool", "windowactivate", "--sync", notice, "key", "Return"], check=False, timeout=10)
+        SESSION.run(["xdotool", "windowactivate", "--sync", notice, "key", "Return"], check=False, timeout=10)
         time.sleep(1)
         if app.poll() is not None:
             fail("the program ended after the notice")

@@ -36,8 +36,8 @@ fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True,
-                          timeout=10).stdout.split()
+    return SESSION.run(["xdotool", *args], capture_output=True, text=True,
+                       timeout=10).stdout.split()
 
 
 def window(title):
@@ -56,14 +56,14 @@ def click(wid, xy):
 
 
 def window_property(wid, name):
-    return subprocess.run(["xprop", "-id", wid, name], capture_output=True, text=True,
-                          timeout=10).stdout
+    return SESSION.run(["xprop", "-id", wid, name], capture_output=True, text=True,
+                       timeout=10).stdout
 
 
 def panel():
     """The trayer panel's x, y, width and height, or None."""
-    out = subprocess.run(["xwininfo", "-name", "panel"], capture_output=True, text=True,
-                         timeout=10).stdout
+    out = SESSION.run(["xwininfo", "-name", "panel"], capture_output=True, text=True,
+                      timeout=10).stdout
     if "Absolute upper-left X" not in out:
         return None
     value = {line.split(":")[0].strip(): line.split(":")[1].strip()
@@ -80,19 +80,19 @@ def main():
     address, _, mock = SESSION.start_system_bus_with_logind()
     pulse = SESSION.start_pulseaudio()
     bell_events = SESSION.spawn(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True,
-                                env=harness.tool_env(PULSE_SERVER=pulse))
+                                env=SESSION.tool_env(PULSE_SERVER=pulse))
     bells = []
     threading.Thread(target=lambda: bells.extend(
         line for line in bell_events.stdout if "'new' on sink-input" in line), daemon=True).start()
 
-    env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address, PULSE_SERVER=pulse,
+    env = dict(SESSION.env, DBUS_SYSTEM_BUS_ADDRESS=address, PULSE_SERVER=pulse,
                LANG="zh_TW.UTF-8")
     program = harness.copy_program(APP, os.path.join(SESSION.dir, "app"))
     app = SESSION.spawn([program], env=env, log=True, name="timed-shutdown")
 
     def command(*args):
-        done = subprocess.run([program, *args], capture_output=True, text=True, timeout=30,
-                              env=env)
+        done = SESSION.run([program, *args], capture_output=True, text=True, timeout=30,
+                           env=env)
         if done.returncode != 0:
             fail(f"{' '.join(args)} exited with {done.returncode}: {done.stdout}{done.stderr}")
         return done.stdout
@@ -117,7 +117,7 @@ def main():
     threading.Thread(target=lambda: typed.extend(typing.stdout), daemon=True).start()
     wait_for(lambda: window(TYPING_TITLE), 20, "the typing window")
     editor = window(TYPING_TITLE)
-    subprocess.run(["xdotool", "windowactivate", "--sync", editor], timeout=10, check=False)
+    SESSION.run(["xdotool", "windowactivate", "--sync", editor], timeout=10, check=False)
     wait_for(lambda: active_window() == editor, 10, "the typing window to take the focus")
 
     # First run: 70 s ahead; the count comes 60 s before the target.
@@ -167,9 +167,9 @@ def main():
     picture = os.path.join(SESSION.dir, "menu.png")
 
     def menu_drawn():
-        subprocess.run(["import", "-window", menu, picture], capture_output=True, timeout=20)
-        out = subprocess.run(["convert", picture, "-format", "%k", "info:"], capture_output=True,
-                             text=True, timeout=20).stdout.strip()
+        SESSION.run(["import", "-window", menu, picture], capture_output=True, timeout=20)
+        out = SESSION.run(["convert", picture, "-format", "%k", "info:"], capture_output=True,
+                          text=True, timeout=20).stdout.strip()
         return out.isdigit() and int(out) > 4
     wait_for(menu_drawn, 10, "the tray menu to be drawn")
     shot("tray-menu")

@@ -9,8 +9,8 @@ A run is a Session, used as a context manager:
 
     session = harness.Session(artifacts, "e2e-name")
     with session:
-        session.start_x()                       # Xvfb; sets DISPLAY
-        session.start_session_bus()             # sets DBUS_SESSION_BUS_ADDRESS
+        session.start_x()                       # Xvfb; DISPLAY in session.env
+        session.start_session_bus()             # DBUS_SESSION_BUS_ADDRESS in session.env
         session.start_wm()                      # openbox
         panel = session.start_panel("trayer")   # or "tint2", config=TEXT (after start_wm)
         session.stop_panel(panel)               # and its tray is free again
@@ -18,14 +18,19 @@ A run is a Session, used as a context manager:
         pulse = session.start_pulseaudio()      # PULSE_SERVER value
         session.start_status_notifier_watcher()
         clock = session.fake_clock("23:40:00")  # today; clock.env for the program
-        app = session.spawn([program], env=dict(os.environ, **clock.env))
+        app = session.spawn([program], env=dict(session.env, **clock.env))
+        session.run(["xdotool", ...])           # subprocess.run in session.env
+        bus = session.session_bus()             # a connection to the session bus
         clock.set("23:55:48")                   # the program's wall clock jumps
         session.clients()                       # managed windows: geometry, class, shape
         session.wait_for(predicate, timeout, "what"); session.poll(predicate, timeout)
         session.shot("name"); session.fail("message"); session.stop(process)
 
 start_x() and start_session_bus() come first: the others and the program
-use them through this script's environment, which every child inherits.
+use them through the session's environment, `session.env` (this script's as
+it was, with the run's display, buses and language), which spawn() and run()
+hand to every child unless told otherwise. This script's own environment is
+never changed.
 Every start waits until its server answers: the X server accepts a connection
 (Xvfb picks a free display itself, -displayfd, so no number is assumed or
 raced for), the window manager owns WM_S0, has set
@@ -114,21 +119,6 @@ def copy_program(program, directory, sound=None):
     if os.path.exists(note):
         shutil.copy(note, directory)
     return os.path.join(directory, os.path.basename(program))
-
-
-def tool_env(**extra):
-    """The environment, with `extra`, for a tool whose words a test reads: in
-    its own language, whatever language the program is given."""
-    env = {name: value for name, value in os.environ.items() if name != "LANGUAGE"}
-    env.update(extra)
-    return env
-
-
-def streams(server):
-    """The streams playing into the server's sink."""
-    out = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
-                         env=tool_env(PULSE_SERVER=server), timeout=10)
-    return [line for line in out.stdout.splitlines() if line.strip()]
 
 
 class _WindowAttributes(ctypes.Structure):
@@ -314,16 +304,19 @@ def _die_with_parent():
 class Session:
     """One run: its scratch folder, the servers and programs it started, its
     screenshots (ARTIFACTS/PREFIX-NAME.png; none without `artifacts`), its
-    failure and its waits."""
+    failure and its waits. `env` is the environment of everything it starts."""
 
     def __init__(self, artifacts, prefix, language="zh_TW"):
         self.artifacts = artifacts
         self.prefix = prefix
+        # A copy: two sessions in one script, or the script itself, never see
+        # each other's servers.
+        self.env = dict(os.environ)
         # The program follows the desktop's language; the tests read its
         # windows and answers in its own, Traditional Chinese, whatever the
         # machine speaks. None leaves the caller's language alone.
         if language:
-            os.environ["LANGUAGE"] = language
+            self.env["LANGUAGE"] = language
         self.dir = tempfile.mkdtemp(prefix=f"ts-{prefix}-")
         self.display = None
         self.children = []  # (name, process, stderr file or None)
@@ -380,21 +373,46 @@ class Session:
         self.children[:] = [c for c in self.children if c[1] is not process]
 
     def spawn(self, args, name=None, env=None, log=False, **options):
-        """Starts a process in a group of its own, ended with the run. With
-        `log` its output goes to NAME.log in the scratch folder (printed when
-        it fails us); else it is this script's."""
+        """Starts a process in a group of its own, ended with the run, in
+        `env` (the session's unless given). With `log` its output goes to
+        NAME.log in the scratch folder (printed when it fails us); else it is
+        this script's."""
         name = name or os.path.basename(args[0])
         stderr = None
         if log:
             stderr = open(os.path.join(self.dir, f"{name}.log"), "w")
             options.setdefault("stdout", stderr)
             options["stderr"] = stderr
-        process = subprocess.Popen(args, env=env, start_new_session=True,
+        process = subprocess.Popen(args, env=self.env if env is None else env,
+                                   start_new_session=True,
                                    preexec_fn=_die_with_parent, **options)
         if stderr:
             stderr.close()
         self.children.append((name, process, stderr.name if stderr else None))
         return process
+
+    def run(self, args, env=None, **options):
+        """subprocess.run in `env`, the session's unless given: a tool that
+        reaches the run's display or session bus."""
+        return subprocess.run(args, env=self.env if env is None else env, **options)
+
+    def tool_env(self, **extra):
+        """The session's environment, with `extra`, for a tool whose words a
+        test reads: in its own language, whatever language the program is
+        given."""
+        env = {name: value for name, value in self.env.items() if name != "LANGUAGE"}
+        env.update(extra)
+        return env
+
+    def streams(self, server):
+        """The streams playing into the server's sink."""
+        out = self.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
+                       env=self.tool_env(PULSE_SERVER=server), timeout=10)
+        return [line for line in out.stdout.splitlines() if line.strip()]
+
+    def session_bus(self):
+        """A connection of this script's own to the run's session bus."""
+        return dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
 
     # Reporting ---------------------------------------------------------------
 
@@ -431,7 +449,7 @@ class Session:
             return None
         os.makedirs(self.artifacts, exist_ok=True)
         path = os.path.join(self.artifacts, f"{self.prefix}-{name}.png")
-        subprocess.run(["import", "-window", "root", path], check=False, timeout=30)
+        self.run(["import", "-window", "root", path], check=False, timeout=30)
         return path
 
     def fail(self, message):
@@ -475,8 +493,8 @@ class Session:
     # Servers -----------------------------------------------------------------
 
     def start_x(self, screen="800x600x24", timeout=30):
-        """Xvfb on a display it picks itself; sets DISPLAY for this script
-        and everything it starts. Returns the display (":N")."""
+        """Xvfb on a display it picks itself; sets DISPLAY in the session's
+        environment. Returns the display (":N")."""
         read_end, write_end = os.pipe()
         process = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
                               "-nolisten", "tcp", "-noreset"], name="Xvfb", log=True,
@@ -487,9 +505,9 @@ class Session:
         if not number.isdigit():
             self.setup_failed("Xvfb", "did not name its display", process)
         self.display = f":{number}"
-        os.environ["DISPLAY"] = self.display
+        self.env["DISPLAY"] = self.display
         for leftover in ("WAYLAND_DISPLAY", "XAUTHORITY"):
-            os.environ.pop(leftover, None)
+            self.env.pop(leftover, None)
         self._xlib = _Xlib()
         self._await_server("Xvfb", process, lambda: self._xlib.answers(self.display),
                            max(1.0, deadline - time.monotonic()))
@@ -541,14 +559,15 @@ class Session:
 
     def start_session_bus(self, timeout=20):
         """A session bus of the run's own, as dbus-run-session gives; sets
-        DBUS_SESSION_BUS_ADDRESS, and XDG_RUNTIME_DIR to a folder of the
-        run's own, as a desktop session has. Returns the bus's address."""
+        DBUS_SESSION_BUS_ADDRESS in the session's environment, and
+        XDG_RUNTIME_DIR to a folder of the run's own, as a desktop session
+        has. Returns the bus's address."""
         runtime = os.path.join(self.dir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        os.environ["XDG_RUNTIME_DIR"] = runtime
+        self.env["XDG_RUNTIME_DIR"] = runtime
         address = self._start_bus("session-bus", [
             "--session", f"--address=unix:path={self.dir}/session_bus_socket"], timeout)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         return address
 
     def start_system_bus(self, timeout=20):
@@ -576,7 +595,7 @@ class Session:
         address = self.start_system_bus()
         bus = dbus.bus.BusConnection(address)
         process = self.spawn([PYTHON, "-m", "dbusmock", "--system", "-t", "logind"], name="logind",
-                             log=True, env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address))
+                             log=True, env=dict(self.env, DBUS_SYSTEM_BUS_ADDRESS=address))
         mock = []
 
         def ready():
@@ -595,7 +614,7 @@ class Session:
 
     def start_status_notifier_watcher(self, timeout=20):
         """status-notifier-watcher on the session bus, its name owned."""
-        bus = dbus.SessionBus()
+        bus = self.session_bus()
         process = self.spawn(["status-notifier-watcher"], name="status-notifier-watcher", log=True)
         self._await_server("status-notifier-watcher", process,
                            lambda: bus.name_has_owner(WATCHER), timeout)
@@ -610,7 +629,7 @@ class Session:
         started = os.path.join(self.dir, "openbox-started")
         process = self.spawn(["openbox", "--sm-disable", "--startup",
                               f"touch {shlex.quote(started)}"],
-                             name="openbox", log=True, env=dict(os.environ, HOME=self.dir))
+                             name="openbox", log=True, env=dict(self.env, HOME=self.dir))
 
         def ready():
             if not os.path.exists(started):
@@ -655,8 +674,8 @@ class Session:
         def ready():
             if tray:
                 return bool(self.tray_owner())
-            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", kind],
-                                 capture_output=True, text=True, timeout=10)
+            out = self.run(["xdotool", "search", "--onlyvisible", "--classname", kind],
+                           capture_output=True, text=True, timeout=10)
             return bool(out.stdout.split())
 
         for attempt in (1, 2):
@@ -689,13 +708,13 @@ class Session:
              "--log-target=stderr",
              "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1",
              "-L", "module-null-sink sink_name=null"],
-            name="pulseaudio", log=True, env=tool_env(HOME=home, XDG_RUNTIME_DIR=home))
+            name="pulseaudio", log=True, env=self.tool_env(HOME=home, XDG_RUNTIME_DIR=home))
         server = f"unix:{socket}"
 
         def ready():
             try:
-                return subprocess.run(["pactl", "info"], env=tool_env(PULSE_SERVER=server),
-                                      capture_output=True, timeout=5).returncode == 0
+                return self.run(["pactl", "info"], env=self.tool_env(PULSE_SERVER=server),
+                                capture_output=True, timeout=5).returncode == 0
             except subprocess.TimeoutExpired:
                 return False
         self._await_server("pulseaudio", process, ready, timeout)

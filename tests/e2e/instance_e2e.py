@@ -39,13 +39,13 @@ fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 def main_windows(visible=True):
     args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", MAIN_TITLE]
-    return subprocess.run(args, capture_output=True, text=True, timeout=10).stdout.split()
+    return SESSION.run(args, capture_output=True, text=True, timeout=10).stdout.split()
 
 
 def window_state(window):
     """The window's WM_STATE: "Normal", "Iconic", or "" when it has none."""
-    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], capture_output=True, text=True,
-                         timeout=10).stdout
+    out = SESSION.run(["xprop", "-id", window, "WM_STATE"], capture_output=True, text=True,
+                      timeout=10).stdout
     for state in ("Normal", "Iconic", "Withdrawn"):
         if f"window state: {state}" in out:
             return state
@@ -70,7 +70,7 @@ def main():
     SESSION.start_x()
     SESSION.start_session_bus()
     address, bus, mock = SESSION.start_system_bus_with_logind()
-    env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address, LANG="zh_TW.UTF-8")
+    env = dict(SESSION.env, DBUS_SYSTEM_BUS_ADDRESS=address, LANG="zh_TW.UTF-8")
 
     def power_offs():
         return [c for c in mock.GetCalls() if c[1] == "PowerOff"]
@@ -86,8 +86,8 @@ def main():
     def start(*args, timeout=20, **changes):
         began = time.monotonic()
         run_env = {k: v for k, v in dict(env, **changes).items() if v is not None}
-        done = subprocess.run([program, *args], env=run_env, capture_output=True, text=True,
-                              timeout=timeout)
+        done = SESSION.run([program, *args], env=run_env, capture_output=True, text=True,
+                           timeout=timeout)
         slowest[0] = max(slowest[0], time.monotonic() - began)
         print(f"$ timed-shutdown {' '.join(args)} -> {done.returncode}\n{done.stdout}{done.stderr}",
               end="")
@@ -102,7 +102,7 @@ def main():
                             done.stderr.count("\n") != 1):
             fail(f"stderr holds more than the answer: {done.stderr!r}")
 
-    session = dbus.SessionBus()
+    session = SESSION.session_bus()
 
     def end_detached():
         while detached:
@@ -132,12 +132,12 @@ def main():
         fail("asking started a copy")
 
     # A terminal in Big5 reads Big5.
-    big5 = subprocess.run([program, "--status"], env=dict(env, LC_ALL="zh_TW.BIG5"), capture_output=True,
-                          timeout=20)
+    big5 = SESSION.run([program, "--status"], env=dict(env, LC_ALL="zh_TW.BIG5"), capture_output=True,
+                       timeout=20)
     if big5.returncode != 0 or big5.stdout != (NOT_RUNNING + "\n").encode("big5"):
         fail(f"--status on a Big5 terminal printed {big5.stdout!r}")
-    bad = subprocess.run([program, "--alarm-at", "tomorrow"], env=dict(env, LC_ALL="zh_TW.BIG5"),
-                         capture_output=True, timeout=20)
+    bad = SESSION.run([program, "--alarm-at", "tomorrow"], env=dict(env, LC_ALL="zh_TW.BIG5"),
+                      capture_output=True, timeout=20)
     if bad.returncode != 2 or "已經過去了".encode("big5") in bad.stderr or \
             "不是有效的日期時間".encode("big5") not in bad.stderr:
         fail(f"a bad value on a Big5 terminal printed {bad.stderr!r}")
@@ -147,10 +147,10 @@ def main():
     for language, not_running, usage in (("en", "Timed Shutdown is not running", "Usage:"),
                                          ("zh_CN", "定时关机程序没有在运行", "用法：")):
         spoken = dict(env, LANGUAGE=language)
-        status = subprocess.run([program, "--status"], env=spoken, capture_output=True, text=True,
-                                timeout=20)
-        helped = subprocess.run([program, "--help"], env=spoken, capture_output=True, text=True,
-                                timeout=20)
+        status = SESSION.run([program, "--status"], env=spoken, capture_output=True, text=True,
+                             timeout=20)
+        helped = SESSION.run([program, "--help"], env=spoken, capture_output=True, text=True,
+                             timeout=20)
         if status.returncode != 0 or status.stdout != not_running + "\n" or \
                 not helped.stdout.startswith(usage):
             fail(f"under LANGUAGE={language} --status printed {status.stdout!r} and --help "
@@ -176,12 +176,12 @@ def main():
         fail(f"the squatter was asked: {squat.GetCalls()}")
     # A start from the desktop says so in a box.
     desktop = SESSION.spawn([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE],
-                                    capture_output=True, timeout=10).stdout.strip(), 20, "the box")
-    box = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE], capture_output=True,
-                         text=True, timeout=10).stdout.split()[0]
+    wait_for(lambda: SESSION.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE],
+                                 capture_output=True, timeout=10).stdout.strip(), 20, "the box")
+    box = SESSION.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE], capture_output=True,
+                      text=True, timeout=10).stdout.split()[0]
     shot("squatted")
-    subprocess.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"], check=True, timeout=10)
+    SESSION.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"], check=True, timeout=10)
     if desktop.wait(20) != 1:
         fail(f"a start that reached no copy ended with {desktop.returncode}")
     if main_windows(visible=False):
@@ -194,7 +194,7 @@ def main():
     window = main_windows()[0]
 
     # A second plain start brings the minimised window back and ends.
-    subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True, timeout=10)
+    SESSION.run(["xdotool", "windowminimize", "--sync", window], check=True, timeout=10)
     wait_for(lambda: not main_windows(), 10, "the window to be minimised")
     expect(start(), 0)
     wait_for(lambda: main_windows() == [window], 10, "the window to come back")

@@ -16,7 +16,6 @@ Scenarios:
   none    no notification area: "隱藏" minimises the window
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -40,7 +39,7 @@ fail, shot, wait_for = SESSION.fail, SESSION.shot, SESSION.wait_for
 
 
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=10).stdout.split()
+    return SESSION.run(["xdotool", *args], capture_output=True, text=True, timeout=10).stdout.split()
 
 
 def visible(title):
@@ -69,7 +68,7 @@ def start_app(tmp):
     program = harness.copy_program(APP, os.path.join(tmp, "app"))
     global app
     app = SESSION.spawn([program],
-                        env=dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/ts-e2e"))
+                        env=dict(SESSION.env, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent/ts-e2e"))
     wait_for(lambda: visible(MAIN_TITLE), 20, "the main window")
 
 
@@ -95,8 +94,8 @@ def open_menu(click):
     picture = os.path.join(SESSION.dir, "menu.png")
 
     def drawn():
-        done = subprocess.run(["import", "-window", shown_menu, picture], capture_output=True,
-                              timeout=20)
+        done = SESSION.run(["import", "-window", shown_menu, picture], capture_output=True,
+                           timeout=20)
         return done.returncode == 0 and colours(picture) > 4
     wait_for(drawn, 10, "the menu to be drawn")
 
@@ -131,12 +130,12 @@ def expect_exit():
 
 def crop(path, geometry):
     out = path[:-4] + "-icon.png"
-    subprocess.run(["convert", path, "-crop", geometry, "+repage", out], check=True, timeout=20)
+    SESSION.run(["convert", path, "-crop", geometry, "+repage", out], check=True, timeout=20)
     return out
 
 
 def differing_pixels(a, b):
-    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True, timeout=20)
+    r = SESSION.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True, timeout=20)
     return int(float(r.stderr.split()[0]))
 
 
@@ -151,7 +150,7 @@ def animation_frame(take, previous, failure, differ=lambda a, b: differing_pixel
 
 
 def colours(path):
-    r = subprocess.run(["convert", path, "-format", "%k", "info:"], capture_output=True, text=True, timeout=20)
+    r = SESSION.run(["convert", path, "-format", "%k", "info:"], capture_output=True, text=True, timeout=20)
     return int(r.stdout.strip())
 
 
@@ -159,7 +158,7 @@ def colours(path):
 
 def panel():
     """The trayer panel's geometry as WxH+X+Y, or None."""
-    out = subprocess.run(["xwininfo", "-name", "panel"], capture_output=True, text=True, timeout=10).stdout
+    out = SESSION.run(["xwininfo", "-name", "panel"], capture_output=True, text=True, timeout=10).stdout
     if "Absolute upper-left X" not in out:
         return None
     value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in out.splitlines() if ":" in line}
@@ -244,7 +243,7 @@ def xembed():
 
 def sni():
     SESSION.start_status_notifier_watcher()
-    bus = dbus.SessionBus()
+    bus = SESSION.session_bus()
     watcher_object = bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
     watcher = dbus.Interface(watcher_object, "org.kde.StatusNotifierWatcher")
     watcher.RegisterStatusNotifierHost("org.kde.StatusNotifierHost-fake")
@@ -329,8 +328,8 @@ def none():
     choose("隱藏")
 
     def state():
-        return subprocess.run(["xprop", "-id", wid, "WM_STATE"], capture_output=True, text=True,
-                              timeout=10).stdout
+        return SESSION.run(["xprop", "-id", wid, "WM_STATE"], capture_output=True, text=True,
+                           timeout=10).stdout
     SESSION.poll(lambda: "Iconic" in state(), 10)
     shot("minimised")
     if "Iconic" not in state():

@@ -269,8 +269,13 @@ void TestMpvDevice::closeCutsThePlayShort() {
     player.Close();
     QTRY_COMPARE(results.size(), 1);
     QCOMPARE(results[0], TMediaPlayer::NotifyResult::Aborted);
-    // A while later nothing more came.
-    QTest::qWait(1500);
+    // The helper answers in turn: once it has opened the next file, all it
+    // said of the play cut short has come, and nothing more did.
+    bool opened = false;
+    player.OnOpened = [&] { opened = true; };
+    player.FileName = fixture(QStringLiteral("tone-1s.mp3"));
+    player.Open();
+    QTRY_VERIFY_WITH_TIMEOUT(opened, kWithinMs);
     QCOMPARE(results.size(), 1);
 }
 
@@ -350,7 +355,8 @@ void TestMpvDevice::resumesWhereItRested() {
     d.media.play();
     QTRY_VERIFY_WITH_TIMEOUT(d.media.status().position > 1000, kWithinMs);
     d.media.pause();
-    QTest::qWait(300);
+    // Resting, the device lets its helper go: nothing it says from then on
+    // moves the position.
     const MediaDevice::Status held = d.media.status();
     const qint64 pid = d.media.helperPid();
     d.media.rest();

@@ -8,7 +8,6 @@
 #include "notes/NoteSqlite.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteTableModel.h"
-#include "notes/NoteXml.h"
 #include "notes/Notebook.h"
 
 #include <QSignalSpy>
@@ -245,8 +244,6 @@ private Q_SLOTS:
     void valuesKeepTheirKind_data();
     void valuesKeepTheirKind();
     void noHalfCharacterIsWritten();
-    void xmlWritesWhatItReads_data();
-    void xmlWritesWhatItReads();
     void gridModel();
     void batchTellsListenersOnce();
     void emptyNotebookIsShipped();
@@ -442,44 +439,27 @@ void TestNotesLogic::emptyStoreErrors() {
 }
 
 void TestNotesLogic::roundTrip() {
-    // Every kind of value, in the note columns and in columns of other kinds.
-    const QByteArray document = R"(<?xml version="1.0" encoding="UTF-8"?>
-<notebook version="1">
-    <column name="日期時間" type="datetime"/>
-    <column name="標題" type="text"/>
-    <column name="內容" type="text"/>
-    <column name="優先" type="other"/>
-    <column name="say &quot;hi&quot;" type="text"/>
-    <column name="完成" type="datetime"/>
-    <row>
-        <datetime v="2026-12-24T00:00:00.000"/>
-        <text v="  午夜  "/>
-        <text v="第一行&#13;&#10;第二行&#13;&#10;"/>
-        <integer v="-9007199254740993"/>
-        <text v=""/>
-        <null/>
-    </row>
-    <row>
-        <datetime v="2026-12-24T23:59:59.000"/>
-        <null/>
-        <text v="tab&#9;&lt;&amp;&gt; &quot;q&quot; 'a' 😀"/>
-        <real v="2.5"/>
-        <null/>
-        <datetime v="2026-12-24T01:02:03.500"/>
-    </row>
-    <row>
-        <null/>
-        <text encoding="utf-16le-base64" v="p2M2UgEAV1tDUQ=="/>
-        <text v="x"/>
-        <blob v="AAH/"/>
-        <text v="42"/>
-        <null/>
-    </row>
-</notebook>
-)";
+    // Every kind of value, in the note columns and in columns of other kinds,
+    // in a notebook made by hand.
     QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("source.xml"));
-    writeFile(source, document);
+    const QString source = dir.filePath(QStringLiteral("source.dat"));
+    const auto days = [](DateTimeValue v) { return QString::number(v.days(), 'g', 17); };
+    {
+        Sql sql(source, true);
+        QVERIFY2(
+            sql.exec(
+                QStringLiteral(
+                    R"(CREATE TABLE notes ("日期時間" DATETIME, "標題" TEXT, "內容" TEXT, "優先",
+                                                 "say ""hi""" TEXT, "完成" DATETIME);
+                            INSERT INTO notes VALUES
+                              (%1, '  午夜  ', '第一行' || char(13, 10) || '第二行' || char(13, 10),
+                               -9007199254740993, '', NULL),
+                              (%2, NULL, 'tab' || char(9) || '<&> "q" ''a'' 😀', 2.5, NULL, %3),
+                              (NULL, '控制' || char(1) || '字元', 'x', x'0001ff', '42', NULL))")
+                    .arg(days(at(0, 0, 0)), days(at(23, 59, 59)),
+                         days(DateTimeValue(at(1, 2, 3).days() + 0.5 / 86400)))),
+            qPrintable(sql.error()));
+    }
     NoteStore store;
     store.load(source);
     QCOMPARE(store.recordCount(), 3);
@@ -498,24 +478,20 @@ void TestNotesLogic::roundTrip() {
     QCOMPARE(store.textAt(2, 3), Formats::blob);
     QCOMPARE(store.textAt(2, 4), QStringLiteral("42"));
 
-    // Written back as XML, the document reads the same; through SQLite and
-    // back, every value keeps its kind.
-    const QString first = dir.filePath(QStringLiteral("first.xml"));
-    store.save(first);
-    const QByteArray xml = contents(first);
-    for (const char* part : {"<integer v=\"-9007199254740993\"/>", "<null/>", "<blob v=\"AAH/\"/>",
-                             "<text v=\"\"/>", "<real v=\"2.5\"/>", "utf-16le-base64"})
-        QVERIFY2(xml.contains(part), part);
+    // Saved and read back, every value keeps its kind.
     const QString dat = dir.filePath(QStringLiteral("note.dat"));
     store.save(dat);
     NoteStore loaded;
     loaded.load(dat);
     QCOMPARE(loaded.columns(), store.columns());
-    const QString again = dir.filePath(QStringLiteral("AGAIN.XML"));
-    loaded.save(again);
-    QCOMPARE(contents(again), xml);
-    loaded.load(again);
     QCOMPARE(loaded.recordCount(), 3);
+    const NoteRows made = NoteSqlite::read(source);
+    const NoteRows saved = NoteSqlite::read(dat);
+    QCOMPARE(saved.cells.size(), made.cells.size());
+    for (qsizetype i = 0; i < made.cells.size(); ++i)
+        QVERIFY2(sameBits(saved.cells[i], made.cells[i]),
+                 qPrintable(describe(saved.cells[i]) + QStringLiteral(" != ") +
+                            describe(made.cells[i])));
 }
 
 void TestNotesLogic::saveReplacesTheRows() {
@@ -562,13 +538,7 @@ void TestNotesLogic::loadFailures_data() {
     QTest::newRow("last page missing") << "note.dat" << QByteArray("lastpage");
     QTest::newRow("header damaged") << "note.dat" << QByteArray("header");
     QTest::newRow("database of another program") << "note.dat" << QByteArray("otherdb");
-    QTest::newRow("XML notebook under the SQLite name") << "note.dat" << QByteArray("xml");
-    QTest::newRow("XML: not XML") << "note.xml" << QByteArray("text");
-    QTest::newRow("XML: truncated") << "note.xml" << QByteArray("half");
-    QTest::newRow("XML: another document") << "note.xml" << QByteArray("otherxml");
-    QTest::newRow("XML: bad value") << "note.xml" << QByteArray("badvalue");
-    QTest::newRow("XML: short row") << "note.xml" << QByteArray("shortrow");
-    QTest::newRow("XML: SQLite under the XML name") << "note.xml" << QByteArray("sqlite");
+    QTest::newRow("XML document") << "note.dat" << QByteArray("xml");
 }
 
 void TestNotesLogic::loadFailures() {
@@ -601,21 +571,7 @@ void TestNotesLogic::loadFailures() {
         damaged.replace(QByteArray("n\0o\0t\0e\0s\0", 10), QByteArray("l\0i\0s\0t\0s\0", 10));
         QVERIFY(damaged != contents(otherPath));
     } else if (bytes == "xml") {
-        good.save(dir.filePath(QStringLiteral("x.xml")));
-        damaged = contents(dir.filePath(QStringLiteral("x.xml")));
-    } else if (bytes == "otherxml") {
         damaged = "<?xml version=\"1.0\"?><html><body/></html>";
-    } else if (bytes == "badvalue") {
-        damaged = whole;
-        damaged.replace("<datetime v=\"2026-12-24T09:01", "<datetime v=\"2026-13-24T09:01");
-        QVERIFY(damaged != whole);
-    } else if (bytes == "shortrow") {
-        damaged = whole;
-        const qsizetype at = damaged.indexOf("<text", damaged.indexOf("<row>"));
-        damaged.remove(at, damaged.indexOf("/>", at) + 2 - at);
-    } else if (bytes == "sqlite") {
-        good.save(dir.filePath(QStringLiteral("x.dat")));
-        damaged = contents(dir.filePath(QStringLiteral("x.dat")));
     }
     writeFile(path, damaged);
 
@@ -647,7 +603,7 @@ void TestNotesLogic::failedSaveLeavesFileWhole_data() {
     QTest::newRow("failure before the commit") << "hook";
     QTest::newRow("a directory in the journal's place") << "journal";
     QTest::newRow("path is a directory") << "directory";
-    QTest::newRow("XML into a missing directory") << "xml";
+    QTest::newRow("into a missing folder") << "missing";
 }
 
 void TestNotesLogic::failedSaveLeavesFileWhole() {
@@ -684,9 +640,9 @@ void TestNotesLogic::failedSaveLeavesFileWhole() {
         path = dir.filePath(QStringLiteral("note.dat"));
         left.prepend(QStringLiteral("folder"));
     } else {
-        const QString xml = dir.filePath(QStringLiteral("missing/note.xml"));
-        QVERIFY(errorOf([&] { store.save(xml); }).startsWith(u"無法儲存檔案"));
-        QVERIFY(!QFileInfo::exists(xml));
+        const QString missing = dir.filePath(QStringLiteral("missing/note.dat"));
+        QVERIFY(errorOf([&] { store.save(missing); }).startsWith(u"無法儲存檔案"));
+        QVERIFY(!QFileInfo::exists(missing));
     }
     QCOMPARE(contents(path), before);
     QCOMPARE(filesIn(dir.path()), left);
@@ -727,7 +683,10 @@ void TestNotesLogic::killedSaveLeavesANotebook() {
     });
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
-    addNotes(store, 3000, QStringLiteral("new"), QString(120, u'字'));
+    // Just over SQLite's page cache (2,000 KiB by default), past which it
+    // writes rows into the file before the commit: notes of 4,000 bytes each.
+    const int added = 500;
+    addNotes(store, added, QStringLiteral("new"), QString(2000, u'字'));
 
     const pid_t child = fork();
     QVERIFY(child >= 0);
@@ -749,11 +708,18 @@ void TestNotesLogic::killedSaveLeavesANotebook() {
     waitpid(child, &status, 0);
     QCOMPARE(got, 1);
     QVERIFY(WIFSIGNALED(status));
+    if (step == int(NoteSqlite::SaveStep::Written)) {
+        // The rows past the cache already lie in the new file the save left.
+        const QFileInfoList left =
+            QDir(dir.path()).entryInfoList({QStringLiteral("note.dat.new-*")}, QDir::Files);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left[0].size() > 0);
+    }
 
     NoteStore after;
     QCOMPARE(errorOf([&] { after.load(path); }), kNoError);
     if (replaced) {
-        QCOMPARE(after.recordCount(), 3003);
+        QCOMPARE(after.recordCount(), 3 + added);
     } else {
         // The old file was never touched.
         QCOMPARE(contents(path), before);
@@ -770,7 +736,9 @@ void TestNotesLogic::diskFullMidSaveLeavesOldNotebook() {
     NoteStore store;
     makeNotebook(store, path, 3);
     const QByteArray before = contents(path);
-    addNotes(store, 30000, QStringLiteral("new"), QString(120, u'字'));
+    // Just over the 256 KiB the save is allowed below: a thousand such notes
+    // take some 280 KiB.
+    addNotes(store, 1000, QStringLiteral("new"), QString(120, u'字'));
 
     const pid_t child = fork();
     QVERIFY(child >= 0);
@@ -1041,70 +1009,6 @@ void TestNotesLogic::noHalfCharacterIsWritten() {
     QCOMPARE(sql.utf8(QStringLiteral("SELECT \"內容\" FROM notes")), QByteArray("\xEF\xBF\xBDx😀"));
     store.load(path);
     QCOMPARE(store.text(kTitle), QStringLiteral("半\uFFFD"));
-}
-
-void TestNotesLogic::xmlWritesWhatItReads_data() {
-    // A value as the reader takes it, put in a date-time column and in a
-    // column of other values.
-    QTest::addColumn<QString>("value");
-    QTest::newRow("a moment") << R"(<datetime v="2026-12-24T09:30:00.000"/>)";
-    QTest::newRow("the first moment") << R"(<datetime v="0001-01-01T00:00:00.000"/>)";
-    QTest::newRow("the last moment") << R"(<datetime v="9999-12-31T23:59:59.999"/>)";
-    QTest::newRow("a moment as a real") << R"(<real v="46000.5"/>)";
-    QTest::newRow("fractional milliseconds") << R"(<real v="46000.123456789"/>)";
-    QTest::newRow("half a millisecond") << R"(<real v="46000.0000000057870"/>)";
-    QTest::newRow("rounds into year 10000") << R"(<real v="2958465.99999999"/>)";
-    QTest::newRow("after year 9999") << R"(<real v="2958466"/>)";
-    QTest::newRow("before year 1") << R"(<real v="-693594"/>)";
-    QTest::newRow("a negative count with a time") << R"(<real v="-1.25"/>)";
-    QTest::newRow("huge") << R"(<real v="1e300"/>)";
-    QTest::newRow("huge below zero") << R"(<real v="-1.7976931348623157e308"/>)";
-    QTest::newRow("smallest above zero") << R"(<real v="4.9406564584124654e-324"/>)";
-    QTest::newRow("negative zero") << R"(<real v="-0"/>)";
-    QTest::newRow("not a number") << R"(<real v="nan"/>)";
-    QTest::newRow("infinity") << R"(<real v="inf"/>)";
-    QTest::newRow("minus infinity") << R"(<real v="-inf"/>)";
-    QTest::newRow("an integer") << R"(<integer v="46000"/>)";
-    QTest::newRow("a text") << R"(<text v="明天"/>)";
-    QTest::newRow("null") << "<null/>";
-}
-
-void TestNotesLogic::xmlWritesWhatItReads() {
-    QFETCH(QString, value);
-    QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("source.xml"));
-    writeFile(source, QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<notebook version="1">
-    <column name="日期時間" type="datetime"/>
-    <column name="o" type="other"/>
-    <row>%1%1</row>
-</notebook>
-)")
-                          .arg(value)
-                          .toUtf8());
-    const auto read = [](const QString& path) {
-        try {
-            return NoteXml::read(path);
-        } catch (const AppError& e) {
-            qWarning("%s", qPrintable(e.message()));
-            return NoteRows();
-        }
-    };
-    const NoteRows first = read(source);
-    QCOMPARE(first.rowCount(), 1);
-    const QString out = dir.filePath(QStringLiteral("out.xml"));
-    QCOMPARE(errorOf([&] { NoteXml::write(out, first); }), kNoError);
-    const NoteRows second = read(out);
-    QCOMPARE(second.columns, first.columns);
-    QCOMPARE(second.rowCount(), 1);
-    for (int c = 0; c < 2; ++c)
-        QVERIFY2(sameBits(second.cells[c], first.cells[c]),
-                 qPrintable(describe(second.cells[c]) + QStringLiteral(" != ") +
-                            describe(first.cells[c]) + QStringLiteral(" in ") +
-                            QString::fromUtf8(contents(out))));
-    const QString again = dir.filePath(QStringLiteral("again.xml"));
-    NoteXml::write(again, second);
-    QCOMPARE(contents(again), contents(out));
 }
 
 void TestNotesLogic::gridModel() {

@@ -33,13 +33,17 @@ void TestCanberra::withoutSoundServerFallsBack() {
     QVERIFY(!beep.isOpen());
 
     // The alarm's tone without a sound server: the bell, once a tick.
-    CanberraAlarmTone tone(bell, std::chrono::milliseconds(50));
+    constexpr std::chrono::milliseconds kEvery(50);
+    CanberraAlarmTone tone(bell, kEvery);
     tone.start();
     QVERIFY(tone.isSounding());
     QTRY_VERIFY(bell.beeps >= 6);
     tone.stop();
     const int beeps = bell.beeps;
-    QTest::qWait(200);
+    // Past the moment its next tick was due, timers firing in turn.
+    bool pastNextTick = false;
+    QTimer::singleShot(2 * kEvery, Qt::PreciseTimer, [&] { pastNextTick = true; });
+    QVERIFY(QTest::qWaitFor([&] { return pastNextTick; }));
     QCOMPARE(bell.beeps, beeps);
 }
 

@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "platform/linux/LogindPower.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusUnixFileDescriptor>
 #include <QtTest>
 
@@ -213,8 +214,16 @@ void TestLogind::toldWhenBlockLocksChange() {
     QCOMPARE(update(QStringLiteral("IdleHint"), true), QDBusMessage::ReplyMessage);
     QCOMPARE(update(QStringLiteral("BlockInhibited"), QStringLiteral("shutdown:sleep")),
              QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(told, 1, 10000);
-    QTest::qWait(200);
+    // logind's signals come in the order it sent them: once a wake sent
+    // after both changes is told, both changes have been.
+    bool woken = false;
+    power.setSleepHandler([&](bool sleeping) { woken = !sleeping; });
+    QCOMPARE(mockControl(m_bus->connection(), kLogin, kPath, QStringLiteral("EmitSignal"),
+                         {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"),
+                          QVariantList{false}})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(woken, 10000);
     QCOMPARE(told, 1);
 }
 
@@ -231,13 +240,14 @@ void TestLogind::signalsOfAnotherSenderAreIgnored() {
         QDBusMessage::createSignal(kPath, kManager, QStringLiteral("PrepareForSleep"));
     fake << false;
     QVERIFY(other.send(fake));
+    // The bus has passed the impostor's signal on before it answers the
+    // impostor's next call, and so before logind's.
+    QVERIFY(other.interface()->isServiceRegistered(kLogin));
     // logind's own comes through, and only it.
     mockControl(
         m_bus->connection(), kLogin, kPath, QStringLiteral("EmitSignal"),
         {kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), QVariantList{true}});
     QTRY_COMPARE_WITH_TIMEOUT(told, QList<bool>{true}, 10000);
-    QTest::qWait(200);
-    QCOMPARE(told, QList<bool>{true});
     QDBusConnection::disconnectFromBus(QStringLiteral("impostor"));
 }
 

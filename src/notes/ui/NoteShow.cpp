@@ -41,6 +41,7 @@ TNoteShForm::TNoteShForm(QWidget* parent) : QWidget(parent) {
         " background: rgb(231, 231, 231); color: red; }"
         "QPlainTextEdit#NoteMemo1:focus, QPlainTextEdit#NoteMemo1:hover { background: white; }"));
     SkinButton1->setText(Texts::leave());
+    // Not a SkinButton: its Graphite sheet draws other borders and shades than this window has.
     SkinButton1->setStyleSheet(
         QStringLiteral("QPushButton#SkinButton1 { color: white; border: 1px solid rgb(60, 60, 60);"
                        " border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"

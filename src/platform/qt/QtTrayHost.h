@@ -51,7 +51,13 @@ public:
     // The picture of an icon file, each of its sizes in its most colours.
     static QIcon iconOf(const QByteArray& iconFile);
     // The mouse messages a report of Qt's stands for, on a StatusNotifierItem
-    // host or on a docked icon.
+    // host or on a docked icon. Qt's four reasons go through the messages
+    // rather than straight to TAnimTrayIcon's events: the icon defines its
+    // events once, over the messages (a press; a release that clicks only
+    // after a press on the icon, the right one popping up the menu; a double
+    // click that runs the menu's default item, then counts as a press), and
+    // its tests drive it through them; mapping Qt's reasons to events here
+    // would define that order a second time, for this host alone.
     static QList<Message> messagesOf(QSystemTrayIcon::ActivationReason reason,
                                      bool statusNotifierItem);
 
