@@ -427,7 +427,7 @@ void ShutdownSchedule::checkPermission() {
         if (!self || run != self->m_run)
             return;
         self->m_startPermission = permission;
-        if (permission.asked && permission.answer == QLatin1String("yes"))
+        if (permission.asked && permission.answer == PowerAnswer::Yes)
             return;
         // Said at once, with whoever blocks a power-off now.
         self->m_platform.power.listInhibitors(
@@ -457,7 +457,7 @@ void ShutdownSchedule::powerOff() {
     // A user who must type a password for a power-off may be there to type
     // it; otherwise no prompt waits on the screen.
     const bool interactive = m_startPermission && m_startPermission->asked &&
-                             m_startPermission->answer == QLatin1String("challenge");
+                             m_startPermission->answer == PowerAnswer::Challenge;
     m_poweringOff = true;
     QPointer<ShutdownSchedule> self(this);
     m_platform.power.request(PowerAction::PowerOff, interactive, [self](const PowerResult& result) {
@@ -491,7 +491,7 @@ void ShutdownSchedule::reportPowerOffFailure() {
         reason += lineBreak + Texts::powerBlockedBy() + lineBreak + PowerRefusal::names(blockers);
     reason += lineBreak + lineBreak + Texts::powerDetail().arg(result.error);
     if (permission.asked)
-        reason += lineBreak + Texts::systemSaysCanPowerOff().arg(permission.answer);
+        reason += lineBreak + Texts::systemSaysCanPowerOff().arg(permission.word);
     m_platform.dialogs.notice(Texts::powerOffFailed().arg(reason));
 }
 

@@ -597,8 +597,9 @@ void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen() {
     QFETCH(bool, interactive);
     Rig r(QTime(23, 0, 0), false);
     const QString error = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown: gone");
-    r.fake.power.permission = {asked, answer, asked ? QString() : error,
-                               asked ? QString() : "org.freedesktop.DBus.Error.ServiceUnknown"};
+    r.fake.power.permission =
+        asked ? PowerPermission::answered(answer)
+              : PowerPermission::notAsked(error, "org.freedesktop.DBus.Error.ServiceUnknown");
     r.lock();
     r.start();
     // The run starts all the same.
@@ -626,7 +627,7 @@ void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen() {
 
     // An alarm asks nothing.
     ScheduleRig alarm;
-    alarm.fake.power.permission = {true, QStringLiteral("no"), {}, {}};
+    alarm.fake.power.permission = PowerPermission::answered(QStringLiteral("no"));
     alarm.armAlarm();
     alarm.deliver();
     QCOMPARE(alarm.fake.power.canPowerOffCalls, 0);

@@ -271,8 +271,8 @@ void TestSchedule::powerOffRefusalIsReported() {
     QFETCH(QStringList, mentions);
     ScheduleRig r(QTime(23, 55, 0));
     r.fake.power.result = {false, error, errorName};
-    r.fake.power.permission = {asked, answer, asked ? QString() : error,
-                               asked ? QString() : errorName};
+    r.fake.power.permission =
+        asked ? PowerPermission::answered(answer) : PowerPermission::notAsked(error, errorName);
     r.controls.shutdown = true;
     r.startStop();
     r.deliver();
