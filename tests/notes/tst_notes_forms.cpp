@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorOf.h"
-#include "FakePlatform.h"
 #include "Keyboard.h"
-#include "ModalActs.h"
-#include "app/AppWindows.h"
-#include "app/ui/Unit1.h"
+#include "ProgramRig.h"
 #include "app/ushldlg.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
@@ -75,17 +72,10 @@ void give(QLineEdit* box, const QString& how, const QString& text) {
     }
 }
 
-// Every window of the program over fake services, the clock at noon on
-// kToday. Windows opened modally are handed, in order, to `acts`; a window
-// left with no act is closed as by its close box.
-struct Program {
-    Program() {
-        fake.clock.set(today(12, 0, 0));
-        fake.modal.driver = [this](QDialog& window) {
-            ++modalRuns;
-            actModally(window, acts);
-        };
-    }
+// Every window of the program, the clock at noon on kToday; the tests tick
+// by hand.
+struct Program : ProgramRig {
+    Program() { ticksByHand = true; }
 
     void writeNotes(const QList<Note>& notes) {
         NoteStore store;
@@ -99,25 +89,11 @@ struct Program {
         }
         store.save(path());
     }
-    void start(AppWindows::Others others = AppWindows::Others::Now) {
-        windows = std::make_unique<AppWindows>(fake.platform(), others);
-        // The tests tick by hand.
-        f().Timer2->setEnabled(false);
-        f().Timer1->setEnabled(false);
-    }
     QString path() const { return fake.file(QStringLiteral("note.dat")); }
-    void at(const QDateTime& t) { fake.clock.set(t); }
-    // Runs what waits in the event loop.
-    void deliver() {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::sendPostedEvents();
-    }
 
-    TForm1& f() { return windows->form1(); }
     TNoteForm& nb() { return windows->noteForm(); }
     TPageForm& page() { return windows->pageForm(); }
     TNoteShForm& sh() { return windows->noteShForm(); }
-    Notebook& notebook() { return windows->notebook(); }
     NoteStore& store() { return nb().NoteTable1; }
     DateSeparator& dates() { return notebook().dateSeparator(); }
 
@@ -151,11 +127,6 @@ struct Program {
         };
         f().ImgBtn4Click();
     }
-
-    FakePlatform fake;
-    std::unique_ptr<AppWindows> windows;
-    QList<std::function<void(QDialog&)>> acts;
-    int modalRuns = 0;
 };
 
 const QList<Note> kThree = {

@@ -2,7 +2,6 @@
 #include "app/ui/Unit1.h"
 
 #include "app/UnsavedWork.h"
-#include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
 #include "core/DateTimeValue.h"
 #include "core/Texts.h"
@@ -95,7 +94,6 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
         },
         this);
     ShutDownDialog1->OnRefused = [this] { m_sessionEndAgreed = false; };
-    m_schedule->setCountdownView(this);
 
     SlidePopUp1->setViewFactory(m_popupWindows.get());
 
@@ -106,9 +104,7 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
     Edit1->setFocus();
 }
 
-TForm1::~TForm1() {
-    m_schedule->setCountdownView(nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::setUpControls() {
     SkinForm1->setCaption(Texts::mainWindowTitle());
@@ -230,23 +226,6 @@ void TForm1::FormCreate() {
 void TForm1::FormCloseQuery(bool& CanClose) {
     if (!m_platform.dialogs.systemBox(Texts::reallyLeave(), Texts::closeProgramTitle()))
         CanClose = false;
-}
-
-TCountdownForm* TForm1::CountdownForm1() {
-    // Made when first needed: a window the start-up does not show costs it
-    // nothing.
-    if (!m_countdownForm)
-        m_countdownForm = std::make_unique<TCountdownForm>(*m_schedule, m_platform.dialogs);
-    return m_countdownForm.get();
-}
-
-void TForm1::showFace(const CountdownFace& face) {
-    CountdownForm1()->showFace(face);
-}
-
-void TForm1::closeFace() {
-    if (m_countdownForm)
-        m_countdownForm->closeFace();
 }
 
 void TForm1::SessionEndQuery(bool& CanClose) {

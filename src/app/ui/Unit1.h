@@ -24,7 +24,6 @@ class UnsavedWork;
 class PopupWindows;
 class SecondTimer;
 class TAnimTrayIcon;
-class TCountdownForm;
 class TMediaPlayer;
 class TShutDownDialog;
 class TSlidePopUp;
@@ -75,8 +74,7 @@ class TForm1 : public QWidget,
                public Ui::TForm1,
                private ScheduleControls,
                private AlarmControls,
-               private CommandDesk,
-               private CountdownView {
+               private CommandDesk {
     Q_OBJECT
 public:
     // `notebook` holds the notes and the reminder lists the reminder tick
@@ -164,6 +162,7 @@ public:
     // awake while it runs.
     StayAwake::Run scheduleRun() const;
     const ShutdownSchedule& schedule() const { return *m_schedule; }
+    ShutdownSchedule& schedule() { return *m_schedule; }
 
     // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
@@ -179,8 +178,6 @@ public:
     void StopMusicMenuItemClick();
     // The tip and the items that come and go with what is in play.
     void refreshTray();
-    // The last minute's window.
-    TCountdownForm* CountdownForm1();
 
 Q_SIGNALS:
     // "建立音樂播放清單...": the playlist editor opens on these entries, the
@@ -225,14 +222,10 @@ private:
     void bringToFront() override;
     QString statusTip() const override;
     StatusFacts statusFacts() const override;
-    // The last minute's window, as the schedule shows it.
-    void showFace(const CountdownFace& face) override;
-    void closeFace() override;
 
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
     std::unique_ptr<RemoteControl> m_remote;
-    std::unique_ptr<TCountdownForm> m_countdownForm;
     // The user agreed, in the program's own shut-down dialog, to end the
     // session.
     bool m_sessionEndAgreed = false;
