@@ -111,7 +111,7 @@ void TestDataFolder::filesOfTheUser() {
     QCOMPARE(contents(p.path(user + Names::noteFile)), shipped);
     p.start();
     QVERIFY(p.fake.dialogs.shown.isEmpty());
-    QCOMPARE(p.f().NoteTitleList, QStringList{"範本"});
+    QCOMPARE(p.notebook().reminders().NoteTitleList, QStringList{"範本"});
 
     // A note saved goes to the user's notebook.
     p.acts << [&](QDialog&) {
@@ -138,7 +138,7 @@ void TestDataFolder::filesOfTheUser() {
     p.f().MListCbx->setChecked(true);
     p.f().MusicCkbox->setChecked(true);
     p.f().ImgBtn2Click();
-    QCOMPARE(p.f().PlayList, QStringList{"/m/a.mp3"});
+    QCOMPARE(p.f().alarm().PlayList, QStringList{"/m/a.mp3"});
 
     // Without a file of its own, the alarm plays the installed sound.
     p.f().MListCbx->setChecked(false);

@@ -126,9 +126,11 @@ void TestUnit1::defaults() {
     QVERIFY(f.Timer2->isEnabled());
     QVERIFY(!f.WarningShown);
     QVERIFY(!f.NoteAlertArmed);
-    QVERIFY(f.PlayList.isEmpty());
-    QCOMPARE(f.PlayIndex, 0);
-    QVERIFY(f.NoteDueList.isEmpty() && f.NoteTitleList.isEmpty() && f.NoteContentList.isEmpty());
+    QVERIFY(f.alarm().PlayList.isEmpty());
+    QCOMPARE(f.alarm().PlayIndex, 0);
+    const ReminderLists& lists = m.notebook().reminders();
+    QVERIFY(lists.NoteDueList.isEmpty() && lists.NoteTitleList.isEmpty() &&
+            lists.NoteContentList.isEmpty());
     QCOMPARE(f.ShutDownDialog1->DefaultShutDown, 0);
     QVERIFY(m.fake.dialogs.shown.isEmpty());
     // Every control is found by its name.

@@ -53,12 +53,8 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
       m_alarm(std::make_unique<AlarmSequence>(platform, static_cast<AlarmControls&>(*this))),
       m_schedule(std::make_unique<ShutdownSchedule>(platform, static_cast<ScheduleControls&>(*this),
                                                     *m_alarm, unsaved)),
-      PlayList(m_alarm->PlayList), PlayIndex(m_alarm->PlayIndex),
-      WarningShown(m_schedule->WarningShown), NoteDueList(notebook.reminders().NoteDueList),
-      NoteTitleList(notebook.reminders().NoteTitleList),
-      NoteContentList(notebook.reminders().NoteContentList),
-      NoteDueValues(notebook.reminders().NoteDueValues), Timer1(m_schedule->Timer1),
-      MediaPlayer1(m_alarm->MediaPlayer1), OpenDialog1(m_alarm->OpenDialog1),
+      WarningShown(m_schedule->WarningShown), Timer1(m_schedule->Timer1),
+      MediaPlayer1(m_alarm->MediaPlayer1),
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
       SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)),
@@ -219,7 +215,7 @@ void TForm1::wireEvents() {
 void TForm1::FormCreate() {
     DateTimePicker1->setMaximumDate(DateTimeValue::lastDate());
     DateTimePicker1->setDate(m_platform.clock.now().date());
-    PlayList.clear();
+    m_alarm->PlayList.clear();
     m_notebook.reminders().clear();
 }
 

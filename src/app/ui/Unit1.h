@@ -4,9 +4,7 @@
 #include "app/RemoteControl.h"
 #include "app/ShutdownSchedule.h"
 #include "app/StayAwake.h"
-#include "core/DateTimeValue.h"
 #include "music/AlarmSequence.h"
-#include "platform/OpenDialog.h"
 #include "platform/Platform.h"
 #include "ui_Unit1.h"
 #include "widgets/ImageList.h"
@@ -14,7 +12,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -94,20 +91,13 @@ private:
     std::unique_ptr<ShutdownSchedule> m_schedule;
 
 public:
-    QStringList& PlayList;
-    int& PlayIndex;
     bool& WarningShown;
     bool NoteAlertArmed = false;
-    QStringList& NoteDueList;
-    QStringList& NoteTitleList;
-    QStringList& NoteContentList;
-    QList<std::optional<DateTimeValue>>& NoteDueValues;
 
     // Components.
     SecondTimer* const Timer1;
     SecondTimer* Timer2;
     TMediaPlayer* const MediaPlayer1;
-    TOpenDialog& OpenDialog1;
     QMenu* PopupMenu1;
     QAction* N2;
     QAction* N1;
@@ -161,8 +151,11 @@ public:
     // The schedule's mode and target, for the lock that keeps the desktop
     // awake while it runs.
     StayAwake::Run scheduleRun() const;
+
+    // The rules behind the window.
     const ShutdownSchedule& schedule() const { return *m_schedule; }
     ShutdownSchedule& schedule() { return *m_schedule; }
+    const AlarmSequence& alarm() const { return *m_alarm; }
 
     // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
