@@ -37,6 +37,33 @@ QString look(const TForm1& f) {
         parts << QString::number(b->imageIndex()) + (b->isEnabled() ? u'+' : u'-');
     return parts.join(u' ');
 }
+
+// The schedule gives its five-minute warning, as a shutdown run with the
+// warning box ticked does four minutes before the target shown. The boxes,
+// the clock and whether the schedule runs stay as they were, and no box's
+// handler runs.
+void giveWarning(Main& m) {
+    TForm1& f = m.f();
+    const QDateTime now = m.fake.clock.now();
+    const bool shutdown = f.TimeCkBox->isChecked();
+    const bool warning = f.CheckBox3->isChecked();
+    const bool running = m.running();
+    const QSignalBlocker blocker(f.TimeCkBox);
+    f.TimeCkBox->setChecked(true);
+    f.CheckBox3->setChecked(true);
+    if (!running)
+        f.ImgBtn2Click();
+    const QDateTime target = m.f().schedule().target();
+    m.at(target.addSecs(-240));
+    f.Timer1Timer();
+    if (!running)
+        f.ImgBtn2Click();
+    m.at(now);
+    f.TimeCkBox->setChecked(shutdown);
+    f.CheckBox3->setChecked(warning);
+    if (!f.schedule().warningShown())
+        qFatal("no warning given");
+}
 } // namespace
 
 class TestUnit1 : public QObject {
@@ -124,7 +151,7 @@ void TestUnit1::defaults() {
     QCOMPARE(f.StatusBar1->panelText(0), QString());
     QVERIFY(!f.Timer1->isEnabled());
     QVERIFY(f.Timer2->isEnabled());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
     QVERIFY(!f.NoteAlertArmed);
     QVERIFY(f.alarm().PlayList.isEmpty());
     QCOMPARE(f.alarm().PlayIndex, 0);
@@ -271,25 +298,25 @@ void TestUnit1::modeBoxesExcludeEachOtherAndClearWarning() {
     Main m;
     TForm1& f = m.f();
     f.TimeCkBox->setChecked(true);
-    f.WarningShown = true;
+    giveWarning(m);
     f.MusicCkbox->setChecked(true);
     QVERIFY(!f.TimeCkBox->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
 
-    f.WarningShown = true;
+    giveWarning(m);
     f.MusicCkbox->setChecked(false); // unticking the alarm changes nothing else
-    QVERIFY(f.WarningShown);
+    QVERIFY(f.schedule().warningShown());
     f.TimeCkBox->setChecked(true);
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
     f.MusicCkbox->setChecked(true);
     f.TimeCkBox->setChecked(true);
     QVERIFY(!f.MusicCkbox->isChecked());
 
     // A user's click runs the same handler.
-    f.WarningShown = true;
+    giveWarning(m);
     QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
     QVERIFY(!f.TimeCkBox->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
 }
 
 namespace {
@@ -306,7 +333,7 @@ RemoteControl::Answer runCommand(TForm1& f, const Command& command) {
 void TestUnit1::commandsWorkTheControls() {
     Main m;
     TForm1& f = m.f();
-    f.WarningShown = true;
+    giveWarning(m);
     const QDateTime target(Main::today().addDays(1), QTime(7, 5, 0));
     RemoteControl::Answer a = runCommand(f, Command{Command::Kind::ShutdownAt, target});
     QCOMPARE(a.status, int(ExitStatus::Ok));
@@ -317,7 +344,7 @@ void TestUnit1::commandsWorkTheControls() {
     // The box's handler ran, as for a user's tick; the warning is ticked.
     QVERIFY(f.TimeCkBox->isChecked());
     QVERIFY(f.CheckBox3->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
     QVERIFY(m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
     // The tip first, as the tray icon shows it.
@@ -333,7 +360,7 @@ void TestUnit1::commandsWorkTheControls() {
     QCOMPARE(StayAwake::reason(f.scheduleRun()), QStringLiteral("定時關機 07:05:00"));
 
     // A new target for the running shutdown: warned of again, or not at all.
-    f.WarningShown = true;
+    giveWarning(m);
     Command later{Command::Kind::ShutdownAt, target.addSecs(3600)};
     later.warning = false;
     a = runCommand(f, later);
@@ -341,7 +368,7 @@ void TestUnit1::commandsWorkTheControls() {
     QVERIFY(m.running());
     QCOMPARE(f.Edit1->text(), QStringLiteral("8"));
     QVERIFY(!f.CheckBox3->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
 
     // The alarm instead: the other box is unticked by the handlers.
     a = runCommand(f, Command{Command::Kind::AlarmAt, target.addSecs(60)});
@@ -519,7 +546,7 @@ void TestUnit1::warningPopupFromTheWindow() {
     m.at(QTime(23, 50, 55, 4));
     Q_EMIT f.Timer1->timeout();
     QCOMPARE(m.fake.beep.beeps, 3);
-    QVERIFY(f.WarningShown);
+    QVERIFY(f.schedule().warningShown());
     // The gaps come from the window's client size.
     QCOMPARE(QPoint(f.SlidePopUp1->PopupStartX, f.SlidePopUp1->PopupStartY), QPoint(39, 61));
     QCOMPARE(f.SlidePopUp1->popups().size(), 1);

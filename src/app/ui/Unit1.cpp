@@ -53,8 +53,7 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
       m_alarm(std::make_unique<AlarmSequence>(platform, static_cast<AlarmControls&>(*this))),
       m_schedule(std::make_unique<ShutdownSchedule>(platform, static_cast<ScheduleControls&>(*this),
                                                     *m_alarm, unsaved)),
-      WarningShown(m_schedule->WarningShown), Timer1(m_schedule->Timer1),
-      MediaPlayer1(m_alarm->MediaPlayer1),
+      Timer1(m_schedule->Timer1), MediaPlayer1(m_alarm->MediaPlayer1),
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
       SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)),
@@ -225,7 +224,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 }
 
 void TForm1::SessionEndQuery(bool& CanClose) {
-    if (m_sessionEndAgreed || m_schedule->poweringOff())
+    if (m_sessionEndAgreed || m_schedule->powerOffRequest().poweringOff())
         return;
     FormCloseQuery(CanClose);
 }
@@ -278,7 +277,7 @@ void TForm1::Edit3KeyPress(QChar& Key) {
 void TForm1::TimeCkBoxClick() {
     if (TimeCkBox->isChecked())
         MusicCkbox->setChecked(false);
-    WarningShown = false;
+    m_schedule->rearmWarning();
 }
 
 void TForm1::MusicCkboxClick() {

@@ -91,7 +91,6 @@ private:
     std::unique_ptr<ShutdownSchedule> m_schedule;
 
 public:
-    bool& WarningShown;
     bool NoteAlertArmed = false;
 
     // Components.

@@ -33,7 +33,7 @@ bool TForm1::waitingForUser() const {
 void TForm1::setTarget(const QDateTime& target) {
     // A running shutdown moved to a new target warns again before it.
     if (target != shownTarget())
-        WarningShown = false;
+        m_schedule->rearmWarning();
     DateTimePicker1->setDate(target.date());
     UpDown1->setPosition(target.time().hour());
     UpDown2->setPosition(target.time().minute());
