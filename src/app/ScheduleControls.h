@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/StatusTip.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSize>
@@ -26,4 +28,18 @@ public:
     virtual void setTarget(const QDateTime& target) = 0;
     // The window's client area; the warning popup's gaps come from it.
     virtual QSize clientSize() const = 0;
+};
+
+// The schedule as a command from the command line finds it: whether it
+// runs, its postponement and what the tray icon's tip tells.
+class CommandedSchedule {
+public:
+    virtual ~CommandedSchedule() = default;
+    virtual bool isRunning() const = 0;
+    // Moves a running schedule's target `minutes` on; false when nothing
+    // runs or the date picker could not show the new target.
+    virtual bool postpone(int minutes) = 0;
+    // What the tray icon's tip tells, and the facts it tells it from.
+    virtual QString statusTip() const = 0;
+    virtual StatusFacts statusFacts() const = 0;
 };

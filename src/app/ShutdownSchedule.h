@@ -26,7 +26,7 @@ class UnsavedWork;
 // warning. Each tick reads the clock once and acts on that moment. The last
 // minute before a power-off is LastMinute's, the conversation with the
 // system about the power-off PowerOffRequest's.
-class ShutdownSchedule : public QObject {
+class ShutdownSchedule : public QObject, public CommandedSchedule {
     Q_OBJECT
 public:
     // `unsaved` is saved before every power-off the schedule asks for.
@@ -39,7 +39,7 @@ public:
     // The warning's popup.
     TSlidePopUp* const SlidePopUp1;
 
-    bool isRunning() const;
+    bool isRunning() const override;
     // The Start/Stop button: checks the mode and, in list mode, the
     // playlist, then starts or stops.
     void startStop();
@@ -52,7 +52,7 @@ public:
     // now when the target has passed; the controls show the new target, and
     // the five-minute warning comes again before it. False when nothing runs
     // or the date picker could not show the new target.
-    bool postpone(int minutes);
+    bool postpone(int minutes) override;
     // Where a postponement of `minutes` moves `target` at `now`: on from the
     // target, or from now when it has passed; nothing beyond the last moment
     // the date picker shows.
@@ -78,8 +78,8 @@ public:
     // The machine woke from sleep.
     void resumed();
     // What the tray's tip and `--status` tell.
-    StatusFacts statusFacts() const;
-    QString statusTip() const;
+    StatusFacts statusFacts() const override;
+    QString statusTip() const override;
 
 Q_SIGNALS:
     // The schedule started or stopped.

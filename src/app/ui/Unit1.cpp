@@ -57,7 +57,8 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
       SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)),
-      m_remote(std::make_unique<RemoteControl>(static_cast<CommandDesk&>(*this), platform.clock)) {
+      m_remote(std::make_unique<RemoteControl>(static_cast<CommandDesk&>(*this), *m_schedule,
+                                               platform.clock)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(ImageList::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -67,11 +67,7 @@ enum : int {
 // alarm, the player's buttons, the status bar and the two one-second timers.
 // Its controls come from Unit1.ui; the rules behind them are the schedule's
 // and the alarm's.
-class TForm1 : public QWidget,
-               public Ui::TForm1,
-               private ScheduleControls,
-               private AlarmControls,
-               private CommandDesk {
+class TForm1 : public QWidget, public Ui::TForm1, private AlarmControls, private CommandDesk {
     Q_OBJECT
 public:
     // `notebook` holds the notes and the reminder lists the reminder tick
@@ -203,17 +199,13 @@ private:
     void showLook(TransportLook look) override;
     void showFileName(const QString& name) override;
     // What a command from the command line sees and does.
-    bool scheduleRunning() const override;
     QDateTime shownTarget() const override;
     bool waitingForUser() const override;
     void setTarget(const QDateTime& target) override;
     void tickMode(bool shutdown) override;
     void tickWarning(bool warning) override;
-    bool postpone(int minutes) override;
     void pressStartStop() override;
     void bringToFront() override;
-    QString statusTip() const override;
-    StatusFacts statusFacts() const override;
 
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
