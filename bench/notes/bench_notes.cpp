@@ -78,7 +78,7 @@ void BenchNotes::fillReminderLists() {
     QBENCHMARK {
         windows.notebook().fillReminders();
     }
-    QCOMPARE(windows.form1().NoteDueList.size(), kNotes);
+    QCOMPARE(windows.notebook().reminders().NoteDueList.size(), kNotes);
 }
 
 void BenchNotes::reminderTick() {
@@ -91,7 +91,7 @@ void BenchNotes::reminderTick() {
     }
     // Nothing was due: the check is still on.
     QVERIFY(f.NoteCbk->isChecked());
-    QCOMPARE(f.NoteDueValues.size(), kNotes);
+    QCOMPARE(windows.notebook().reminders().NoteDueValues.size(), kNotes);
 }
 
 QTEST_MAIN(BenchNotes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppWindows.h"
 
+#include "app/ui/CountdownUnit.h"
 #include "app/ui/Unit1.h"
 #include "core/Names.h"
 #include "core/Texts.h"
@@ -18,6 +19,7 @@ AppWindows::AppWindows(const Platform& platform, Others others)
       m_form1(std::make_unique<TForm1>(platform, m_notebook, static_cast<NoteWindows&>(*this),
                                        m_unsaved)) {
     m_unsaved.add(m_notebook);
+    m_form1->schedule().setCountdownView(this);
     if (others == Others::Now)
         createOthers();
 }
@@ -35,6 +37,12 @@ void AppWindows::createOthers() {
     QObject::connect(m_form1.get(), &TForm1::playlistEditRequested, m_form1.get(),
                      [this](const QStringList& entries) { mlistForm().edit(entries); });
     m_unsaved.tellWhatWasSaved();
+}
+
+TCountdownForm& AppWindows::countdownForm() {
+    if (!m_countdownForm)
+        m_countdownForm = std::make_unique<TCountdownForm>(m_form1->schedule(), m_platform.dialogs);
+    return *m_countdownForm;
 }
 
 // Each dialog sits over the window that opens it.
@@ -69,7 +77,9 @@ TLoadDirForm& AppWindows::loadDirForm() {
     return mlistForm().loadDirForm();
 }
 
-AppWindows::~AppWindows() = default;
+AppWindows::~AppWindows() {
+    m_form1->schedule().setCountdownView(nullptr);
+}
 
 void AppWindows::showNotebook() {
     if (m_started)
@@ -89,4 +99,13 @@ void AppWindows::editCurrent() {
 void AppWindows::showReminder(const QString& due, const QString& title, const QString& content) {
     if (m_started)
         noteShForm().showNote(due, title, content);
+}
+
+void AppWindows::showFace(const CountdownFace& face) {
+    countdownForm().showFace(face);
+}
+
+void AppWindows::closeFace() {
+    if (m_countdownForm)
+        m_countdownForm->closeFace();
 }

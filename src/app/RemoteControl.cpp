@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RemoteControl.h"
 
+#include "app/ShutdownSchedule.h"
 #include "core/DateTimeValue.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
@@ -24,8 +25,9 @@ QString noted(const QString& note, const QString& status) {
 }
 } // namespace
 
-RemoteControl::RemoteControl(CommandDesk& desk, Clock& clock, QObject* parent)
-    : QObject(parent), m_desk(desk), m_clock(clock) {}
+RemoteControl::RemoteControl(CommandDesk& desk, CommandedSchedule& schedule, Clock& clock,
+                             QObject* parent)
+    : QObject(parent), m_desk(desk), m_schedule(schedule), m_clock(clock) {}
 
 void RemoteControl::run(const Command& command, const Reply& reply) {
     switch (command.kind) {
@@ -37,22 +39,21 @@ void RemoteControl::run(const Command& command, const Reply& reply) {
         reply(Answer{ExitStatus::Ok, status()});
         return;
     case Command::Kind::Cancel:
-        if (!m_desk.scheduleRunning()) {
+        if (!m_schedule.isRunning()) {
             reply(Answer{ExitStatus::Ok, status()});
             return;
         }
         press(false, QString(), reply);
         return;
     case Command::Kind::Postpone:
-        if (m_desk.scheduleRunning() &&
-            std::max(m_desk.shownTarget(), m_clock.now()).addSecs(qint64(command.minutes) * 60) >
-                DateTimeValue::lastMoment()) {
+        if (m_schedule.isRunning() &&
+            !ShutdownSchedule::postponed(m_desk.shownTarget(), m_clock.now(), command.minutes)) {
             reply(Answer{ExitStatus::BadValue,
                          Texts::cliTooFar().arg(command.given, DateTimeValue::lastMoment().toString(
                                                                    CommandLine::kTimeFormat))});
             return;
         }
-        if (m_desk.postpone(command.minutes))
+        if (m_schedule.postpone(command.minutes))
             reply(Answer{ExitStatus::Ok, status()});
         else
             reply(Answer{ExitStatus::Failed, Texts::cliNothingToPostpone()});
@@ -70,7 +71,7 @@ void RemoteControl::run(const Command& command, const Reply& reply) {
             m_desk.tickWarning(command.warning);
         // A running schedule takes the new target at its next tick; its
         // button reads "停止", and there is no "開始" to press.
-        if (m_desk.scheduleRunning())
+        if (m_schedule.isRunning())
             reply(Answer{ExitStatus::Ok, noted(command.note, status())});
         else
             press(true, command.note, reply);
@@ -98,25 +99,25 @@ void RemoteControl::press(bool running, const QString& note, const Reply& reply)
     if (pressing->answered)
         return;
     pressing->answered = true;
-    if (m_desk.scheduleRunning() == running)
+    if (m_schedule.isRunning() == running)
         reply(Answer{ExitStatus::Ok, noted(note, status())});
     else
         reply(Answer{ExitStatus::Failed, Texts::cliRefused()});
 }
 
 QString RemoteControl::status() const {
-    if (!m_desk.scheduleRunning())
-        return m_desk.statusTip() + u'\n' + Texts::statusStopped();
+    if (!m_schedule.isRunning())
+        return m_schedule.statusTip() + u'\n' + Texts::statusStopped();
     const QString mode = m_desk.shutdownMode() ? Texts::modeShutdown()
                          : m_desk.alarmMode()  ? Texts::modeAlarm()
                                                : Texts::statusNoMode();
     // When the schedule acts, as the tip counts toward it: a target that has
     // passed gets its minute's end.
-    const StatusFacts facts = m_desk.statusFacts();
+    const StatusFacts facts = m_schedule.statusFacts();
     const QDateTime target = facts.at.isValid() ? facts.at : m_desk.shownTarget();
     // Whole seconds, rounded up: "0:00:00" only once the target has come.
     const qint64 ms = std::max<qint64>(0, m_clock.now().msecsTo(target));
-    QStringList lines{m_desk.statusTip(), Texts::statusRunning(), Texts::statusMode().arg(mode),
+    QStringList lines{m_schedule.statusTip(), Texts::statusRunning(), Texts::statusMode().arg(mode),
                       Texts::statusTarget().arg(target.toString(CommandLine::kTimeFormat)),
                       Texts::statusLeft().arg(duration((ms + 999) / 1000))};
     for (qsizetype i = 0; i < facts.waitingFor.size(); ++i)

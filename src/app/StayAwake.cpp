@@ -5,12 +5,11 @@
 #include "core/Formats.h"
 #include "core/Texts.h"
 #include "platform/IdleInhibitor.h"
-#include "platform/SecondTimer.h"
 
 StayAwake::StayAwake(const ShutdownSchedule& schedule, IdleInhibitor& inhibitor,
                      std::function<Run()> run, QObject* parent)
     : QObject(parent), m_inhibitor(inhibitor), m_run(std::move(run)) {
-    connect(schedule.Timer1, &SecondTimer::enabledChanged, this, &StayAwake::follow);
+    connect(&schedule, &ShutdownSchedule::runningChanged, this, &StayAwake::follow);
     // A target moved while the schedule runs (postponed, or set again from
     // the command line) is what the desktop names.
     connect(&schedule, &ShutdownSchedule::changed, this,

@@ -15,13 +15,27 @@ struct PowerResult {
     QString errorName;
 };
 
+// What the system answered when asked whether this user may power off:
+// yes; no; only after a password ("challenge"); the machine cannot ("na");
+// or a word the program does not know.
+enum class PowerAnswer { Yes, No, Challenge, NotApplicable, Other };
+
 // Whether the system would let this user power off.
 struct PowerPermission {
     // False when the system could not be asked; `error` then says why.
     bool asked = false;
-    QString answer; // "yes", "no", "challenge" or "na"
+    PowerAnswer answer = PowerAnswer::Other;
+    // The system's own word for the answer, for the detail a user reads;
+    // empty when it was not asked.
+    QString word;
     QString error;
     QString errorName;
+
+    // The system answered with logind's word: "yes", "no", "challenge" or
+    // "na".
+    static PowerPermission answered(const QString& word);
+    // The system could not be asked.
+    static PowerPermission notAsked(const QString& error, const QString& errorName);
 };
 
 // A lock some program holds on power-off, sleep or idling: what it stops

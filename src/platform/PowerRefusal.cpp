@@ -45,7 +45,7 @@ QString names(const QList<Inhibitor>& blockers) {
     return lines.join(kLineBreak);
 }
 
-QString reason(const QString& errorName, const QString& answer) {
+QString reason(const QString& errorName, PowerAnswer answer) {
     if (errorName == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"))
         return Texts::powerNeedsPassword();
     if (errorName == QLatin1String("org.freedesktop.DBus.Error.AccessDenied") ||
@@ -53,32 +53,45 @@ QString reason(const QString& errorName, const QString& answer) {
         return Texts::powerNotAllowed();
     if (unreachable(errorName))
         return Texts::powerNoLoginManager();
-    if (answer == QLatin1String("challenge"))
+    switch (answer) {
+    case PowerAnswer::Challenge:
         return Texts::powerNeedsPassword();
-    if (answer == QLatin1String("no"))
+    case PowerAnswer::No:
         return Texts::powerNotAllowed();
-    if (answer == QLatin1String("na"))
+    case PowerAnswer::NotApplicable:
         return Texts::powerNotSupported();
+    case PowerAnswer::Yes:
+    case PowerAnswer::Other:
+        break;
+    }
     return Texts::powerRefusedBySystem();
 }
 
 QString startWarning(const PowerPermission& permission, const QList<Inhibitor>& blockers) {
     QString warning;
-    if (!permission.asked)
+    if (!permission.asked) {
         warning = Texts::powerCheckUnknown();
-    else if (permission.answer == QLatin1String("yes"))
-        return QString();
-    else if (permission.answer == QLatin1String("challenge"))
-        warning = Texts::powerCheckChallenge();
-    else if (permission.answer == QLatin1String("na"))
-        warning = Texts::powerCheckNa();
-    else
-        warning = Texts::powerCheckNo();
+    } else {
+        switch (permission.answer) {
+        case PowerAnswer::Yes:
+            return QString();
+        case PowerAnswer::Challenge:
+            warning = Texts::powerCheckChallenge();
+            break;
+        case PowerAnswer::NotApplicable:
+            warning = Texts::powerCheckNa();
+            break;
+        case PowerAnswer::No:
+        case PowerAnswer::Other:
+            warning = Texts::powerCheckNo();
+            break;
+        }
+    }
     QString text = warning + kLineBreak + Texts::powerCheckRuns();
     if (!blockers.isEmpty())
         text += kLineBreak + kLineBreak + Texts::powerBlockedBy() + kLineBreak + names(blockers);
     const QString detail =
-        permission.asked ? Texts::systemSaysCanPowerOff().arg(permission.answer) : permission.error;
+        permission.asked ? Texts::systemSaysCanPowerOff().arg(permission.word) : permission.error;
     return text + kLineBreak + kLineBreak + Texts::powerDetail().arg(detail);
 }
 

@@ -17,10 +17,10 @@ QList<Inhibitor> blockers(const QList<Inhibitor>& locks, quint32 ownPid);
 // anything that could break the line or turn it around.
 QString names(const QList<Inhibitor>& blockers);
 // One sentence from the error's D-Bus name, else from what CanPowerOff
-// answered ("yes", "no", "challenge", "na"; empty when not asked).
-QString reason(const QString& errorName, const QString& answer);
+// answered (`Other` also when it was not asked).
+QString reason(const QString& errorName, PowerAnswer answer = PowerAnswer::Other);
 // What a start in shutdown mode is told when CanPowerOff did not answer
-// "yes"; empty when it did.
+// yes; empty when it did.
 QString startWarning(const PowerPermission& permission, const QList<Inhibitor>& blockers);
 
 } // namespace PowerRefusal

@@ -31,7 +31,7 @@ struct Remote {
 
     FakeClock clock;
     FakeDesk desk;
-    RemoteControl control{desk, clock};
+    RemoteControl control{desk, desk, clock};
     QList<RemoteControl::Answer> answers;
     bool boxOpenAtReply = false;
 };

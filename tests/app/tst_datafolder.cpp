@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FakePlatform.h"
-#include "app/AppWindows.h"
-#include "app/ui/Unit1.h"
+#include "ProgramRig.h"
 #include "core/Names.h"
 #include "core/Texts.h"
 #include "music/PlaylistFile.h"
@@ -48,8 +46,9 @@ void writeNotebook(const QString& path) {
 // (bin/, share/timed-shutdown/), `portable/` with the files beside the
 // program, and a home folder. Every window runs over fake services and the
 // folders the rule gives for `program`.
-struct Program {
+struct Program : ProgramRig {
     explicit Program(const QString& program, bool writable) {
+        ticksByHand = true;
         QDir(root.path()).mkpath(QStringLiteral("usr/bin"));
         QDir(root.path()).mkpath(QStringLiteral("usr/share/timed-shutdown"));
         QDir(root.path()).mkpath(QStringLiteral("portable"));
@@ -60,30 +59,15 @@ struct Program {
             QFile sound(root.filePath(folder + Names::defaultSound));
             sound.open(QIODevice::WriteOnly);
         }
-        dir = AppDir::locate(
+        appDir = AppDir::locate(
             root.filePath(program),
             [this](const char* name) {
                 return qstrcmp(name, "HOME") == 0 ? QFile::encodeName(root.filePath("home"))
                                                   : xdgDataHome;
             },
             [writable](const QString&) { return writable; });
-        fake.clock.set(QDateTime(kToday, QTime(12, 0, 0)));
-        fake.modal.driver = [this](QDialog& window) {
-            window.show();
-            if (!acts.isEmpty())
-                acts.takeFirst()();
-            if (window.isVisible())
-                window.close();
-        };
     }
 
-    void start() {
-        Platform platform = fake.platform();
-        platform.appDir = dir;
-        windows = std::make_unique<AppWindows>(platform);
-        f().Timer2->setEnabled(false);
-    }
-    TForm1& f() { return windows->form1(); }
     QString path(const QString& name) const { return root.filePath(name); }
     QStringList files(const QString& folder) const {
         return QDir(path(folder)).entryList(QDir::Files);
@@ -91,10 +75,6 @@ struct Program {
 
     QTemporaryDir root;
     QByteArray xdgDataHome;
-    AppDir dir{QString()};
-    FakePlatform fake;
-    std::unique_ptr<AppWindows> windows;
-    QList<std::function<void()>> acts;
 };
 } // namespace
 
@@ -127,17 +107,17 @@ void TestDataFolder::filesOfTheUser() {
 
     // First start: the user's notebook is the installed one, read from the
     // user's folder.
-    p.dir.prepare();
+    p.appDir->prepare();
     QCOMPARE(contents(p.path(user + Names::noteFile)), shipped);
     p.start();
     QVERIFY(p.fake.dialogs.shown.isEmpty());
-    QCOMPARE(p.f().NoteTitleList, QStringList{"範本"});
+    QCOMPARE(p.notebook().reminders().NoteTitleList, QStringList{"範本"});
 
     // A note saved goes to the user's notebook.
-    p.acts << [&] {
+    p.acts << [&](QDialog&) {
         p.windows->noteForm().NoteAddClick();
         p.windows->noteForm().SaveBtnClick();
-    } << [&] {
+    } << [&](QDialog&) {
         TPageForm& page = p.windows->pageForm();
         page.edtTitle->setText(QStringLiteral("牙醫"));
         page.setContent(QStringLiteral("下午三點"));
@@ -148,7 +128,7 @@ void TestDataFolder::filesOfTheUser() {
     QCOMPARE(noteCount(p.path(user + Names::noteFile)), 2);
 
     // The playlist is written to and read from the user's folder.
-    p.acts << [&] {
+    p.acts << [&](QDialog&) {
         p.fake.dialogs.chosenFiles = {QStringLiteral("/m/a.mp3")};
         p.windows->mlistForm().N1Click();
         p.windows->mlistForm().SaveBtnClick();
@@ -158,7 +138,7 @@ void TestDataFolder::filesOfTheUser() {
     p.f().MListCbx->setChecked(true);
     p.f().MusicCkbox->setChecked(true);
     p.f().ImgBtn2Click();
-    QCOMPARE(p.f().PlayList, QStringList{"/m/a.mp3"});
+    QCOMPARE(p.f().alarm().PlayList, QStringList{"/m/a.mp3"});
 
     // Without a file of its own, the alarm plays the installed sound.
     p.f().MListCbx->setChecked(false);
@@ -183,11 +163,11 @@ void TestDataFolder::messagesNameTheRealPath() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     p.xdgDataHome = QFile::encodeName(blocker.fileName());
-    p.dir = AppDir::locate(
+    p.appDir = AppDir::locate(
         p.path(QStringLiteral("usr/bin")),
         [&](const char* name) { return qstrcmp(name, "XDG_DATA_HOME") == 0 ? p.xdgDataHome : ""; },
         [](const QString&) { return false; });
-    p.dir.prepare();
+    p.appDir->prepare();
     const QString user = blocker.fileName() + QStringLiteral("/timed-shutdown/");
 
     p.start();

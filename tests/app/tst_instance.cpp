@@ -32,7 +32,7 @@ struct Copy {
     SessionInstance instance;
     FakeClock clock;
     FakeDesk desk;
-    RemoteControl control{desk, clock};
+    RemoteControl control{desk, desk, clock};
     InstanceService service{clock};
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindow.h"
+#include "ProgramRig.h"
 #include "app/ui/CountdownUnit.h"
 #include "core/Language.h"
 #include "core/Names.h"
@@ -93,7 +93,7 @@ void TestLanguages::windowsSpeakTheLanguage() {
     QFETCH(QString, notRunning);
     Language::use(Language::choose({language}));
     MainWindow m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     QCOMPARE((QStringList{f.windowTitle(), f.TimeCkBox->text(), f.MusicCkbox->text(),
                           f.CheckBox3->text(), f.ImgBtn2->text(), Texts::leave()}),
              texts);
@@ -159,11 +159,11 @@ void TestLanguages::textsFitTheirControls() {
     QFETCH(QString, language);
     Language::use(Language::choose({language}));
     MainWindow m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.show();
     QVERIFY2(overflowing(f).isEmpty(), qPrintable(overflowing(f).join(u"; ")));
 
-    TCountdownForm& c = *f.CountdownForm1();
+    TCountdownForm& c = m.windows->countdownForm();
     // The longest faces: counting, waiting for named programs, past at start.
     c.showFace(CountdownFace{60, QDateTime(MainWindow::today(), QTime(23, 55, 55)),
                              Texts::countdownPast(), QString(), QString()});
@@ -187,13 +187,10 @@ void TestLanguages::textsFitTheirControls() {
     c.closeFace();
 
     // The other windows, as they open.
-    TNoteForm notebook(m.fake.platform(), m.notebook, m.noteWindows);
-    TPageForm page(m.fake.platform(), m.notebook);
-    TNoteShForm reminder;
-    TMListForm playlist(m.fake.platform());
-    TLoadDirForm folders(m.fake.platform());
-    for (const QWidget* w :
-         std::initializer_list<const QWidget*>{&notebook, &page, &reminder, &playlist, &folders})
+    AppWindows& windows = *m.windows;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             &windows.noteForm(), &windows.pageForm(), &windows.noteShForm(), &windows.mlistForm(),
+             &windows.loadDirForm()})
         QVERIFY2(overflowing(*w).isEmpty(),
                  qPrintable(w->objectName() + QStringLiteral(": ") + overflowing(*w).join(u"; ")));
 }

@@ -55,7 +55,9 @@ struct Rig : ScheduleRig {
             deliver();
         }
     }
-    int secondsShown() const { return schedule.countdown() ? schedule.countdown()->seconds : -1; }
+    int secondsShown() const {
+        return schedule.lastMinute().countdown() ? schedule.lastMinute().countdown()->seconds : -1;
+    }
     // A block lock on power-off, as a package manager takes one.
     void lock() {
         fake.power.inhibitors = {
@@ -101,11 +103,11 @@ void TestLastMinute::countsDownTheLastMinute() {
     r.ticks(QTime(23, 50, 55), QTime(23, 50, 55));
     QCOMPARE(r.fake.beep.beeps, 3); // the five-minute warning
     r.ticks(QTime(23, 54, 50), QTime(23, 54, 54));
-    QVERIFY(!r.schedule.countdown());
+    QVERIFY(!r.schedule.lastMinute().countdown());
     QVERIFY(r.view.faces.isEmpty());
 
     r.ticks(QTime(23, 54, 55), QTime(23, 54, 55));
-    QCOMPARE(*r.schedule.countdown(),
+    QCOMPARE(*r.schedule.lastMinute().countdown(),
              (CountdownFace{60, kTarget, QString(), QString(), QString()}));
     QVERIFY(r.view.open);
     r.ticks(QTime(23, 54, 56), QTime(23, 55, 44));
@@ -122,7 +124,7 @@ void TestLastMinute::countsDownTheLastMinute() {
     // At the target it closes and the machine goes off as without it.
     r.ticks(QTime(23, 55, 55), QTime(23, 55, 55));
     QVERIFY(!r.view.open);
-    QVERIFY(!r.schedule.countdown());
+    QVERIFY(!r.schedule.lastMinute().countdown());
     QVERIFY(!r.running());
     QCOMPARE(r.fake.power.requests.size(), 1);
     QCOMPARE(r.fake.power.requests[0].interactive, false);
@@ -198,7 +200,7 @@ void TestLastMinute::countdownButtons() {
         QVERIFY(!r.view.open);
         QVERIFY(r.running());
         QCOMPARE(r.schedule.target(), kTarget.addSecs(600));
-        QVERIFY(!r.schedule.WarningShown);
+        QVERIFY(!r.schedule.warningShown());
         // The old target passes quietly; the warning and the count come
         // again before the new one.
         r.ticks(QTime(23, 55, 31), QTime(23, 56, 0));
@@ -257,7 +259,7 @@ void TestLastMinute::closesWhenTheRunEnds() {
     QCOMPARE(r.view.open, !atOnce);
     r.ticks(QTime(23, 55, 21), QTime(23, 55, 21));
     QVERIFY(!r.view.open);
-    QVERIFY(!r.schedule.countdown());
+    QVERIFY(!r.schedule.lastMinute().countdown());
     QCOMPARE(r.view.closes, 1);
     r.ticks(QTime(23, 55, 22), QTime(23, 56, 0));
     QCOMPARE(r.fake.power.requests.size(), powersOff ? 1 : 0);
@@ -278,7 +280,7 @@ void TestLastMinute::pastTargetAtStart() {
     r.controls.date = kToday.addDays(-1);
     r.start();
     const QDateTime deadline(kToday, QTime(9, 1, 0));
-    QCOMPARE(*r.schedule.countdown(),
+    QCOMPARE(*r.schedule.lastMinute().countdown(),
              (CountdownFace{60, deadline, Texts::countdownPast(), QString(), QString()}));
     QVERIFY(r.view.open);
     r.ticks(QTime(9, 0, 1), QTime(9, 0, 59));
@@ -354,7 +356,7 @@ void TestLastMinute::targetMovedIntoThePast() {
     if (!countsDown)
         return;
     const QDateTime deadline = QDateTime(kToday, next.addSecs(60)).addMSecs(3);
-    QCOMPARE(*r.schedule.countdown(),
+    QCOMPARE(*r.schedule.lastMinute().countdown(),
              (CountdownFace{60, deadline, Texts::countdownPast(), QString(), QString()}));
     r.ticks(next.addSecs(1), next.addSecs(60));
     QCOMPARE(r.fake.power.requests.size(), 1);
@@ -405,7 +407,7 @@ void TestLastMinute::sleepThroughTheTarget() {
             QVERIFY(!r.view.open);
         return;
     }
-    QCOMPARE(*r.schedule.countdown(),
+    QCOMPARE(*r.schedule.lastMinute().countdown(),
              (CountdownFace{60, QDateTime(day, wake).addSecs(60), Texts::countdownSlept(),
                             QString(), QString()}));
     QVERIFY(r.view.open);
@@ -426,9 +428,10 @@ void TestLastMinute::waitsForABlockLock() {
     // status.
     QVERIFY(r.fake.power.requests.isEmpty());
     QVERIFY(r.running());
-    QCOMPARE(r.schedule.blockers().size(), 1);
-    QCOMPARE(r.schedule.blockers()[0].who, QStringLiteral("套件更新"));
-    QCOMPARE(r.schedule.countdown()->waitingFor, QStringLiteral("「套件更新」: 正在安裝更新"));
+    QCOMPARE(r.schedule.powerOffRequest().blockers().size(), 1);
+    QCOMPARE(r.schedule.powerOffRequest().blockers()[0].who, QStringLiteral("套件更新"));
+    QCOMPARE(r.schedule.lastMinute().countdown()->waitingFor,
+             QStringLiteral("「套件更新」: 正在安裝更新"));
     QVERIFY(r.view.open);
     QCOMPARE(r.schedule.statusTip(), QStringLiteral("定時關機程式 關機 等待「套件更新」"));
     const int calls = r.fake.power.listCalls;
@@ -446,7 +449,7 @@ void TestLastMinute::waitsForABlockLock() {
     QCOMPARE(r.fake.power.requests.size(), 1);
     QVERIFY(!r.running());
     QVERIFY(!r.view.open);
-    QVERIFY(r.schedule.blockers().isEmpty());
+    QVERIFY(r.schedule.powerOffRequest().blockers().isEmpty());
     r.ticks(QTime(23, 56, 6), QTime(23, 56, 20));
     QCOMPARE(r.fake.power.requests.size(), 1);
 
@@ -458,7 +461,8 @@ void TestLastMinute::waitsForABlockLock() {
     QVERIFY(q.fake.power.requests.isEmpty());
     // The wait shows even where the count did not.
     QVERIFY(q.view.open);
-    QCOMPARE(q.schedule.countdown()->waitingFor, QStringLiteral("「套件更新」: 正在安裝更新"));
+    QCOMPARE(q.schedule.lastMinute().countdown()->waitingFor,
+             QStringLiteral("「套件更新」: 正在安裝更新"));
     q.fake.power.inhibitors.clear();
     q.ticks(QTime(23, 56, 1), QTime(23, 56, 4));
     QVERIFY(q.fake.power.requests.isEmpty());
@@ -522,8 +526,8 @@ void TestLastMinute::waitsForLogindsBlockLock() {
     fake.clock.set(QDateTime(kToday, QTime(23, 55, 50)));
     ErrorReport::run(fake.dialogs, [&] { schedule.startStop(); });
     tickAt(QTime(23, 55, 55));
-    QTRY_COMPARE_WITH_TIMEOUT(schedule.blockers().size(), 1, 10000);
-    QCOMPARE(schedule.blockers()[0].who, QStringLiteral("套件更新"));
+    QTRY_COMPARE_WITH_TIMEOUT(schedule.powerOffRequest().blockers().size(), 1, 10000);
+    QCOMPARE(schedule.powerOffRequest().blockers()[0].who, QStringLiteral("套件更新"));
     // Asked again ten seconds on: still held.
     tickAt(QTime(23, 56, 5));
     QVERIFY(settled());
@@ -564,7 +568,7 @@ void TestLastMinute::waitEndsWithTheRun() {
     r.lock();
     r.start();
     r.ticks(QTime(23, 55, 1), QTime(23, 56, 0));
-    QVERIFY(!r.schedule.blockers().isEmpty());
+    QVERIFY(!r.schedule.powerOffRequest().blockers().isEmpty());
     // A check on its way when the wait ends finds nothing to do.
     r.fake.power.holdInhibitors = true;
     r.ticks(QTime(23, 56, 1), QTime(23, 56, 5));
@@ -574,7 +578,7 @@ void TestLastMinute::waitEndsWithTheRun() {
         r.schedule.cancelShutdown();
     if (end == u"postpone")
         QVERIFY(r.schedule.postpone(10));
-    QVERIFY(r.schedule.blockers().isEmpty());
+    QVERIFY(r.schedule.powerOffRequest().blockers().isEmpty());
     QVERIFY(!r.view.open);
     r.fake.power.inhibitors.clear();
     r.fake.power.answerInhibitors();
@@ -605,8 +609,9 @@ void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen() {
     QFETCH(bool, interactive);
     Rig r(QTime(23, 0, 0), false);
     const QString error = QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown: gone");
-    r.fake.power.permission = {asked, answer, asked ? QString() : error,
-                               asked ? QString() : "org.freedesktop.DBus.Error.ServiceUnknown"};
+    r.fake.power.permission =
+        asked ? PowerPermission::answered(answer)
+              : PowerPermission::notAsked(error, "org.freedesktop.DBus.Error.ServiceUnknown");
     r.lock();
     r.start();
     // The run starts all the same.
@@ -634,7 +639,7 @@ void TestLastMinute::startWarnsWhenPowerOffWillNotSimplyHappen() {
 
     // An alarm asks nothing.
     ScheduleRig alarm;
-    alarm.fake.power.permission = {true, QStringLiteral("no"), {}, {}};
+    alarm.fake.power.permission = PowerPermission::answered(QStringLiteral("no"));
     alarm.armAlarm();
     alarm.deliver();
     QCOMPARE(alarm.fake.power.canPowerOffCalls, 0);

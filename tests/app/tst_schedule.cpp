@@ -32,6 +32,8 @@ private Q_SLOTS:
     void shutdownTick_data();
     void shutdownTick();
     void tickReadsControlsAfresh();
+    void tickReadsTheClockOnce_data();
+    void tickReadsTheClockOnce();
     void alarmModeNeverPowersOff();
     void unreadablePlaylistAtTargetStillPowersOffOnce();
     void powerOffRefusalIsReported_data();
@@ -191,6 +193,35 @@ void TestSchedule::tickReadsControlsAfresh() {
     QCOMPARE(r.fake.power.requests.size(), 1);
 }
 
+void TestSchedule::tickReadsTheClockOnce_data() {
+    QTest::addColumn<int>("msBefore"); // the tick's first read before the target
+    for (const int ms : {1, 2, 3, 4, 5})
+        QTest::addRow("%d ms before", ms) << ms;
+}
+
+void TestSchedule::tickReadsTheClockOnce() {
+    // A clock that moves on at every read: a tick that crosses the target's
+    // second still acts on one moment. Before the target the count shows
+    // its last second; a power-off never comes without the count the user
+    // asked for.
+    QFETCH(int, msBefore);
+    ScheduleRig r(QTime(23, 55, 50));
+    r.controls.shutdown = true;
+    r.startStop();
+    r.tickAt(QTime(23, 55, 54));
+    // The warning box ticked in the last second: nothing counted yet.
+    r.controls.warning = true;
+    r.at(QTime(23, 55, 55).addMSecs(-msBefore));
+    r.fake.clock.advanceOnEveryRead(1);
+    r.tick();
+    r.fake.clock.advanceOnEveryRead(0);
+    r.deliver();
+    QVERIFY(r.fake.power.requests.isEmpty());
+    QVERIFY(r.running());
+    QVERIFY(r.schedule.lastMinute().countdown());
+    QCOMPARE(r.schedule.lastMinute().countdown()->seconds, 1);
+}
+
 void TestSchedule::alarmModeNeverPowersOff() {
     ScheduleRig r(QTime(23, 0, 0));
     r.controls.alarm = true;
@@ -271,8 +302,8 @@ void TestSchedule::powerOffRefusalIsReported() {
     QFETCH(QStringList, mentions);
     ScheduleRig r(QTime(23, 55, 0));
     r.fake.power.result = {false, error, errorName};
-    r.fake.power.permission = {asked, answer, asked ? QString() : error,
-                               asked ? QString() : errorName};
+    r.fake.power.permission =
+        asked ? PowerPermission::answered(answer) : PowerPermission::notAsked(error, errorName);
     r.controls.shutdown = true;
     r.startStop();
     r.deliver();
@@ -644,12 +675,12 @@ void TestSchedule::warning() {
     QVERIFY(r.fake.power.requests.isEmpty());
     if (!warns) {
         QCOMPARE(r.fake.beep.beeps, 0);
-        QVERIFY(!r.schedule.WarningShown);
+        QVERIFY(!r.schedule.warningShown());
         QVERIFY(r.popupViews.made.isEmpty());
         return;
     }
     QCOMPARE(r.fake.beep.beeps, 3);
-    QVERIFY(r.schedule.WarningShown);
+    QVERIFY(r.schedule.warningShown());
     QCOMPARE(popup.PopupStartX, 39);
     QCOMPARE(popup.PopupStartY, 61);
     QCOMPARE(popup.Title, QStringLiteral("警告!!!    "));
@@ -680,7 +711,7 @@ void TestSchedule::pastTargetGetsTheCountNotTheWarning() {
     QVERIFY(r.popupViews.made.isEmpty());
     QVERIFY(r.fake.power.requests.isEmpty());
     QVERIFY(r.running());
-    QCOMPARE(r.schedule.countdown()->seconds, 59);
+    QCOMPARE(r.schedule.lastMinute().countdown()->seconds, 59);
 }
 
 void TestSchedule::warningOncePerRun() {
@@ -742,12 +773,12 @@ void TestSchedule::warningNeedsItsBox() {
     r.startStop();
     r.tickAt(QTime(23, 52, 0));
     QCOMPARE(r.fake.beep.beeps, 0);
-    QVERIFY(!r.schedule.WarningShown);
+    QVERIFY(!r.schedule.warningShown());
     // Ticked again while the warning time is past: the next tick warns.
     r.controls.warning = true;
     r.tickAt(QTime(23, 52, 1));
     QCOMPARE(r.fake.beep.beeps, 3);
-    QVERIFY(r.schedule.WarningShown);
+    QVERIFY(r.schedule.warningShown());
 }
 
 void TestSchedule::warningGapsFromTheWindow_data() {
@@ -785,7 +816,7 @@ void TestSchedule::warningWithNoRoomIsNotRetried() {
     armWarning(r);
     r.tickAt(QTime(23, 51, 1));
     QCOMPARE(r.fake.beep.beeps, 3);
-    QVERIFY(r.schedule.WarningShown);
+    QVERIFY(r.schedule.warningShown());
     QVERIFY(r.popupViews.made.isEmpty());
     r.tickAt(QTime(23, 51, 2));
     QCOMPARE(r.fake.beep.beeps, 3);
@@ -875,9 +906,9 @@ void TestSchedule::unsavedWorkThatCannotBeSaved() {
     // run waits, saying what and why, for the user's choice.
     QVERIFY(r.fake.power.requests.isEmpty());
     QVERIFY(r.running());
-    QVERIFY(r.schedule.countdown());
-    QCOMPARE(r.schedule.countdown()->unsaved, QStringLiteral("disk full"));
-    QCOMPARE(r.schedule.countdown()->reason, Texts::countdownUnsaved());
+    QVERIFY(r.schedule.lastMinute().countdown());
+    QCOMPARE(r.schedule.lastMinute().countdown()->unsaved, QStringLiteral("disk full"));
+    QCOMPARE(r.schedule.lastMinute().countdown()->reason, Texts::countdownUnsaved());
     QVERIFY(r.schedule.statusTip().contains(Texts::tipUnsavedChanges()));
     const int saves = r.pending.saves;
     r.fake.beep.beeps = 0;
@@ -897,13 +928,14 @@ void TestSchedule::unsavedWorkThatCannotBeSaved() {
     } else if (choice == u"cancel") {
         ErrorReport::run(r.fake.dialogs, [&] { r.schedule.cancelShutdown(); });
         QVERIFY(!r.running());
-        QVERIFY(!r.schedule.countdown());
+        QVERIFY(!r.schedule.lastMinute().countdown());
         r.tickAt(QTime(23, 56, 30));
         QVERIFY(r.fake.power.requests.isEmpty());
     } else {
         // A later target tries again; saved then, the machine goes off.
         QVERIFY(r.schedule.postpone(10));
-        QVERIFY(!r.schedule.countdown() || r.schedule.countdown()->unsaved.isEmpty());
+        QVERIFY(!r.schedule.lastMinute().countdown() ||
+                r.schedule.lastMinute().countdown()->unsaved.isEmpty());
         full = false;
         const QDateTime moved(QDate(2026, 12, 13), QTime(0, 5, 59));
         QCOMPARE(r.schedule.target(), moved);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Keyboard.h"
-#include "MainWindow.h"
+#include "ProgramRig.h"
 #include "app/RemoteControl.h"
 #include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
@@ -29,6 +29,43 @@
 #include <QtTest>
 
 using Main = MainWindow;
+
+namespace {
+// Picture and enabled state of mp1, mp2, mp3: "0+ 2+ 4+".
+QString look(const TForm1& f) {
+    QStringList parts;
+    for (const ImgBtn* b : {f.mp1, f.mp2, f.mp3})
+        parts << QString::number(b->imageIndex()) + (b->isEnabled() ? u'+' : u'-');
+    return parts.join(u' ');
+}
+
+// The schedule gives its five-minute warning, as a shutdown run with the
+// warning box ticked does four minutes before the target shown. The boxes,
+// the clock and whether the schedule runs stay as they were, and no box's
+// handler runs.
+void giveWarning(Main& m) {
+    TForm1& f = m.f();
+    const QDateTime now = m.fake.clock.now();
+    const bool shutdown = f.TimeCkBox->isChecked();
+    const bool warning = f.CheckBox3->isChecked();
+    const bool running = m.running();
+    const QSignalBlocker blocker(f.TimeCkBox);
+    f.TimeCkBox->setChecked(true);
+    f.CheckBox3->setChecked(true);
+    if (!running)
+        f.ImgBtn2Click();
+    const QDateTime target = m.f().schedule().target();
+    m.at(target.addSecs(-240));
+    f.Timer1Timer();
+    if (!running)
+        f.ImgBtn2Click();
+    m.at(now);
+    f.TimeCkBox->setChecked(shutdown);
+    f.CheckBox3->setChecked(warning);
+    if (!f.schedule().warningShown())
+        qFatal("no warning given");
+}
+} // namespace
 
 class TestUnit1 : public QObject {
     Q_OBJECT
@@ -68,7 +105,7 @@ private Q_SLOTS:
 
 void TestUnit1::whatTheDefaultsDo() {
     Main m(QTime(23, 50, 0));
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     // One size: asked to grow, the window stays as it is.
     const QSize size = f.size();
     f.resize(size + QSize(100, 100));
@@ -76,7 +113,7 @@ void TestUnit1::whatTheDefaultsDo() {
     // The clock runs from the start, and nothing else: the default target
     // passes unarmed, no reminder is looked for (an empty notebook would be
     // told so), no file is named.
-    m.notebook.open();
+    m.notebook().open();
     QVERIFY(f.Timer2->isEnabled());
     QVERIFY(!m.running());
     m.at(QTime(23, 55, 55));
@@ -143,7 +180,7 @@ void TestUnit1::whatTheDefaultsDo() {
 
 void TestUnit1::tabOrder() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     // As the controls stand: row by row, each row from left to right.
     const QList<QWidget*> expected = {
         f.TimeCkBox, f.MusicCkbox, f.DateTimePicker1, f.Edit1,     f.UpDown1, f.Edit2,
@@ -161,7 +198,7 @@ void TestUnit1::tabOrder() {
 
 void TestUnit1::popupMenu() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     // What a shutdown or the music adds stays out of sight while nothing
     // is in play.
     QList<QAction*> actions;
@@ -200,8 +237,8 @@ void TestUnit1::upDownWraps() {
     QFETCH(int, delta);
     QFETCH(QString, text);
     Main m;
-    auto* upDown = m.form->findChild<UpDown*>(QStringLiteral("UpDown") + box);
-    auto* edit = m.form->findChild<QLineEdit*>(QStringLiteral("Edit") + box);
+    auto* upDown = m.f().findChild<UpDown*>(QStringLiteral("UpDown") + box);
+    auto* edit = m.f().findChild<QLineEdit*>(QStringLiteral("Edit") + box);
     upDown->setPosition(from);
     // The arrow keys in the box step it like the arrow buttons.
     QTest::keyClick(edit, delta > 0 ? Qt::Key_Up : Qt::Key_Down);
@@ -227,16 +264,16 @@ void TestUnit1::timeBoxKeyFilter() {
     Main m;
     for (auto handler : {&TForm1::Edit1KeyPress, &TForm1::Edit2KeyPress, &TForm1::Edit3KeyPress}) {
         QChar k = key;
-        (m.form.get()->*handler)(k);
+        (m.f().*handler)(k);
         QCOMPARE(k, passes ? key : QChar(0));
     }
     // Typed into the read-only box, nothing changes either way, though a
     // box that took it would replace the text it has selected.
-    m.form->Edit2->selectAll();
+    m.f().Edit2->selectAll();
     const int code = key == QChar(8) ? Qt::Key_Backspace : Qt::Key_unknown;
     QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(m.form->Edit2, &press);
-    QCOMPARE(m.form->Edit2->text(), QStringLiteral("55"));
+    QApplication::sendEvent(m.f().Edit2, &press);
+    QCOMPARE(m.f().Edit2->text(), QStringLiteral("55"));
 }
 
 void TestUnit1::keyboardReachesEveryControl() {
@@ -244,7 +281,7 @@ void TestUnit1::keyboardReachesEveryControl() {
     // they stand from there, through the time boxes' key filter, each stop
     // marked while it has the focus.
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     QVERIFY(activate(f));
     QCOMPARE(QApplication::focusWidget(), f.Edit1);
     const TabWalk walk = walkTabs();
@@ -268,27 +305,27 @@ void TestUnit1::keyboardReachesEveryControl() {
 
 void TestUnit1::modeBoxesExcludeEachOtherAndClearWarning() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.TimeCkBox->setChecked(true);
-    f.WarningShown = true;
+    giveWarning(m);
     f.MusicCkbox->setChecked(true);
     QVERIFY(!f.TimeCkBox->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
 
-    f.WarningShown = true;
+    giveWarning(m);
     f.MusicCkbox->setChecked(false); // unticking the alarm changes nothing else
-    QVERIFY(f.WarningShown);
+    QVERIFY(f.schedule().warningShown());
     f.TimeCkBox->setChecked(true);
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
     f.MusicCkbox->setChecked(true);
     f.TimeCkBox->setChecked(true);
     QVERIFY(!f.MusicCkbox->isChecked());
 
     // A user's click runs the same handler.
-    f.WarningShown = true;
+    giveWarning(m);
     QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
     QVERIFY(!f.TimeCkBox->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
 }
 
 namespace {
@@ -304,8 +341,8 @@ RemoteControl::Answer runCommand(TForm1& f, const Command& command) {
 
 void TestUnit1::commandsWorkTheControls() {
     Main m;
-    TForm1& f = *m.form;
-    f.WarningShown = true;
+    TForm1& f = m.f();
+    giveWarning(m);
     const QDateTime target(Main::today().addDays(1), QTime(7, 5, 0));
     RemoteControl::Answer a = runCommand(f, Command{Command::Kind::ShutdownAt, target});
     QCOMPARE(a.status, int(ExitStatus::Ok));
@@ -316,7 +353,7 @@ void TestUnit1::commandsWorkTheControls() {
     // The box's handler ran, as for a user's tick; the warning is ticked.
     QVERIFY(f.TimeCkBox->isChecked());
     QVERIFY(f.CheckBox3->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
     QVERIFY(m.running());
     QCOMPARE(f.ImgBtn2->text(), QStringLiteral("停止"));
     // The tip first, as the tray icon shows it.
@@ -332,7 +369,7 @@ void TestUnit1::commandsWorkTheControls() {
     QCOMPARE(StayAwake::reason(f.scheduleRun()), QStringLiteral("定時關機 07:05:00"));
 
     // A new target for the running shutdown: warned of again, or not at all.
-    f.WarningShown = true;
+    giveWarning(m);
     Command later{Command::Kind::ShutdownAt, target.addSecs(3600)};
     later.warning = false;
     a = runCommand(f, later);
@@ -340,7 +377,7 @@ void TestUnit1::commandsWorkTheControls() {
     QVERIFY(m.running());
     QCOMPARE(f.Edit1->text(), QStringLiteral("8"));
     QVERIFY(!f.CheckBox3->isChecked());
-    QVERIFY(!f.WarningShown);
+    QVERIFY(!f.schedule().warningShown());
 
     // The alarm instead: the other box is unticked by the handlers.
     a = runCommand(f, Command{Command::Kind::AlarmAt, target.addSecs(60)});
@@ -371,7 +408,7 @@ void TestUnit1::commandsWorkTheControls() {
 
 void TestUnit1::commandsWaitForNoBox() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     QDialog box(&f);
     box.setModal(true);
     box.show();
@@ -403,27 +440,27 @@ void TestUnit1::commandsWaitForNoBox() {
 
 void TestUnit1::handlersReachTheRules() {
     Main m(QTime(23, 55, 50));
-    TForm1& f = *m.form;
-    QCOMPARE(m.look(), QStringLiteral("0+ 3+ 5+"));
+    TForm1& f = m.f();
+    QCOMPARE(look(f), QStringLiteral("0+ 3+ 5+"));
     // The player's buttons, its file dialog and its completion notification;
     // a failure is reported.
     QTest::mouseClick(f.mp2, Qt::LeftButton);
     QCOMPARE(m.fake.dialogs.errors(), QStringList{"沒有開啟的播放裝置."});
-    m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("a.mp3"))};
+    m.fake.dialogs.chosenFiles = {m.existingFile(QStringLiteral("a.mp3"))};
     QTest::mouseClick(f.ImgBtn1, Qt::LeftButton);
     // The name and the look follow the open's answer.
     m.deliver();
     QCOMPARE(f.StatusBar1->panelText(StatusPanel::FileName), QStringLiteral("a.mp3"));
-    QCOMPARE(m.look(), QStringLiteral("0+ 2+ 4+"));
+    QCOMPARE(look(f), QStringLiteral("0+ 2+ 4+"));
     QTest::mouseClick(f.mp1, Qt::LeftButton);
-    QCOMPARE(m.look(), QStringLiteral("0- 2+ 4+"));
+    QCOMPARE(look(f), QStringLiteral("0- 2+ 4+"));
     m.fake.media.finish();
     m.deliver();
     QCOMPARE(m.fake.media.calls.count(u"play"), 2); // repeated
     QTest::mouseClick(f.mp2, Qt::LeftButton);
     QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Paused);
     QTest::mouseClick(f.mp3, Qt::LeftButton);
-    QCOMPARE(m.look(), QStringLiteral("0+ 2- 4-"));
+    QCOMPARE(look(f), QStringLiteral("0+ 2- 4-"));
 
     // The schedule: the button, its caption, the tick through its timer.
     f.TimeCkBox->setChecked(true);
@@ -455,7 +492,7 @@ void TestUnit1::closeQuery_data() {
 void TestUnit1::closeQuery() {
     QFETCH(bool, answerOk);
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.TimeCkBox->setChecked(true);
     f.ImgBtn2Click();
     f.show();
@@ -478,7 +515,7 @@ void TestUnit1::closeQuery() {
 
 void TestUnit1::shutDownDialogAsksCloseQuery() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.ShutDownDialog1->Execute();
     QCOMPARE(m.fake.shutdownPrompt.shows, 1);
     QCOMPARE(m.fake.shutdownPrompt.lastDefault, 0);
@@ -510,7 +547,7 @@ void TestUnit1::shutDownDialogAsksCloseQuery() {
 
 void TestUnit1::warningPopupFromTheWindow() {
     Main m(QTime(23, 50, 0));
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     QCOMPARE(f.size(), QSize(227, 244));
     QTest::mouseClick(f.TimeCkBox, Qt::LeftButton);
     QTest::mouseClick(f.CheckBox3, Qt::LeftButton);
@@ -518,7 +555,7 @@ void TestUnit1::warningPopupFromTheWindow() {
     m.at(QTime(23, 50, 55, 4));
     Q_EMIT f.Timer1->timeout();
     QCOMPARE(m.fake.beep.beeps, 3);
-    QVERIFY(f.WarningShown);
+    QVERIFY(f.schedule().warningShown());
     // The gaps come from the window's client size.
     QCOMPARE(QPoint(f.SlidePopUp1->PopupStartX, f.SlidePopUp1->PopupStartY), QPoint(39, 61));
     QCOMPARE(f.SlidePopUp1->popups().size(), 1);
@@ -546,7 +583,7 @@ QByteArray resource(const QString& name) {
 
 void TestUnit1::trayIconAtStart() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     TAnimTrayIcon& tray = *f.AnimTrayIcon1;
     // Added once, with its tip and the program's icon, when the window is made.
     QCOMPARE(m.fake.tray.calls(), QStringList({"remove", "add"}));
@@ -565,7 +602,7 @@ void TestUnit1::trayIconAtStart() {
 void TestUnit1::trayShowsAndHides() {
     using M = TrayHost::Message;
     Main m(QTime(23, 55, 50));
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.show();
     f.TimeCkBox->setChecked(true);
     f.ImgBtn2Click();
@@ -599,10 +636,10 @@ void TestUnit1::trayShowsAndHides() {
 void TestUnit1::hideWithoutNotificationAreaMinimises() {
     // No notification area when the program starts: the add failed.
     Main m;
-    m.form.reset();
+    m.windows.reset();
     m.fake.tray.areaPresent = false;
-    m.make();
-    TForm1& f = *m.form;
+    m.start(AppWindows::Others::Later);
+    TForm1& f = m.f();
     QVERIFY(!f.AnimTrayIcon1->IconAdded());
     f.show();
     f.N1->trigger();
@@ -623,7 +660,7 @@ void TestUnit1::hideWithoutNotificationAreaMinimises() {
 void TestUnit1::trayRightClickPopsUpTheMenu() {
     using M = TrayHost::Message;
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     m.fake.tray.cursor = QPoint(40, 50);
     QWidget* popped = nullptr;
     QTimer::singleShot(0, &f, [&] {
@@ -640,7 +677,7 @@ void TestUnit1::trayRightClickPopsUpTheMenu() {
 
 void TestUnit1::animationToggle() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     const QByteArray stored = resource(QStringLiteral(":/tray/frames.iconlist"));
     TIconList frames;
     QVERIFY(frames.readData(stored));
@@ -661,7 +698,7 @@ void TestUnit1::animationToggle() {
 
 void TestUnit1::animationCheckMark() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     const QImage plain = f.ImageList2.icon(MenuPicture::MonitorTree).pixmap(24, 24).toImage();
     auto picture = [&f] { return f.N8->icon().pixmap(24, 24).toImage(); };
     QCOMPARE(picture(), plain);
@@ -681,7 +718,7 @@ void TestUnit1::shutDownNowPicture() {
     // The power symbol stands upright, the same on its left and right.
     Main m;
     const QImage picture =
-        m.form->N5->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        m.f().N5->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage mirror = picture.mirrored(true, false);
     int differing = 0;
     for (int y = 0; y < 24; ++y)
@@ -698,7 +735,7 @@ void TestUnit1::shutDownNowPicture() {
 
 void TestUnit1::shutDownNowOpensOnlyTheDialog() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.TimeCkBox->setChecked(true);
     f.ImgBtn2Click();
     f.N5->trigger();
@@ -711,11 +748,11 @@ void TestUnit1::shutDownNowOpensOnlyTheDialog() {
 
 void TestUnit1::exitEndsAtOnce() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     f.show();
     f.TimeCkBox->setChecked(true);
     f.ImgBtn2Click();
-    m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("a.mp3"))};
+    m.fake.dialogs.chosenFiles = {m.existingFile(QStringLiteral("a.mp3"))};
     f.ImgBtn1Click();
     f.mp1Click();
     QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Playing);
@@ -730,7 +767,7 @@ void TestUnit1::exitEndsAtOnce() {
     // No question, no report.
     QVERIFY(m.fake.dialogs.shown.isEmpty());
     // The windows go; the music stops and the player lets its file go.
-    m.form.reset();
+    m.windows.reset();
     QCOMPARE(m.fake.media.calls.last(), QStringLiteral("close"));
     QCOMPARE(m.fake.media.current.mode, MediaDevice::Mode::Stopped);
     QVERIFY(m.fake.dialogs.shown.isEmpty());
@@ -741,7 +778,7 @@ namespace {
 // Shutdown mode with the warning box ticked, started at 23:54:50 unless it
 // runs already; ticks one a second from the clock's second to `last`.
 void runToTheLastMinute(Main& m, QTime last) {
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     if (!m.running()) {
         f.TimeCkBox->setChecked(true);
         f.CheckBox3->setChecked(true);
@@ -759,13 +796,13 @@ void runToTheLastMinute(Main& m, QTime last) {
 
 void TestUnit1::countdownWindow() {
     Main m(QTime(23, 54, 50));
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     QLineEdit elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     runToTheLastMinute(m, QTime(23, 54, 54));
-    TCountdownForm& c = *f.CountdownForm1();
+    TCountdownForm& c = m.windows->countdownForm();
     QVERIFY(!c.isVisible());
 
     runToTheLastMinute(m, QTime(23, 54, 55));
@@ -827,9 +864,9 @@ void TestUnit1::countdownButtons_data() {
 void TestUnit1::countdownButtons() {
     QFETCH(QString, button);
     Main m(QTime(23, 54, 50));
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     runToTheLastMinute(m, QTime(23, 55, 30));
-    TCountdownForm& c = *f.CountdownForm1();
+    TCountdownForm& c = m.windows->countdownForm();
     QVERIFY(c.isVisible());
     QTest::mouseClick(c.findChild<QPushButton*>(button), Qt::LeftButton);
     m.deliver();
@@ -842,7 +879,7 @@ void TestUnit1::countdownButtons() {
 
 void TestUnit1::trayWhileAShutdownRuns() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     auto shown = [&] {
         QStringList names;
         for (QAction* action : f.PopupMenu1->actions())
@@ -880,8 +917,8 @@ void TestUnit1::trayWhileAShutdownRuns() {
 
 void TestUnit1::trayStopsTheMusic() {
     Main m;
-    TForm1& f = *m.form;
-    m.fake.dialogs.chosenFiles = {m.file(QStringLiteral("wake.mp3"))};
+    TForm1& f = m.f();
+    m.fake.dialogs.chosenFiles = {m.existingFile(QStringLiteral("wake.mp3"))};
     f.ImgBtn1Click();
     f.mp1Click();
     Q_EMIT f.Timer2->timeout();
@@ -900,7 +937,7 @@ void TestUnit1::trayStopsTheMusic() {
 
 void TestUnit1::sessionEndAfterTheProgramsOwnChoice() {
     Main m;
-    TForm1& f = *m.form;
+    TForm1& f = m.f();
     auto asks = [&] {
         const qsizetype before = m.fake.dialogs.shown.size();
         m.fake.dialogs.answers = {true};

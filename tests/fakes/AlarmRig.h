@@ -2,23 +2,20 @@
 #pragma once
 
 #include "FakeControls.h"
-#include "FakePlatform.h"
+#include "FakeDay.h"
 #include "music/AlarmSequence.h"
 #include "music/PlaylistFile.h"
 #include "music/TMediaPlayer.h"
 #include "platform/ErrorReport.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 // The alarm over fake services and controls, its music files in
 // AppDir/music, the clock at noon on 2026-12-12. Operations run through the
 // error report, as the window's handlers do.
-struct AlarmRig {
-    explicit AlarmRig(QTime now = QTime(12, 0, 0)) {
-        fake.clock.set(QDateTime(controls.date, now));
+struct AlarmRig : FakeDay {
+    explicit AlarmRig(QTime now = QTime(12, 0, 0)) : FakeDay(now) {
         QDir(fake.dir.path()).mkdir(QStringLiteral("music"));
         alarm.MediaPlayer1->OnNotify = [this] { run(&AlarmSequence::playerNotified); };
     }
@@ -37,13 +34,7 @@ struct AlarmRig {
     }
     void run(const std::function<void()>& operation) { ErrorReport::run(fake.dialogs, operation); }
     // An existing music file (the fake device plays anything).
-    QString music(const QString& name) {
-        const QString path = fake.file(QStringLiteral("music/") + name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot create %s", qPrintable(path));
-        return path;
-    }
+    QString music(const QString& name) { return existingFile(QStringLiteral("music/") + name); }
     QString missing(const QString& name) const {
         return fake.file(QStringLiteral("music/") + name);
     }
@@ -53,11 +44,6 @@ struct AlarmRig {
         fake.dialogs.chosenFiles = {path};
         run(&AlarmSequence::chooseFile);
         deliver();
-    }
-    // Runs the posted notifications, and those they post, to the end.
-    void deliver() {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::sendPostedEvents();
     }
     // The playing file runs to its end; one second has passed.
     void finish() {
@@ -76,7 +62,6 @@ struct AlarmRig {
     int plays() const { return int(fake.media.calls.count(QStringLiteral("play"))); }
     MediaDevice::Mode mode() const { return fake.media.current.mode; }
 
-    FakePlatform fake;
     FakeControls controls;
     AlarmSequence alarm{fake.platform(), controls};
     int presses = 0;

@@ -6,13 +6,20 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-// The main window as commands find it; a press starts or stops the schedule
-// when the window would take it, else "shows" a refusal box, which runs the
-// event loop as a modal box does.
-struct FakeDesk : CommandDesk {
-    bool scheduleRunning() const override { return running; }
+// The main window as commands find it, and the schedule behind it; a press
+// starts or stops the schedule when the window would take it, else "shows" a
+// refusal box, which runs the event loop as a modal box does.
+struct FakeDesk : CommandDesk, CommandedSchedule {
+    QDate targetDate() const override { return target.date(); }
+    QString hourText() const override { return QString::number(target.time().hour()); }
+    QString minuteText() const override { return QString::number(target.time().minute()); }
+    QString secondText() const override { return QString::number(target.time().second()); }
     bool shutdownMode() const override { return shutdown; }
     bool alarmMode() const override { return alarm; }
+    bool listMode() const override { return false; }
+    bool warningEnabled() const override { return warning; }
+    void showRunning(bool) override {}
+    QSize clientSize() const override { return QSize(227, 244); }
     QDateTime shownTarget() const override { return target; }
     bool waitingForUser() const override { return waiting; }
     void setTarget(const QDateTime& t) override {
@@ -28,13 +35,6 @@ struct FakeDesk : CommandDesk {
         warning = toWarn;
         steps << (toWarn ? QStringLiteral("tick warning") : QStringLiteral("untick warning"));
     }
-    bool postpone(int minutes) override {
-        steps << QStringLiteral("postpone %1").arg(minutes);
-        if (!running)
-            return false;
-        target = target.addSecs(minutes * 60);
-        return true;
-    }
     void pressStartStop() override {
         steps << QStringLiteral("press");
         if (refuse) {
@@ -46,6 +46,15 @@ struct FakeDesk : CommandDesk {
         running = !running;
     }
     void bringToFront() override { steps << QStringLiteral("front"); }
+
+    bool isRunning() const override { return running; }
+    bool postpone(int minutes) override {
+        steps << QStringLiteral("postpone %1").arg(minutes);
+        if (!running)
+            return false;
+        target = target.addSecs(minutes * 60);
+        return true;
+    }
     QString statusTip() const override { return tip; }
     StatusFacts statusFacts() const override { return facts; }
 

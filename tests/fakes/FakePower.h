@@ -58,7 +58,7 @@ public:
             sleepHandler(sleeping);
     }
 
-    PowerPermission permission{true, QStringLiteral("yes"), {}, {}};
+    PowerPermission permission = PowerPermission::answered(QStringLiteral("yes"));
     PowerResult result{true, {}, {}};
     bool holdAnswers = false;
     int canPowerOffCalls = 0;

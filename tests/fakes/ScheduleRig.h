@@ -24,14 +24,13 @@ struct ScheduleRig : AlarmRig {
     }
 
     bool running() const { return schedule.isRunning(); }
-    void at(QTime t, QDate d = QDate(2026, 12, 12)) { fake.clock.set(QDateTime(d, t)); }
     void startStop() {
         ErrorReport::run(fake.dialogs, [this] { schedule.startStop(); });
     }
     void tick() {
         ErrorReport::run(fake.dialogs, [this] { schedule.tick(dates); });
     }
-    void tickAt(QTime t, QDate d = QDate(2026, 12, 12)) {
+    void tickAt(QTime t, QDate d = today()) {
         at(t, d);
         tick();
         deliver();

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorOf.h"
-#include "FakePlatform.h"
 #include "Keyboard.h"
-#include "ModalActs.h"
-#include "app/AppWindows.h"
-#include "app/ui/Unit1.h"
+#include "ProgramRig.h"
 #include "app/ushldlg.h"
 #include "core/AppError.h"
 #include "core/DateText.h"
@@ -75,17 +72,10 @@ void give(QLineEdit* box, const QString& how, const QString& text) {
     }
 }
 
-// Every window of the program over fake services, the clock at noon on
-// kToday. Windows opened modally are handed, in order, to `acts`; a window
-// left with no act is closed as by its close box.
-struct Program {
-    Program() {
-        fake.clock.set(today(12, 0, 0));
-        fake.modal.driver = [this](QDialog& window) {
-            ++modalRuns;
-            actModally(window, acts);
-        };
-    }
+// Every window of the program, the clock at noon on kToday; the tests tick
+// by hand.
+struct Program : ProgramRig {
+    Program() { ticksByHand = true; }
 
     void writeNotes(const QList<Note>& notes) {
         NoteStore store;
@@ -99,25 +89,11 @@ struct Program {
         }
         store.save(path());
     }
-    void start(AppWindows::Others others = AppWindows::Others::Now) {
-        windows = std::make_unique<AppWindows>(fake.platform(), others);
-        // The tests tick by hand.
-        f().Timer2->setEnabled(false);
-        f().Timer1->setEnabled(false);
-    }
     QString path() const { return fake.file(QStringLiteral("note.dat")); }
-    void at(const QDateTime& t) { fake.clock.set(t); }
-    // Runs what waits in the event loop.
-    void deliver() {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::sendPostedEvents();
-    }
 
-    TForm1& f() { return windows->form1(); }
     TNoteForm& nb() { return windows->noteForm(); }
     TPageForm& page() { return windows->pageForm(); }
     TNoteShForm& sh() { return windows->noteShForm(); }
-    Notebook& notebook() { return windows->notebook(); }
     NoteStore& store() { return nb().NoteTable1; }
     DateSeparator& dates() { return notebook().dateSeparator(); }
 
@@ -151,11 +127,6 @@ struct Program {
         };
         f().ImgBtn4Click();
     }
-
-    FakePlatform fake;
-    std::unique_ptr<AppWindows> windows;
-    QList<std::function<void(QDialog&)>> acts;
-    int modalRuns = 0;
 };
 
 const QList<Note> kThree = {
@@ -221,14 +192,15 @@ void TestNotesForms::startupFillsTheLists() {
     p.start(AppWindows::Others::Later);
     p.dates().set(u'-');
     p.windows->createOthers();
-    TForm1& f = p.f();
-    QCOMPARE(f.NoteDueList,
+    const ReminderLists& lists = p.notebook().reminders();
+    QCOMPARE(lists.NoteDueList,
              QStringList({"2026/12/24 09:05:03", "2026/12/25", "2026/12/20 23:00:00"}));
-    QCOMPARE(f.NoteTitleList, QStringList({"聖誕夜", "聖誕節", "  繳費  "}));
-    QCOMPARE(f.NoteContentList, QStringList({"買禮物\r\n訂餐廳", "休假", " 電費 "}));
-    QCOMPARE(f.NoteDueValues.size(), 3);
+    QCOMPARE(lists.NoteTitleList, QStringList({"聖誕夜", "聖誕節", "  繳費  "}));
+    QCOMPARE(lists.NoteContentList, QStringList({"買禮物\r\n訂餐廳", "休假", " 電費 "}));
+    QCOMPARE(lists.NoteDueValues.size(), 3);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(f.NoteDueValues[i], std::optional(DateTimeValue::fromQDateTime(kThree[i].due)));
+        QCOMPARE(lists.NoteDueValues[i],
+                 std::optional(DateTimeValue::fromQDateTime(kThree[i].due)));
     QVERIFY(p.fake.dialogs.shown.isEmpty());
     QCOMPARE(p.store().recordCount(), 3);
     QCOMPARE(p.store().recNo(), 0);
@@ -244,7 +216,8 @@ void TestNotesForms::mainWindowFirst() {
     TForm1& f = p.f();
     // Before the other windows exist, the reminder tick and the button that
     // opens the editor do nothing, and the armed box stays armed.
-    QVERIFY(f.NoteDueList.isEmpty());
+    const ReminderLists& lists = p.notebook().reminders();
+    QVERIFY(lists.NoteDueList.isEmpty());
     p.arm();
     f.Timer2Timer();
     f.ImgBtn3Click();
@@ -252,7 +225,7 @@ void TestNotesForms::mainWindowFirst() {
     QVERIFY(f.NoteCbk->isChecked());
 
     p.windows->createOthers();
-    QCOMPARE(f.NoteTitleList, QStringList{QStringLiteral("十點")});
+    QCOMPARE(lists.NoteTitleList, QStringList{QStringLiteral("十點")});
     f.Timer2Timer();
     QVERIFY(p.sh().isVisible());
     QCOMPARE(p.sh().Label2->text(), QStringLiteral("十點"));
@@ -273,7 +246,7 @@ void TestNotesForms::windowsMadeAtFirstUse() {
     Program p;
     p.writeNotes({{today(12, 0, 1), QStringLiteral("午餐"), QStringLiteral("b")}});
     p.start();
-    QCOMPARE(p.f().NoteTitleList, QStringList{QStringLiteral("午餐")});
+    QCOMPARE(p.notebook().reminders().NoteTitleList, QStringList{QStringLiteral("午餐")});
     QCOMPARE(made<TNoteForm>(), 0);
     QCOMPARE(made<TPageForm>(), 0);
     QCOMPARE(made<TNoteShForm>(), 0);
@@ -326,11 +299,11 @@ void TestNotesForms::sqliteOnlyWhileReadOrSaved() {
     Program p;
     p.writeNotes(kThree);
     p.start();
-    QCOMPARE(p.f().NoteTitleList.size(), 3);
+    QCOMPARE(p.notebook().reminders().NoteTitleList.size(), 3);
     QVERIFY(!sqliteMapped());
     bool openAfter = true;
     p.addNoteAndSave(openAfter);
-    QCOMPARE(p.f().NoteTitleList.size(), 4);
+    QCOMPARE(p.notebook().reminders().NoteTitleList.size(), 4);
     QVERIFY(p.fake.dialogs.errors().isEmpty());
     QVERIFY(!sqliteMapped());
 }
@@ -344,7 +317,7 @@ void TestNotesForms::startupWithoutNotebook() {
     QVERIFY(p.store().isOpen());
     QCOMPARE(p.store().columns(), NoteStore::noteColumns());
     QCOMPARE(p.store().recordCount(), 0);
-    QVERIFY(p.f().NoteDueList.isEmpty());
+    QVERIFY(p.notebook().reminders().NoteDueList.isEmpty());
 
     // The notebook opens; a note added and saved creates the file.
     p.acts << [&](QDialog&) {
@@ -357,8 +330,8 @@ void TestNotesForms::startupWithoutNotebook() {
     p.f().ImgBtn4Click();
     QCOMPARE(p.modalRuns, 2);
     QVERIFY(QFileInfo(p.path()).isFile());
-    QCOMPARE(p.f().NoteDueList, QStringList{"2026/12/13 15:00:00"});
-    QCOMPARE(p.f().NoteTitleList, QStringList{"牙醫"});
+    QCOMPARE(p.notebook().reminders().NoteDueList, QStringList{"2026/12/13 15:00:00"});
+    QCOMPARE(p.notebook().reminders().NoteTitleList, QStringList{"牙醫"});
     QCOMPARE(p.fake.dialogs.shown.size(), 1);
     NoteStore saved;
     saved.load(p.path());
@@ -378,7 +351,7 @@ void TestNotesForms::startupWithUnreadableNotebook() {
     QCOMPARE(p.fake.dialogs.errors().size(), 1);
     QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("無法開啟檔案「") + p.path()));
     QVERIFY(!p.store().isOpen());
-    QVERIFY(p.f().NoteDueList.isEmpty());
+    QVERIFY(p.notebook().reminders().NoteDueList.isEmpty());
 
     // The check finds no notes.
     p.arm();
@@ -727,11 +700,11 @@ void TestNotesForms::saveAndLeave() {
     QCOMPARE(saved.recordCount(), 3);
     QCOMPARE(p.titles(), QStringList({"聖誕節", "  繳費  ", "新"}));
     QCOMPARE(p.store().recNo(), 0);
-    QCOMPARE(p.f().NoteDueList,
+    QCOMPARE(p.notebook().reminders().NoteDueList,
              QStringList({"2026/12/25", "2026/12/20 23:00:00", "2026/12/12 12:30:00"}));
-    QCOMPARE(p.f().NoteTitleList, QStringList({"聖誕節", "  繳費  ", "新"}));
-    QCOMPARE(p.f().NoteContentList, QStringList({"休假", " 電費 ", "新內容"}));
-    QCOMPARE(p.f().NoteDueValues.size(), 3);
+    QCOMPARE(p.notebook().reminders().NoteTitleList, QStringList({"聖誕節", "  繳費  ", "新"}));
+    QCOMPARE(p.notebook().reminders().NoteContentList, QStringList({"休假", " 電費 ", "新內容"}));
+    QCOMPARE(p.notebook().reminders().NoteDueValues.size(), 3);
 
     // Cleared and saved: the file holds no notes and the lists are empty.
     p.acts << [&](QDialog&) {
@@ -741,8 +714,10 @@ void TestNotesForms::saveAndLeave() {
     p.f().ImgBtn4Click();
     saved.load(p.path());
     QCOMPARE(saved.recordCount(), 0);
-    QVERIFY(p.f().NoteDueList.isEmpty() && p.f().NoteTitleList.isEmpty() &&
-            p.f().NoteContentList.isEmpty() && p.f().NoteDueValues.isEmpty());
+    QVERIFY(p.notebook().reminders().NoteDueList.isEmpty() &&
+            p.notebook().reminders().NoteTitleList.isEmpty() &&
+            p.notebook().reminders().NoteContentList.isEmpty() &&
+            p.notebook().reminders().NoteDueValues.isEmpty());
 }
 
 void TestNotesForms::failedSaveKeepsWindowAndFile() {
@@ -768,7 +743,7 @@ void TestNotesForms::failedSaveKeepsWindowAndFile() {
     QVERIFY(p.fake.dialogs.errors()[0].startsWith(QStringLiteral("無法儲存檔案「") + p.path()));
     QCOMPARE(contents(p.path()), before);
     QCOMPARE(p.titles(), QStringList({"聖誕夜", "聖誕節", "  繳費  ", "新"}));
-    QCOMPARE(p.f().NoteTitleList, QStringList({"聖誕夜", "聖誕節", "  繳費  "}));
+    QCOMPARE(p.notebook().reminders().NoteTitleList, QStringList({"聖誕夜", "聖誕節", "  繳費  "}));
 }
 
 void TestNotesForms::saveOverQuirkyNotebook() {
@@ -791,7 +766,7 @@ void TestNotesForms::saveOverQuirkyNotebook() {
     const QStringList four = {"聖誕夜", "聖誕節", "  繳費  ", "新"};
     QVERIFY(p.store().isOpen());
     QCOMPARE(p.titles(), four);
-    QCOMPARE(p.f().NoteTitleList, four);
+    QCOMPARE(p.notebook().reminders().NoteTitleList, four);
     NoteStore saved;
     QCOMPARE(errorOf([&] { saved.load(p.path()); }), QStringLiteral("<no error>"));
     QCOMPARE(saved.recordCount(), 4);
@@ -885,7 +860,7 @@ void TestNotesForms::leaveAsks() {
     QCOMPARE(p.fake.dialogs.shown[0].text, QStringLiteral("確定要離開了嗎?"));
     // Nothing saved, the lists untouched; the deletion lives in memory only.
     QCOMPARE(p.store().recordCount(), 2);
-    QCOMPARE(p.f().NoteTitleList.size(), 3);
+    QCOMPARE(p.notebook().reminders().NoteTitleList.size(), 3);
     NoteStore file;
     file.load(p.path());
     QCOMPARE(file.recordCount(), 3);
@@ -960,7 +935,7 @@ void TestNotesForms::menuRunsTheHandlers() {
     NoteStore file;
     file.load(p.path());
     QCOMPARE(file.recordCount(), 2);
-    QCOMPARE(p.f().NoteTitleList.size(), 2);
+    QCOMPARE(p.notebook().reminders().NoteTitleList.size(), 2);
     QVERIFY(p.fake.dialogs.errors().isEmpty());
 }
 
@@ -970,7 +945,7 @@ void TestNotesForms::brokenReminderListsAreReported() {
     p.start();
     // The lists always go together; should one fall short, the tick fails
     // with the string list's error instead of reading past it.
-    p.f().NoteTitleList.removeLast();
+    p.notebook().reminders().NoteTitleList.removeLast();
     p.at(QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0)));
     p.arm();
     // Through the timer's own wiring, as the event loop runs it.
@@ -1164,8 +1139,8 @@ void TestNotesForms::unreadableDueTextIsPassedOver() {
          {QDateTime(QDate(10000, 1, 1), QTime(8, 0, 0)), QStringLiteral("far"),
           QStringLiteral("b")}});
     p.start();
-    QCOMPARE(p.f().NoteDueList[1], QStringLiteral("10000/01/01 08:00:00"));
-    QVERIFY(!p.f().NoteDueValues[1]);
+    QCOMPARE(p.notebook().reminders().NoteDueList[1], QStringLiteral("10000/01/01 08:00:00"));
+    QVERIFY(!p.notebook().reminders().NoteDueValues[1]);
     p.arm();
     p.f().Timer2Timer();
     QCOMPARE(p.sh().Label2->text(), QStringLiteral("due"));

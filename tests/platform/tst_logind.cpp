@@ -72,7 +72,8 @@ void TestLogind::canPowerOffAnswers() {
     power.canPowerOff([&](const PowerPermission& p) { permission = p; });
     QTRY_VERIFY_WITH_TIMEOUT(permission.has_value(), 10000);
     QVERIFY(permission->asked);
-    QCOMPARE(permission->answer, QStringLiteral("challenge"));
+    QCOMPARE(permission->answer, PowerAnswer::Challenge);
+    QCOMPARE(permission->word, QStringLiteral("challenge"));
 }
 
 void TestLogind::requestsReachLogind_data() {
@@ -132,7 +133,7 @@ void TestLogind::noLogindOnTheBus() {
     power.canPowerOff([&](const PowerPermission& p) { permission = p; });
     QTRY_VERIFY_WITH_TIMEOUT(permission.has_value(), 10000);
     QVERIFY(!permission->asked);
-    QVERIFY(permission->answer.isEmpty());
+    QVERIFY(permission->word.isEmpty());
     QVERIFY2(permission->error.contains(QStringLiteral("ServiceUnknown")),
              qPrintable(permission->error));
 }

@@ -2,7 +2,6 @@
 #include "app/ui/Unit1.h"
 
 #include "app/UnsavedWork.h"
-#include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
 #include "core/DateTimeValue.h"
 #include "core/Texts.h"
@@ -54,16 +53,12 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
       m_alarm(std::make_unique<AlarmSequence>(platform, static_cast<AlarmControls&>(*this))),
       m_schedule(std::make_unique<ShutdownSchedule>(platform, static_cast<ScheduleControls&>(*this),
                                                     *m_alarm, unsaved)),
-      PlayList(m_alarm->PlayList), PlayIndex(m_alarm->PlayIndex),
-      WarningShown(m_schedule->WarningShown), NoteDueList(notebook.reminders().NoteDueList),
-      NoteTitleList(notebook.reminders().NoteTitleList),
-      NoteContentList(notebook.reminders().NoteContentList),
-      NoteDueValues(notebook.reminders().NoteDueValues), Timer1(m_schedule->Timer1),
-      MediaPlayer1(m_alarm->MediaPlayer1), OpenDialog1(m_alarm->OpenDialog1),
+      Timer1(m_schedule->Timer1), MediaPlayer1(m_alarm->MediaPlayer1),
       ImageList1(QSize(16, 16), resources(QStringLiteral("list1"), TransportPicture::Count)),
       ImageList2(QSize(24, 24), resources(QStringLiteral("list2"), MenuPicture::Count)),
       SlidePopUp1(m_schedule->SlidePopUp1), m_popupWindows(std::make_unique<PopupWindows>(this)),
-      m_remote(std::make_unique<RemoteControl>(static_cast<CommandDesk&>(*this), platform.clock)) {
+      m_remote(std::make_unique<RemoteControl>(static_cast<CommandDesk&>(*this), *m_schedule,
+                                               platform.clock)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(ImageList::windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,7 +90,6 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
         },
         this);
     ShutDownDialog1->OnRefused = [this] { m_sessionEndAgreed = false; };
-    m_schedule->setCountdownView(this);
 
     SlidePopUp1->setViewFactory(m_popupWindows.get());
 
@@ -106,9 +100,7 @@ TForm1::TForm1(const Platform& platform, Notebook& notebook, NoteWindows& noteWi
     Edit1->setFocus();
 }
 
-TForm1::~TForm1() {
-    m_schedule->setCountdownView(nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::setUpControls() {
     SkinForm1->setCaption(Texts::mainWindowTitle());
@@ -223,7 +215,7 @@ void TForm1::wireEvents() {
 void TForm1::FormCreate() {
     DateTimePicker1->setMaximumDate(DateTimeValue::lastDate());
     DateTimePicker1->setDate(m_platform.clock.now().date());
-    PlayList.clear();
+    m_alarm->PlayList.clear();
     m_notebook.reminders().clear();
 }
 
@@ -232,25 +224,8 @@ void TForm1::FormCloseQuery(bool& CanClose) {
         CanClose = false;
 }
 
-TCountdownForm* TForm1::CountdownForm1() {
-    // Made when first needed: a window the start-up does not show costs it
-    // nothing.
-    if (!m_countdownForm)
-        m_countdownForm = std::make_unique<TCountdownForm>(*m_schedule, m_platform.dialogs);
-    return m_countdownForm.get();
-}
-
-void TForm1::showFace(const CountdownFace& face) {
-    CountdownForm1()->showFace(face);
-}
-
-void TForm1::closeFace() {
-    if (m_countdownForm)
-        m_countdownForm->closeFace();
-}
-
 void TForm1::SessionEndQuery(bool& CanClose) {
-    if (m_sessionEndAgreed || m_schedule->poweringOff())
+    if (m_sessionEndAgreed || m_schedule->powerOffRequest().poweringOff())
         return;
     FormCloseQuery(CanClose);
 }
@@ -303,7 +278,7 @@ void TForm1::Edit3KeyPress(QChar& Key) {
 void TForm1::TimeCkBoxClick() {
     if (TimeCkBox->isChecked())
         MusicCkbox->setChecked(false);
-    WarningShown = false;
+    m_schedule->rearmWarning();
 }
 
 void TForm1::MusicCkboxClick() {

@@ -4,9 +4,7 @@
 #include "app/RemoteControl.h"
 #include "app/ShutdownSchedule.h"
 #include "app/StayAwake.h"
-#include "core/DateTimeValue.h"
 #include "music/AlarmSequence.h"
-#include "platform/OpenDialog.h"
 #include "platform/Platform.h"
 #include "ui_Unit1.h"
 #include "widgets/ImageList.h"
@@ -14,7 +12,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -24,7 +21,6 @@ class UnsavedWork;
 class PopupWindows;
 class SecondTimer;
 class TAnimTrayIcon;
-class TCountdownForm;
 class TMediaPlayer;
 class TShutDownDialog;
 class TSlidePopUp;
@@ -71,12 +67,7 @@ enum : int {
 // alarm, the player's buttons, the status bar and the two one-second timers.
 // Its controls come from Unit1.ui; the rules behind them are the schedule's
 // and the alarm's.
-class TForm1 : public QWidget,
-               public Ui::TForm1,
-               private ScheduleControls,
-               private AlarmControls,
-               private CommandDesk,
-               private CountdownView {
+class TForm1 : public QWidget, public Ui::TForm1, private AlarmControls, private CommandDesk {
     Q_OBJECT
 public:
     // `notebook` holds the notes and the reminder lists the reminder tick
@@ -96,20 +87,12 @@ private:
     std::unique_ptr<ShutdownSchedule> m_schedule;
 
 public:
-    QStringList& PlayList;
-    int& PlayIndex;
-    bool& WarningShown;
     bool NoteAlertArmed = false;
-    QStringList& NoteDueList;
-    QStringList& NoteTitleList;
-    QStringList& NoteContentList;
-    QList<std::optional<DateTimeValue>>& NoteDueValues;
 
     // Components.
     SecondTimer* const Timer1;
     SecondTimer* Timer2;
     TMediaPlayer* const MediaPlayer1;
-    TOpenDialog& OpenDialog1;
     QMenu* PopupMenu1;
     QAction* N2;
     QAction* N1;
@@ -163,7 +146,11 @@ public:
     // The schedule's mode and target, for the lock that keeps the desktop
     // awake while it runs.
     StayAwake::Run scheduleRun() const;
+
+    // The rules behind the window.
     const ShutdownSchedule& schedule() const { return *m_schedule; }
+    ShutdownSchedule& schedule() { return *m_schedule; }
+    const AlarmSequence& alarm() const { return *m_alarm; }
 
     // Playlist editor (Unit1Playlist.cpp).
     void ImgBtn3Click();
@@ -179,8 +166,6 @@ public:
     void StopMusicMenuItemClick();
     // The tip and the items that come and go with what is in play.
     void refreshTray();
-    // The last minute's window.
-    TCountdownForm* CountdownForm1();
 
 Q_SIGNALS:
     // "建立音樂播放清單...": the playlist editor opens on these entries, the
@@ -214,25 +199,17 @@ private:
     void showLook(TransportLook look) override;
     void showFileName(const QString& name) override;
     // What a command from the command line sees and does.
-    bool scheduleRunning() const override;
     QDateTime shownTarget() const override;
     bool waitingForUser() const override;
     void setTarget(const QDateTime& target) override;
     void tickMode(bool shutdown) override;
     void tickWarning(bool warning) override;
-    bool postpone(int minutes) override;
     void pressStartStop() override;
     void bringToFront() override;
-    QString statusTip() const override;
-    StatusFacts statusFacts() const override;
-    // The last minute's window, as the schedule shows it.
-    void showFace(const CountdownFace& face) override;
-    void closeFace() override;
 
     // Makes the windows of SlidePopUp1's popups.
     std::unique_ptr<PopupWindows> m_popupWindows;
     std::unique_ptr<RemoteControl> m_remote;
-    std::unique_ptr<TCountdownForm> m_countdownForm;
     // The user agreed, in the program's own shut-down dialog, to end the
     // session.
     bool m_sessionEndAgreed = false;

@@ -11,10 +11,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 
-bool TForm1::scheduleRunning() const {
-    return m_schedule->isRunning();
-}
-
 QDateTime TForm1::shownTarget() const {
     // The moment the schedule acts on, also for a time the clocks skip.
     return DateTimeValue::localMoment(
@@ -33,7 +29,7 @@ bool TForm1::waitingForUser() const {
 void TForm1::setTarget(const QDateTime& target) {
     // A running shutdown moved to a new target warns again before it.
     if (target != shownTarget())
-        WarningShown = false;
+        m_schedule->rearmWarning();
     DateTimePicker1->setDate(target.date());
     UpDown1->setPosition(target.time().hour());
     UpDown2->setPosition(target.time().minute());
@@ -49,22 +45,10 @@ void TForm1::tickWarning(bool warning) {
     CheckBox3->setChecked(warning);
 }
 
-bool TForm1::postpone(int minutes) {
-    return m_schedule->postpone(minutes);
-}
-
 void TForm1::pressStartStop() {
     ErrorReport::run(m_platform.dialogs, [this] { ImgBtn2Click(); });
 }
 
 void TForm1::bringToFront() {
     showInFront();
-}
-
-QString TForm1::statusTip() const {
-    return m_schedule->statusTip();
-}
-
-StatusFacts TForm1::statusFacts() const {
-    return m_schedule->statusFacts();
 }

@@ -28,9 +28,10 @@ void TForm1::Timer2Timer() {
         m_platform.dialogs.notice(Texts::noNotes());
         return;
     }
-    m_noteWindows.showReminder(stringAt(NoteDueList, check.index),
-                               stringAt(NoteTitleList, check.index),
-                               stringAt(NoteContentList, check.index));
+    const ReminderLists& lists = m_notebook.reminders();
+    m_noteWindows.showReminder(stringAt(lists.NoteDueList, check.index),
+                               stringAt(lists.NoteTitleList, check.index),
+                               stringAt(lists.NoteContentList, check.index));
 }
 
 void TForm1::ImgBtn4Click() {

@@ -97,8 +97,8 @@ void DesktopShutdownPrompt::showOwnDialog(int defaultChoice,
             return;
         if (refused)
             refused();
-        m_dialogs.notice(Texts::powerActionFailed().arg(
-            PowerRefusal::reason(r.errorName, QString()) + QStringLiteral("\r\n\r\n") +
-            Texts::powerDetail().arg(r.error)));
+        m_dialogs.notice(Texts::powerActionFailed().arg(PowerRefusal::reason(r.errorName) +
+                                                        QStringLiteral("\r\n\r\n") +
+                                                        Texts::powerDetail().arg(r.error)));
     });
 }

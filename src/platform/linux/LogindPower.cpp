@@ -96,8 +96,8 @@ void LogindPower::canPowerOff(std::function<void(const PowerPermission&)> done) 
         QStringLiteral("CanPowerOff"), kQuestionTimeoutMs,
         [this] { return m_manager->CanPowerOff(); },
         [done = std::move(done)](const PowerResult& r, const QDBusMessage& reply) {
-            done({r.ok, r.ok ? reply.arguments().value(0).toString() : QString(), r.error,
-                  r.errorName});
+            done(r.ok ? PowerPermission::answered(reply.arguments().value(0).toString())
+                      : PowerPermission::notAsked(r.error, r.errorName));
         });
 }
 
