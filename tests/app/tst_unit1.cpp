@@ -5,6 +5,7 @@
 #include "app/ui/CountdownUnit.h"
 #include "app/ushldlg.h"
 #include "core/AppError.h"
+#include "core/Names.h"
 #include "core/Texts.h"
 #include "music/TMediaPlayer.h"
 #include "platform/SecondTimer.h"
@@ -140,7 +141,7 @@ void TestUnit1::whatTheDefaultsDo() {
     QCOMPARE(m.fake.power.requests.size(), 1);
 
     // 音樂鬧鐘 alone: the default sound, not a list, again when it ends.
-    const QString sound = m.file(Names::defaultSound);
+    const QString sound = m.existingFile(Names::defaultSound);
     m.at(QTime(23, 50, 0));
     QTest::mouseClick(f.MusicCkbox, Qt::LeftButton);
     QTest::mouseClick(f.ImgBtn2, Qt::LeftButton);
